@@ -1,11 +1,15 @@
 #include <QApplication>
 
+#include "shell/Client.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    kestrova::MainWindow window;
+    QApplication::setApplicationName(QStringLiteral("Kestrova Bank Wallet"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrova Bank"));
+    kestrova::Client client;
+    kestrova::MainWindow window(client);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,37 @@
+#include "payments/Rates.h"
+
+namespace kestrova {
+
+void Rates::setBtcPerUsd(double btcPerUsd)
+{
+    m_btcPerUsd = btcPerUsd;
+    m_usdPerBtc = 1.0 / btcPerUsd;
+    emit changed();
+}
+
+void Rates::setUsdPerPkoin(double usdPerPkoin)
+{
+    m_usdPerPkoin = usdPerPkoin;
+    m_pkoinPerUsd = 1.0 / usdPerPkoin;
+    emit changed();
+}
+
+void Rates::setKvtRate(double rate)
+{
+    m_kvtRate = rate;
+    emit changed();
+}
+
+void Rates::setBtcNetworkFee(double fee)
+{
+    m_btcNetworkFee = fee;
+    emit changed();
+}
+
+void Rates::setPkoinNetworkFee(double fee)
+{
+    m_pkoinNetworkFee = fee;
+    emit changed();
+}
+
+} // namespace kestrova

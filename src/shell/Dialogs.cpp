@@ -1,0 +1,28 @@
+#include "shell/Dialogs.h"
+
+namespace kestrova {
+
+int Dialogs::confirm(const QString& question, const QString& handler, std::function<void()> onOk)
+{
+    const int id = m_next++;
+    m_pending.insert(id, std::move(onOk));
+    emit confirmationAsked(id, question, handler);
+    return id;
+}
+
+int Dialogs::inform(const QString& text)
+{
+    const int id = m_next++;
+    m_pending.insert(id, {});
+    emit informationShown(id, text);
+    return id;
+}
+
+void Dialogs::answer(int id, bool ok)
+{
+    const auto handler = m_pending.take(id);
+    if (ok && handler)
+        handler();
+}
+
+} // namespace kestrova

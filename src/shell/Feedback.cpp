@@ -1,0 +1,75 @@
+#include "shell/Feedback.h"
+
+#include "shell/Navigator.h"
+
+namespace kestrova {
+
+Busy::Busy(QObject* parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 12) % 360;
+        emit arcAngleChanged(m_angle);
+    });
+}
+
+void Busy::ShowArc1()
+{
+    m_timer.start();
+    if (m_on)
+        return;
+    m_on = true;
+    emit changed();
+}
+
+void Busy::RectVisFalseDo()
+{
+    m_timer.stop();
+    const bool wasChanged = m_on || !m_finishedOnce;
+    m_on = false;
+    m_finishedOnce = true;
+    if (wasChanged)
+        emit changed();
+}
+
+Banner::Banner(Navigator& navigator, QObject* parent)
+    : QObject(parent)
+    , m_navigator(navigator)
+{
+}
+
+bool Banner::isShown() const
+{
+    return m_navigator.isShown(view::Banner);
+}
+
+void Banner::show(const QString& text, int seconds, int height, bool ok, bool cancel)
+{
+    m_text = text;
+    m_seconds = seconds;
+    m_height = height;
+    m_ok = ok;
+    m_cancel = cancel;
+    m_ticks = 0;
+    emit changed();
+    m_navigator.fadeIn(view::Banner);
+}
+
+void Banner::dismiss()
+{
+    m_seconds = 0;
+    m_navigator.fadeOut(view::Banner);
+}
+
+void Banner::tick()
+{
+    if (m_seconds <= 0 || !isShown())
+        return;
+    if (++m_ticks >= m_seconds) {
+        m_seconds = 0;
+        m_navigator.fadeOut(view::Banner);
+    }
+}
+
+} // namespace kestrova

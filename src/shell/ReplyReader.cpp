@@ -1,0 +1,170 @@
+#include "shell/ReplyReader.h"
+
+#include "shell/NumberFormat.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace kestrova::reply {
+
+QString value(QStringView reply, QStringView key)
+{
+    const qsizetype at = reply.indexOf(key);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + key.size() + 3;
+    if (start > reply.size())
+        return {};
+    const qsizetype end = reply.indexOf(u'"', start);
+    return reply.mid(start, end < 0 ? -1 : end - start).toString();
+}
+
+QString numericValue(QStringView reply, QStringView key)
+{
+    const qsizetype at = reply.indexOf(key);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + key.size() + 2;
+    if (start > reply.size())
+        return {};
+    const qsizetype end = reply.indexOf(u',', start);
+    QString text = reply.mid(start, end < 0 ? -1 : end - start).toString();
+    text.remove(u'}');
+    text.remove(u')');
+    return text;
+}
+
+namespace {
+
+bool needsWork(QStringView value, int then, const NumberFormat& format)
+{
+    for (QChar c : value) {
+        if (((then & Field::RemoveBracesAndParens) && (c == u'}' || c == u')'))
+            || ((then & Field::RemoveCommas) && c == u',') || ((then & Field::RemoveDoubleHyphens) && c == u'-')
+            || ((then & (Field::DecimalMark | Field::TwoDecimals)) && (c == format.fromMark() || c == format.toMark())))
+            return true;
+    }
+    return false;
+}
+
+QString transformed(QStringView value, int then, const NumberFormat& format)
+{
+    QString text = value.toString();
+    if (then & Field::RemoveBracesAndParens) {
+        text.remove(u'}');
+        text.remove(u')');
+    }
+    if (then & Field::RemoveCommas)
+        text.remove(u',');
+    if (then & Field::RemoveDoubleHyphens)
+        text.remove(QStringLiteral("--"));
+    if (then & Field::DecimalMark)
+        text = format.applyMarks(text);
+    if (then & Field::TwoDecimals) {
+        const qsizetype mark = text.indexOf(format.toMark());
+        if (mark >= 0 && text.size() > mark + 3)
+            text.truncate(mark + 3);
+    }
+    return text;
+}
+
+// The first c in [p, end), or end. Replies are long and mostly short values,
+// so eight characters are compared at once where the processor allows.
+const QChar* find(const QChar* p, const QChar* end, char16_t c)
+{
+#if defined(__SSE2__)
+    const __m128i needle = _mm_set1_epi16(short(c));
+    while (end - p >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, needle));
+        if (mask != 0)
+            return p + (__builtin_ctz(unsigned(mask)) >> 1);
+        p += 8;
+    }
+#endif
+    while (p < end && p->unicode() != c)
+        ++p;
+    return p;
+}
+
+QStringView extract(const QChar* from, const QChar* end, Field::End kind)
+{
+    if (kind == Field::TenCharacters)
+        return QStringView(from, qMin<qsizetype>(10, end - from));
+    return QStringView(from, find(from, end, kind == Field::AtQuote ? u'"' : u','));
+}
+
+bool sameKey(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+// One pass over the record: every double quote may open a key pattern
+// `"key":`, which is looked up among the fields not found yet.
+void scanRecord(QStringView record, std::span<const Field> fields, const QStringView* keys, int row,
+    TextTable& table, const NumberFormat& format)
+{
+    unsigned found = 0;
+    const unsigned all = (fields.size() >= 32) ? ~0u : ((1u << fields.size()) - 1);
+    const QChar* const end = record.data() + record.size();
+    const QChar* p = find(record.data(), end, u'"');
+    while (p < end && found != all) {
+        const QChar* close = find(p + 1, end, u'"');
+        if (close >= end)
+            break;
+        if (close + 1 < end && close[1].unicode() == u':') {
+            const QStringView key(p + 1, close);
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if ((found >> i) & 1u || !sameKey(key, keys[i]))
+                    continue;
+                const QChar* value = close + 2;
+                if (fields[i].form == Field::Quoted) {
+                    if (value >= end || value->unicode() != u'"')
+                        continue;
+                    ++value;
+                }
+                const QStringView raw = extract(value, end, fields[i].end);
+                if (fields[i].then != Field::Nothing && needsWork(raw, fields[i].then, format))
+                    table.set(row, int(i), transformed(raw, fields[i].then, format));
+                else
+                    table.set(row, int(i), raw);
+                found |= 1u << i;
+            }
+        }
+        p = close;
+    }
+    // Every row exists, so a record without a key still ends the rows.
+    if (!(found & 1u))
+        table.set(row, 0, {});
+}
+
+} // namespace
+
+int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
+{
+    table.clear();
+    table.setSource(reply);
+    QStringView keys[32];
+    for (size_t i = 0; i < fields.size() && i < 32; ++i)
+        keys[i] = QStringView(fields[i].key);
+    table.reserve(int(qMin<qsizetype>(reply.size() / 64 + 1, table.capacity())), reply.size() / 16);
+    const qsizetype lastOpen = reply.lastIndexOf(u'{');
+    const QStringView text(reply);
+    qsizetype start = 0;
+    int row = 1;
+    while (row <= table.capacity()) {
+        const qsizetype close = text.indexOf(u'}', start);
+        const QStringView record = text.mid(start, close < 0 ? -1 : close - start);
+        scanRecord(record, fields, keys, row, table, format);
+        if (close < 0 || lastOpen < close)
+            break;
+        start = close + 1;
+        ++row;
+    }
+    return qMin(row, table.capacity());
+}
+
+} // namespace kestrova::reply

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace kestrova {
+
+// Every request the client sends. The service's own `type` names are in the
+// catalogue table; Btc/Pkoin variants of one type differ in their port.
+enum class Op {
+    Settings, SignIn, Registration, SendPass, UpdateUser, Delete,
+    KvtWallets, KvtAddresses, KvtCreateWallet, KvtCreateAddress, KvtRenameWallet, KvtEncryptWallet,
+    KvtChangePassphrase, KvtDeleteWallet, KvtDeleteAddress, KvtTransactions,
+    BtcTransactions, PkoinTransactions,
+    FiatPayments, ScheduledPayments,
+    BtcWallets, PkoinWallets, BtcLoadWallet, BtcUnloadWallet, PkoinLoadWallet,
+    BtcCreateWallet, PkoinCreateWallet, BtcCreateAddress, PkoinCreateAddress,
+    BtcRenameWallet, PkoinRenameWallet, BtcEncryptWallet, PkoinEncryptWallet,
+    BtcChangePassphrase, PkoinChangePassphrase, BtcDeleteWallet, PkoinDeleteWallet,
+    BtcDeleteAddress, PkoinDeleteAddress, BtcAddresses, PkoinAddresses, BtcGroupings, PkoinGroupings,
+    BtcAvailable, PkoinAvailable, BtcUnspent, PkoinUnspent, BtcWif, PkoinWif,
+    BtcDumpWallet, PkoinDumpWallet, BtcImportKey, PkoinImportKey,
+    KvtSend, BtcSend, PkoinSend, Invoice, Withdrawal, Refresh,
+    MarketBtcPrice, MarketPkoinPage, MarketBtcFees,
+};
+
+enum class Endpoint { Main, Bitcoin, Pocketcoin, PriceBtc, PricePkoin, FeesBtc };
+
+// Where requests go and the values every request shares. The e-mail and the
+// password are those of the log-in fields at the moment the URL is built.
+struct RequestContext {
+    QString serviceHost;
+    QString mainPort;
+    QString bitcoinPort;
+    QString pocketcoinPort;
+    QString priceBtcHost;
+    QString pricePkoinHost;
+    QString feesBtcHost;
+    QString email;
+    QString password;
+    QString token;
+    QString language; // a whole fragment such as "&language=en"
+    QString platform; // empty, or "&platform=MacOS"
+};
+
+using RequestValues = std::initializer_list<std::pair<const char*, QString>>;
+
+struct CatalogueEntry {
+    Op op;
+    const char* type;
+    Endpoint endpoint;
+    // Parameters in URL order. email/passw/token default to the context;
+    // LANG and PLATFORM insert the context's fragments whole; "&utime" is
+    // written with two ampersands; "key=value" is fixed; a key ending in "$"
+    // carries an e-mail ("@" sent as "$"). Market entries hold a fixed path.
+    const char* parameters;
+};
+
+const CatalogueEntry& catalogueEntry(Op op);
+
+// The one place where request URLs are made.
+QString buildUrl(Op op, const RequestContext& context, RequestValues values = {});
+
+// "@" is sent as "$" in e-mail values; the service relies on it.
+QString serviceEmail(const QString& email);
+
+} // namespace kestrova

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "shell/Field.h"
+#include "shell/NumberFormat.h"
+#include "shell/ServiceCatalogue.h"
+
+#include <QObject>
+#include <QString>
+
+namespace kestrova {
+
+enum class Coin { Kvt = 0, Btc = 1, Pkoin = 2 };
+
+// The user record of the last successful sign-in. The password the service
+// returns is a secret and is not kept.
+struct UserRecord {
+    QString id;
+    QString name;
+    QString email;
+    QString language;
+    QString token;
+    QString activation;
+    QString iban;
+    QString holdersName;
+};
+
+// The service's settings reply, kept as texts.
+struct ServiceSettings {
+    QString supportPhone;
+    QString supportEmail;
+    QString versionAs;
+    QString versionGp;
+    QString videoDrv;
+    QString videoPas;
+    QString progObnovGp;
+    QString progObnovAs;
+    QString ownSite;
+    QString dollar;
+    QString chf;
+    QString chfAuto;
+};
+
+// Values the client keeps for as long as it runs. One instance, owned by the
+// client; read and written on the user-interface thread.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(QObject* parent = nullptr);
+
+    // Where the service and its site are; "service" settings section.
+    QString serviceHost = QStringLiteral("localhost");
+    QString siteHost = QStringLiteral("localhost:38008");
+    QString bitcoinPort = QStringLiteral("38005");
+    QString mainPort = QStringLiteral("38006");
+    QString pocketcoinPort = QStringLiteral("38007");
+    QString priceBtcHost = QStringLiteral("localhost:38008");
+    QString pricePkoinHost = QStringLiteral("localhost:38008");
+    QString feesBtcHost = QStringLiteral("localhost:38008");
+    QString caFile;
+
+    QString platform;
+    QString token;
+    UserRecord user;
+    QString activation = QStringLiteral("N");
+    QString supportPhone;
+    QString supportEmail;
+    ServiceSettings service;
+    double ownVersion = 0.0;
+    QString storedVersion = QStringLiteral("1");
+    QString baseFolder;
+
+    // The log-in form's fields: every request sends what they hold when its
+    // URL is built.
+    TextField loginEmail;
+    TextField loginPassword;
+
+    const QString& language() const { return m_language; }
+    void setLanguage(const QString& fragment);
+    // "ru", "uk", "en", "de" or "es"; empty for a fragment that is none of them.
+    QString languageCode() const;
+    static QString languageCode(const QString& fragment);
+
+    const QString& theme() const { return m_theme; }
+    void setTheme(const QString& theme);
+
+    int selectedWallet(Coin coin) const { return m_selectedWallet[int(coin)]; }
+    void setSelectedWallet(Coin coin, int row) { m_selectedWallet[int(coin)] = row; }
+    int selectedAddress(Coin coin) const { return m_selectedAddress[int(coin)]; }
+    void setSelectedAddress(Coin coin, int row) { m_selectedAddress[int(coin)] = row; }
+
+    const NumberFormat& numbers() const { return m_numbers; }
+    void setNumberFormat(const NumberFormat& format) { m_numbers = format; }
+
+    RequestContext requestContext() const;
+    QString url(Op op, RequestValues values = {}) const { return buildUrl(op, requestContext(), values); }
+
+    static const QStringList& languageFragments();
+
+signals:
+    void languageChanged(const QString& fragment);
+    void themeChanged(const QString& theme);
+
+private:
+    QString m_language = QStringLiteral("&language=en");
+    QString m_theme = QStringLiteral("dark");
+    int m_selectedWallet[3] = { 1, 1, 1 };
+    int m_selectedAddress[3] = { 1, 1, 1 };
+    NumberFormat m_numbers;
+};
+
+} // namespace kestrova

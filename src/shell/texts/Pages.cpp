@@ -1,0 +1,23 @@
+#include "shell/texts/Pages.h"
+
+namespace kestrova {
+
+QString pageUrl(Page page, const QString& siteHost, const QString& code)
+{
+    const QString base = QStringLiteral("https://") + siteHost;
+    switch (page) {
+    case Page::News:
+        return base + QStringLiteral("/kestrovabank/news/") + code + QStringLiteral("/default.html");
+    case Page::Instruction:
+        return base + QStringLiteral("/kestrovabank/instruction/") + code + QStringLiteral("/default.html");
+    case Page::Offer:
+        return base + QStringLiteral("/kestrovabank/oferta/") + code + QStringLiteral("/index.htm");
+    case Page::Privacy:
+        return base + QStringLiteral("/kestrovabank/privacy/") + code + QStringLiteral("/index.htm");
+    case Page::Download:
+        return base + QStringLiteral("/download/");
+    }
+    return base;
+}
+
+} // namespace kestrova

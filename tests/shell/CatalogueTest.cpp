@@ -1,0 +1,125 @@
+#include "shell/ServiceCatalogue.h"
+#include "shell/Tasks.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+RequestContext context()
+{
+    RequestContext c;
+    c.serviceHost = QStringLiteral("bank.example");
+    c.mainPort = QStringLiteral("38006");
+    c.bitcoinPort = QStringLiteral("38005");
+    c.pocketcoinPort = QStringLiteral("38007");
+    c.priceBtcHost = QStringLiteral("prices.example:8443");
+    c.pricePkoinHost = QStringLiteral("converter.example");
+    c.feesBtcHost = QStringLiteral("fees.example");
+    c.email = QStringLiteral("ann@mail.example");
+    c.password = QStringLiteral("pa&ss#w=rd+ %");
+    c.token = QStringLiteral("T0K");
+    c.language = QStringLiteral("&language=en");
+    return c;
+}
+
+struct UrlCase {
+    const char* name;
+    Op op;
+    std::vector<std::pair<const char*, QString>> values;
+    const char* expected;
+};
+
+QString build(Op op, const RequestContext& c, const std::vector<std::pair<const char*, QString>>& values)
+{
+    // RequestValues is an initializer list; the cases hold at most two values.
+    switch (values.size()) {
+    case 0:
+        return buildUrl(op, c);
+    case 1:
+        return buildUrl(op, c, { values[0] });
+    default:
+        return buildUrl(op, c, { values[0], values[1] });
+    }
+}
+
+} // namespace
+
+TEST(Catalogue, UrlForms)
+{
+    const std::vector<UrlCase> cases {
+        { "settings: language only, final &", Op::Settings, {}, "https://bank.example:38006/?type=settings&language=en&" },
+        { "sign-in: e-mail with $, password percent-encoded, empty platform", Op::SignIn, {},
+            "https://bank.example:38006/?type=signin&email=ann%24mail.example&passw=pa%26ss%23w%3Drd%2B%20%25"
+            "&language=en&" },
+        { "bitcoin balance on the bitcoin port", Op::BtcAvailable, {},
+            "https://bank.example:38005/?type=get_bitcoin_available&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&" },
+        { "addresses carry the language twice", Op::KvtAddresses, { { "wallet_real_name", QStringLiteral("w 1") } },
+            "https://bank.example:38006/?type=get_kestrova_wallet_addresses&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&language=en&token=T0K&wallet_real_name=w%201&language=en&" },
+        { "registration: own e-mail and the two ampersands before utime", Op::Registration,
+            { { "email", QStringLiteral("new@x.example") }, { "utime", QStringLiteral("1700000000") } },
+            "https://bank.example:38006/?type=registration&name=&email=new%24x.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&&utime=1700000000&ipserv=&language=en&" },
+        { "pocketcoin history: fixed include_watchonly", Op::PkoinTransactions,
+            { { "count", QStringLiteral("5") } },
+            "https://bank.example:38007/?type=listtransactions&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&wallet_real_name=&label=&count=5&skip="
+            "&include_watchonly=true&language=en&" },
+        { "profile: the new e-mail gets $ too", Op::UpdateUser, { { "new_email", QStringLiteral("b@c.example") } },
+            "https://bank.example:38006/?type=update_user&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&new_name=&new_email=b%24c.example&new_passw="
+            "&iban=&holders_name=&" },
+        { "unload carries confirmations=0", Op::BtcUnloadWallet, { { "wallet_real_name", QStringLiteral("a/b?c") } },
+            "https://bank.example:38005/?type=unload_wallet_bitcoin&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_real_name=a%2Fb%3Fc&confirmations=0&" },
+        { "exchange account name is encoded", Op::KvtSend, { { "address", QStringLiteral("$swapdesk$") } },
+            "https://bank.example:38006/?type=send_raw_transaction_kestrova&email=ann%24mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_name=&wallet_real_name="
+            "&address=%24swapdesk%24&amount=&passphrase=&comment=&subtractfeefromamount=&amount_send=&fee_bank=&" },
+        { "BTC price endpoint", Op::MarketBtcPrice, {}, "https://prices.example:8443/tobtc?currency=USD&value=1" },
+        { "PKOIN converter page", Op::MarketPkoinPage, {}, "https://converter.example/ru/converter/pkoin/usd" },
+        { "mempool fees", Op::MarketBtcFees, {}, "https://fees.example/mempool/fees" },
+    };
+    for (const UrlCase& c : cases)
+        EXPECT_EQ(build(c.op, context(), c.values).toStdString(), std::string(c.expected)) << c.name;
+}
+
+TEST(Catalogue, PlatformFragmentIsInsertedWhole)
+{
+    RequestContext c = context();
+    c.platform = QStringLiteral("&platform=MacOS");
+    c.language = QStringLiteral("&language=xx&odd");
+    EXPECT_TRUE(buildUrl(Op::SignIn, c).endsWith(QStringLiteral("&language=xx&odd&platform=MacOS&")));
+}
+
+TEST(Catalogue, EveryServiceUrlEndsWithOneAmpersand)
+{
+    for (int i = int(Op::Settings); i <= int(Op::Refresh); ++i) {
+        const QString url = buildUrl(Op(i), context());
+        EXPECT_TRUE(url.endsWith(u'&')) << url.toStdString();
+        EXPECT_FALSE(url.endsWith(QStringLiteral("&&"))) << url.toStdString();
+    }
+}
+
+TEST(Catalogue, GetAsksTheServiceInRussianUkrainianOrEnglish)
+{
+    const struct {
+        const char* fragment;
+        const char* sent;
+    } cases[] = {
+        { "&language=de", "&language=en" },
+        { "&language=es", "&language=en" },
+        { "&language=ru", "&language=ru" },
+        { "&language=uk", "&language=uk" },
+        { "&language=en", "&language=en" },
+    };
+    for (const auto& c : cases) {
+        RequestContext ctx = context();
+        ctx.language = QLatin1String(c.fragment);
+        const QString sent = Tasks::serviceLanguage(buildUrl(Op::KvtAddresses, ctx));
+        EXPECT_EQ(sent.count(QLatin1String(c.sent)), 2) << c.fragment;
+    }
+}

@@ -1,0 +1,158 @@
+#include "shell/NumberFormat.h"
+#include "shell/ReplyReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+using reply::Field;
+
+namespace {
+
+const NumberFormat kDot(QLocale::c());
+const NumberFormat kComma(QLocale(QLocale::German, QLocale::Germany));
+
+const Field kHistory[] = {
+    { u"id", Field::Bare, Field::AtComma, Field::RemoveBracesAndParens },
+    { u"payment_id", Field::Quoted, Field::AtQuote },
+    { u"amount", Field::Quoted, Field::AtQuote, Field::RemoveDoubleHyphens },
+    { u"utime", Field::Bare, Field::TenCharacters, Field::RemoveCommas },
+};
+
+const Field kWallets[] = {
+    { u"id", Field::Bare, Field::AtComma, Field::RemoveBracesAndParens },
+    { u"wallet_display_name", Field::Quoted, Field::AtQuote },
+    { u"amount", Field::Quoted, Field::AtQuote, Field::DecimalMark | Field::TwoDecimals },
+    { u"utime", Field::Bare, Field::AtQuote, Field::RemoveCommas },
+};
+
+} // namespace
+
+TEST(ReplyValue, FirstOccurrenceWins)
+{
+    const QString signin = QStringLiteral(
+        R"({"id":"7","name":"Ann","email":"ann$x.example","holders_name":"Bob","iban":" "})");
+    EXPECT_EQ(reply::value(signin, u"id"), QStringLiteral("7"));
+    EXPECT_EQ(reply::value(signin, u"name"), QStringLiteral("Ann"));
+    EXPECT_EQ(reply::value(signin, u"iban"), QStringLiteral(" "));
+    EXPECT_EQ(reply::value(signin, u"missing"), QString());
+
+    // holders_name ahead of name: its text holds "name" and is found first.
+    const QString swapped = QStringLiteral(R"({"holders_name":"Bob","name":"Ann"})");
+    EXPECT_EQ(reply::value(swapped, u"name"), QStringLiteral("Bob"));
+}
+
+TEST(ReplyValue, NumericValueStopsAtCommaWithoutBraces)
+{
+    EXPECT_EQ(reply::numericValue(QStringLiteral(R"({"id":12,"x":"1"})"), u"id"), QStringLiteral("12"));
+    EXPECT_EQ(reply::numericValue(QStringLiteral(R"({"id":12)})"), u"id"), QStringLiteral("12"));
+}
+
+TEST(ReplyValue, TokenExpiredIsExactlyOneHyphen)
+{
+    EXPECT_TRUE(reply::isTokenExpired(u"-"));
+    for (const char16_t* other : { u"- ", u"-\n", u"--", u"", u"[]" })
+        EXPECT_FALSE(reply::isTokenExpired(other));
+}
+
+TEST(RecordScan, ReadsEachRecordsFields)
+{
+    const QString text = QStringLiteral(
+        R"([{"id":1,"payment_id":"P1","amount":"--5","utime":1700000001},)"
+        R"({"id":2,"payment_id":"","amount":"-2.5","utime":1700000002}])");
+    TextTable table(4, 10000);
+    EXPECT_EQ(reply::scanRecords(text, kHistory, table, kDot), 2);
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(table.text(1, 2), QStringLiteral("5")); // "--" removed
+    EXPECT_EQ(table.text(1, 3), QStringLiteral("1700000001")); // ten characters before "}"
+    EXPECT_EQ(table.text(2, 1), QString());
+    EXPECT_EQ(table.text(2, 2), QStringLiteral("-2.5"));
+}
+
+TEST(RecordScan, FieldIsReadOnlyInsideItsOwnRecord)
+{
+    // The first record has no payment_id; the second one's must not leak into it.
+    const QString text = QStringLiteral(
+        R"([{"id":1,"amount":"1"},{"id":2,"payment_id":"P2","amount":"2","utime":1700000002}])");
+    TextTable table(4, 100);
+    reply::scanRecords(text, kHistory, table, kDot);
+    EXPECT_EQ(table.text(1, 1), QString());
+    EXPECT_EQ(table.text(1, 3), QString());
+    EXPECT_EQ(table.text(2, 1), QStringLiteral("P2"));
+}
+
+TEST(RecordScan, BareValueEndsAtTheRecordAtTheLatest)
+{
+    const QString text = QStringLiteral(R"([{"wallet_display_name":"A","utime":1700000000,"id":3},{"id":4}])");
+    TextTable table(4, 100);
+    reply::scanRecords(text, kWallets, table, kDot);
+    EXPECT_EQ(table.text(1, 0), QStringLiteral("3"));
+    EXPECT_EQ(table.text(1, 3), QStringLiteral("1700000000")); // comma removed
+    EXPECT_EQ(table.text(2, 0), QStringLiteral("4"));
+}
+
+TEST(RecordScan, KeyPatternNeedsQuotesAndColon)
+{
+    // "userid" holds "id" and "blocktime" holds "time"; neither is the field.
+    const Field fields[] = {
+        { u"id", Field::Bare, Field::AtComma, Field::RemoveBracesAndParens },
+        { u"time", Field::Bare, Field::TenCharacters },
+    };
+    const QString text = QStringLiteral(R"({"userid":9,"blocktime":1600000000,"id":5,"time":1700000000})");
+    TextTable table(2, 10);
+    reply::scanRecords(text, fields, table, kDot);
+    EXPECT_EQ(table.text(1, 0), QStringLiteral("5"));
+    EXPECT_EQ(table.text(1, 1), QStringLiteral("1700000000"));
+}
+
+TEST(RecordScan, QuotedFormNeedsTheValuesQuote)
+{
+    const Field fields[] = { { u"amount", Field::Quoted, Field::AtQuote } };
+    TextTable table(1, 10);
+    reply::scanRecords(QStringLiteral(R"({"amount":5,"amount":"6"})"), fields, table, kDot);
+    EXPECT_EQ(table.text(1, 0), QStringLiteral("6"));
+}
+
+TEST(RecordScan, BalanceKeepsTwoDecimalsWithTheLocalesMark)
+{
+    const struct {
+        const char* sent;
+        const char* dot;
+        const char* comma;
+    } cases[] = {
+        { "12.3456", "12.34", "12,34" },
+        { "150", "150", "150" },
+        { "0.5", "0.5", "0,5" },
+        { "7,129", "7.12", "7,12" },
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral(R"([{"id":1,"amount":")") + QLatin1String(c.sent) + QStringLiteral(R"("}])");
+        TextTable table(4, 10);
+        reply::scanRecords(text, kWallets, table, kDot);
+        EXPECT_EQ(table.text(1, 2), QLatin1String(c.dot)) << c.sent;
+        reply::scanRecords(text, kWallets, table, kComma);
+        EXPECT_EQ(table.text(1, 2), QLatin1String(c.comma)) << c.sent;
+    }
+}
+
+TEST(RecordScan, StopsAtTheTablesCapacityAndClearsEarlierRows)
+{
+    QString text = QStringLiteral("[");
+    for (int i = 1; i <= 5; ++i)
+        text += QStringLiteral(R"({"id":%1},)").arg(i);
+    text += u']';
+    TextTable table(4, 3);
+    EXPECT_EQ(reply::scanRecords(text, kHistory, table, kDot), 3);
+    EXPECT_EQ(table.rowCount(), 3);
+
+    reply::scanRecords(QStringLiteral(R"([{"id":9}])"), kHistory, table, kDot);
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.text(2, 0), QString());
+}
+
+TEST(RecordScan, RecordWithoutKeyEndsTheRows)
+{
+    TextTable table(4, 10);
+    reply::scanRecords(QStringLiteral(R"([{"id":1},{"payment_id":"x"},{"id":3}])"), kHistory, table, kDot);
+    EXPECT_EQ(table.rowCount(), 1);
+}

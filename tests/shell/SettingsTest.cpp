@@ -1,0 +1,205 @@
+#include "FakeTransport.h"
+
+#include "shell/Client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Client> makeClient(test::FakeTransport::Handler handler = {})
+    {
+        auto transport = std::make_unique<test::FakeTransport>(std::move(handler));
+        m_transport = transport.get();
+        auto client = std::make_unique<Client>(std::move(transport));
+        client->session().baseFolder = m_dir.path();
+        client->windowShown();
+        return client;
+    }
+
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("kestrovabank.ini")); }
+
+    void writeIni(const QByteArray& text)
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QString readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir m_dir;
+    test::FakeTransport* m_transport = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, NoFileGivesTheDefaults)
+{
+    auto client = makeClient();
+    client->loadSettings();
+    EXPECT_TRUE(client->session().loginEmail.isEmpty());
+    EXPECT_EQ(client->session().language(), QStringLiteral("&language=en"));
+    EXPECT_EQ(client->session().theme(), QStringLiteral("light"));
+    EXPECT_EQ(client->toolbarPosition.index(), 0);
+    EXPECT_EQ(client->menuSide.index(), 0);
+    EXPECT_EQ(client->session().activation, QStringLiteral("N"));
+    EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("Photo"))).exists());
+    EXPECT_FALSE(QFile::exists(iniPath()));
+}
+
+TEST_F(SettingsTest, FullSaveRoundTrip)
+{
+    {
+        auto client = makeClient();
+        client->loadSettings();
+        client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
+        client->session().setLanguage(QStringLiteral("&language=de"));
+        client->session().activation = QStringLiteral("Y");
+        client->forms().withdrawalIban.setText(QStringLiteral("DE89370400440532013000"));
+        client->forms().withdrawalHolder.setText(QStringLiteral("Ann Example"));
+        client->saveSettings();
+    }
+    const QString text = readIni();
+    EXPECT_TRUE(text.contains(QStringLiteral("iban=DE89370400440532013000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("hn=Ann Example")));
+    EXPECT_LT(text.indexOf(QStringLiteral("iban=")), text.indexOf(QStringLiteral("email=")));
+
+    auto client = makeClient();
+    client->loadSettings();
+    EXPECT_EQ(client->session().loginEmail.text(), QStringLiteral("ann@mail.example"));
+    EXPECT_EQ(client->session().language(), QStringLiteral("&language=de"));
+    EXPECT_EQ(client->session().activation, QStringLiteral("Y"));
+    EXPECT_TRUE(client->forms().withdrawalIban.isEmpty());
+    EXPECT_TRUE(client->forms().withdrawalHolder.isEmpty());
+}
+
+TEST_F(SettingsTest, SavesKeepOtherSectionsAndKeys)
+{
+    writeIni("[service]\nhost=bank.example\n[settings]\ncard=4111 ****\n[colour]\ntheme=dark\n");
+    auto client = makeClient();
+    client->loadSettings();
+    EXPECT_EQ(client->session().serviceHost, QStringLiteral("bank.example"));
+    EXPECT_EQ(client->forms().buyBtcComment.text(), QStringLiteral("4111 ****"));
+    EXPECT_EQ(client->session().theme(), QStringLiteral("dark"));
+    client->saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), QStringLiteral("light"));
+    const QString text = readIni();
+    EXPECT_TRUE(text.contains(QStringLiteral("host=bank.example")));
+    EXPECT_TRUE(text.contains(QStringLiteral("card=4111 ****")));
+    EXPECT_TRUE(text.contains(QStringLiteral("theme=light")));
+}
+
+TEST_F(SettingsTest, UnknownLanguageIsKeptAndStillSent)
+{
+    writeIni("[settings]\nlanguage=&language=xx\n");
+    auto client = makeClient();
+    QSignalSpy news(client.get(), &Client::newsPageRequested);
+    client->loadSettings();
+    EXPECT_EQ(client->session().language(), QStringLiteral("&language=xx"));
+    EXPECT_EQ(news.count(), 0);
+    EXPECT_TRUE(client->session().url(Op::KvtWallets).endsWith(QStringLiteral("&language=xx&")));
+}
+
+TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndUnwritableFileIsHarmless)
+{
+    // A folder in the file's place can be neither read nor replaced.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("kestrovabank.ini")));
+    auto client = makeClient();
+    client->loadSettings();
+    EXPECT_EQ(client->session().language(), QStringLiteral("&language=en"));
+    client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
+    client->saveSettings();
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+}
+
+TEST_F(SettingsTest, FileThatIsNotTextGivesDefaults)
+{
+    writeIni(QByteArray("[settings]\nemail=\xff\xfe\xfd\n", 22));
+    auto client = makeClient();
+    client->loadSettings();
+    EXPECT_TRUE(client->session().loginEmail.isEmpty());
+}
+
+TEST_F(SettingsTest, ToolbarChoiceIsSavedOnlyAfterStartUp)
+{
+    auto client = makeClient();
+    client->toolbarPositionChosen(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->startupComplete(); }, 2000));
+    EXPECT_FALSE(readIni().contains(QStringLiteral("panel=")));
+    EXPECT_EQ(client->toolbarPosition.index(), 0); // the settings load read the file's default
+    client->toolbarPositionChosen(1);
+    client->menuSideChosen(1);
+    EXPECT_TRUE(readIni().contains(QStringLiteral("panel=1")));
+    EXPECT_TRUE(readIni().contains(QStringLiteral("menu=1")));
+}
+
+TEST_F(SettingsTest, ServiceSettingsReply)
+{
+    const struct {
+        const char* versionGp;
+        const char* chf;
+        const char* chfauto;
+        bool update;
+        double rate;
+    } cases[] = {
+        { "1.34", "0,95", "0,93", true, 0.93 },
+        { "1.33", "0.95", "", false, 0.95 },
+        { "1.2", "0,95", "", false, 0.95 },
+        { "new", "1.1", "", false, 1.1 },
+    };
+    for (const auto& c : cases) {
+        const QByteArray reply = QByteArray(R"({"support_phone":"+41","support_email":"help@bank.example",)")
+            + R"("version_as":"1","version_gp":")" + c.versionGp + R"(","video_drv":"","video_pas":"",)"
+            + R"("prog_obnov_gp":"","prog_obnov_as":"","ownsite":"https://site.example","dollar":"1",)"
+            + R"("chf":")" + c.chf + R"(","chfauto":")" + c.chfauto + R"("})";
+        auto client = makeClient([reply](const QString&) { return reply; });
+        client->tasks().start([&] { client->Settings(); });
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_EQ(client->updateAvailable.value(), c.update) << c.versionGp;
+        EXPECT_DOUBLE_EQ(client->rates().kvtRate(), c.rate) << c.chf;
+        EXPECT_EQ(client->session().platform, QStringLiteral("&platform=MacOS"));
+        EXPECT_EQ(client->session().service.ownSite, QStringLiteral("https://site.example"));
+        EXPECT_EQ(client->session().supportEmail, QStringLiteral("help@bank.example"));
+    }
+}
+
+TEST_F(SettingsTest, ChfThatIsNotANumberKeepsTheRate)
+{
+    auto client = makeClient([](const QString&) { return QByteArray(R"({"chf":"n/a","chfauto":""})"); });
+    client->rates().setKvtRate(1.05);
+    client->tasks().start([&] { client->Settings(); });
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_DOUBLE_EQ(client->rates().kvtRate(), 1.05);
+}
+
+TEST_F(SettingsTest, ExitAsksFirstAndSavesOnOk)
+{
+    auto client = makeClient();
+    client->loadSettings();
+    QSignalSpy exit(client.get(), &Client::exitRequested);
+    client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
+
+    client->requestExit();
+    client->dialogs().answer(client->dialogs().lastId(), false);
+    EXPECT_EQ(exit.count(), 0);
+    EXPECT_FALSE(QFile::exists(iniPath()));
+
+    client->requestExit();
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    EXPECT_EQ(exit.count(), 1);
+    EXPECT_TRUE(readIni().contains(QStringLiteral("email=ann@mail.example")));
+    EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=en")));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/Transport.h"
+
+#include <QMutex>
+#include <QStringList>
+
+#include <functional>
+
+namespace kestrova::test {
+
+// A transport that answers from a function and remembers every URL it was asked.
+class FakeTransport : public Transport {
+public:
+    // An answer of std::nullopt is a transport failure.
+    using Handler = std::function<std::optional<QByteArray>(const QString& url)>;
+
+    explicit FakeTransport(Handler handler = {}) : m_handler(std::move(handler)) { }
+
+    void setHandler(Handler handler)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_handler = std::move(handler);
+    }
+
+    QByteArray get(const QString& url) override
+    {
+        Handler handler;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_urls.append(url);
+            handler = m_handler;
+        }
+        const auto answer = handler ? handler(url) : std::optional<QByteArray>(QByteArray());
+        if (!answer)
+            throw TransportFailure();
+        return *answer;
+    }
+
+    QStringList urls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    Handler m_handler;
+    QStringList m_urls;
+};
+
+} // namespace kestrova::test
