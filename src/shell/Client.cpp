@@ -19,6 +19,11 @@ void configure(QTimer& timer, int interval, bool singleShot)
     timer.setSingleShot(singleShot);
 }
 
+class SilentNotifier : public Notifier {
+public:
+    void notify(const QString&, const QString&) override { }
+};
+
 const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
 const QString kService = QStringLiteral("service");
@@ -63,6 +68,7 @@ Client::Client(std::unique_ptr<Transport> transport, QObject* parent)
     m_session.caFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/kestrova-service/ca.pem");
 
+    m_notifier = std::make_unique<SilentNotifier>();
     m_account = std::make_unique<Account>(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/Forms.h"
 #include "shell/IniFile.h"
 #include "shell/Navigator.h"
+#include "shell/Notifier.h"
 #include "shell/Session.h"
 #include "shell/Tasks.h"
 #include "shell/Transport.h"
@@ -57,6 +58,8 @@ public:
     SharedForms& forms() { return m_forms; }
     Timers& timers() { return m_timers; }
     Account& account() { return *m_account; }
+    Notifier& notifier() { return *m_notifier; }
+    void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
     const NumberFormat& numbers() const { return m_session.numbers(); }
 
     // Start-up: the defaults when the window is first shown, then the
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Tasks> m_tasks;
     std::unique_ptr<Account> m_account;
+    std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<IniFile> m_settings;
     bool m_startupComplete = false;
 };

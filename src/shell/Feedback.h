@@ -4,28 +4,12 @@
 #include <QString>
 #include <QTimer>
 
+#include "shell/Views.h"
+
 namespace kestrova {
 
 class Navigator;
 
-// View names shared by the logic and the window.
-namespace view {
-inline const QString Hello = QStringLiteral("RectangleHello");
-inline const QString Account = QStringLiteral("RectAccount");
-inline const QString Kestrova = QStringLiteral("RectKestrova");
-inline const QString Bitcoin = QStringLiteral("RectBitcoin");
-inline const QString Pocketcoin = QStringLiteral("RectPocketcoin");
-inline const QString Fiat = QStringLiteral("RectFiat");
-inline const QString Settings = QStringLiteral("RectangleSettings");
-inline const QString Browser = QStringLiteral("RectBrows");
-inline const QString QrCode = QStringLiteral("RectangleQRcode");
-inline const QString ScanQrCode = QStringLiteral("RectangleScanQRCode");
-inline const QString ToolBar = QStringLiteral("RectangleToolBar");
-inline const QString SideMenu = QStringLiteral("RectangleMenu");
-inline const QString Wait = QStringLiteral("RectWait");
-inline const QString Banner = QStringLiteral("RectangleBanner");
-inline const QString UpdateButton = QStringLiteral("ButtonUpdate");
-} // namespace view
 
 // The busy spinner in the toolbar: one indicator for all chains. The first
 // chain to finish turns it off even while another still runs.

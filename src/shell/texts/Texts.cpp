@@ -27,6 +27,8 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Enter your e-mail") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the correct password ...") },
     { QT_TRANSLATE_NOOP("Kestrova", "The username or password entered is incorrect.") },
+    // Notifications
+    { QT_TRANSLATE_NOOP("Kestrova", "You have a new transaction: ") },
     // Side menu
     { QT_TRANSLATE_NOOP("Kestrova", "Do you really want to exit the application?") },
 };
