@@ -14,8 +14,6 @@ namespace kestrova {
 
 namespace {
 
-const char Context[] = "kestrova::KeyPhrase";
-
 constexpr int ListSize = 2048;
 constexpr int WordCount = 24;
 constexpr int BitsPerWord = 11;
@@ -74,7 +72,7 @@ KeyPhrase::Result failure(const QString& message)
 
 KeyPhrase::Result keyNotCorrect()
 {
-    return failure(QCoreApplication::translate(Context, "Private key is not correct"));
+    return failure(QCoreApplication::translate("kestrova::KeyPhrase", "Private key is not correct"));
 }
 
 // Pocketcoin's test network shares Bitcoin's version byte.
@@ -152,7 +150,7 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
     const QStringList given = phrase.simplified().split(u' ', Qt::SkipEmptyParts);
     if (given.size() != WordCount) {
         return failure(QCoreApplication::translate(
-            Context, "The phrase must have 24 words; it has %n.", nullptr, int(given.size())));
+            "kestrova::KeyPhrase", "The phrase must have 24 words; it has %n.", nullptr, int(given.size())));
     }
 
     const QHash<QString, int>& positions = wordList().positions;
@@ -162,9 +160,9 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
     for (const QString& word : given) {
         const int position = positions.value(word, -1);
         if (position < 0) {
-            return failure(
-                QCoreApplication::translate(Context, "The word \"%1\" is not in the BIP39 English word list.")
-                    .arg(word));
+            return failure(QCoreApplication::translate(
+                "kestrova::KeyPhrase", "The word \"%1\" is not in the BIP39 English word list.")
+                               .arg(word));
         }
         buffer = buffer << BitsPerWord | std::uint32_t(position);
         buffered += BitsPerWord;
@@ -175,7 +173,7 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
     const QByteArray key = bits.first(KeyBytes);
     if (sha256(key).front() != bits.back()) {
         return failure(QCoreApplication::translate(
-            Context, "The phrase checksum does not match: a word is wrong or out of place."));
+            "kestrova::KeyPhrase", "The phrase checksum does not match: a word is wrong or out of place."));
     }
     QByteArray payload = char(version) + key + '\x01';
     payload += checksum(payload);

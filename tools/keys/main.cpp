@@ -105,7 +105,7 @@ int run(const QStringList& arguments)
     if (arguments.isEmpty())
         return usageError(QStringLiteral("a command is missing."));
     const QString command = arguments.front();
-    if (command == u"--help" || command == u"-h" || command == u"help") {
+    if (arguments.contains(u"--help") || command == u"-h" || command == u"help") {
         std::fputs(Usage, stdout);
         return 0;
     }
