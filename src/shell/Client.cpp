@@ -1,6 +1,8 @@
 #include "shell/Client.h"
 
 #include "account/Account.h"
+#include "ledger/FiatLedger.h"
+#include "ledger/KvtLedger.h"
 #include "shell/CurlTransport.h"
 #include "shell/ReplyReader.h"
 #include "shell/Version.h"
@@ -70,6 +72,8 @@ Client::Client(std::unique_ptr<Transport> transport, QObject* parent)
 
     m_notifier = std::make_unique<SilentNotifier>();
     m_account = std::make_unique<Account>(*this);
+    m_kvt = std::make_unique<KvtLedger>(*this);
+    m_fiat = std::make_unique<FiatLedger>(*this);
 }
 
 Client::~Client()

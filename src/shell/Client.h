@@ -20,6 +20,8 @@
 namespace kestrova {
 
 class Account;
+class FiatLedger;
+class KvtLedger;
 
 // The timers of the client. Those whose work is not wired yet stay idle.
 struct Timers {
@@ -58,6 +60,8 @@ public:
     SharedForms& forms() { return m_forms; }
     Timers& timers() { return m_timers; }
     Account& account() { return *m_account; }
+    KvtLedger& kvt() { return *m_kvt; }
+    FiatLedger& fiat() { return *m_fiat; }
     Notifier& notifier() { return *m_notifier; }
     void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
     const NumberFormat& numbers() const { return m_session.numbers(); }
@@ -130,6 +134,8 @@ private:
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Tasks> m_tasks;
     std::unique_ptr<Account> m_account;
+    std::unique_ptr<KvtLedger> m_kvt;
+    std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<IniFile> m_settings;
     bool m_startupComplete = false;

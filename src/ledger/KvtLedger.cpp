@@ -1,0 +1,475 @@
+#include "ledger/KvtLedger.h"
+
+#include "ledger/ListSupport.h"
+#include "ledger/LocalTime.h"
+#include "ledger/ReplyFields.h"
+#include "payments/NumberText.h"
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+
+#include <QScopedValueRollback>
+
+namespace kestrova {
+
+namespace wallet = column::kvtWallet;
+namespace address = column::kvtAddress;
+namespace history = column::kvtHistory;
+
+KvtLedger::KvtLedger(Client& client)
+    : m_client(client)
+    , m_walletModel(rows::Kind::KvtWallet, m_wallets)
+    , m_addressModel(rows::Kind::KvtAddress, m_addresses)
+    , m_historyModel(rows::Kind::KvtHistory, m_history)
+    , m_addressSelection(&m_addressModel)
+{
+    const auto context = [this] { return lists::rowContext(m_client.session()); };
+    for (ListModel* model : { &m_walletModel, &m_addressModel, &m_historyModel }) {
+        model->setContextSource(context);
+        connect(&m_client.session(), &Session::themeChanged, model, &ListModel::restyle);
+    }
+    for (int list = 0; list < WalletListCount; ++list) {
+        m_walletSelections[list] = std::make_unique<QItemSelectionModel>(&m_walletModel);
+        connect(m_walletSelections[list].get(), &QItemSelectionModel::currentRowChanged, this,
+            [this, list](const QModelIndex& current) {
+                if (!m_marking && current.isValid())
+                    walletChosen(WalletList(list), current.row());
+            });
+    }
+    m_addressBoxHeight = rows::kvtAddressBoxHeight(0);
+    m_historyBoxHeight = rows::historyBoxHeight(0);
+
+    connect(&dateTo, &DateTimeField::changed, this, [this](const QDateTime& to) { dateFrom.setValue(to.addDays(-31)); });
+    // A transaction that only moved to the top under another filter is not new.
+    for (DateTimeField* field : { &dateFrom, &dateTo })
+        connect(field, &DateTimeField::changed, this, &KvtLedger::forgetNewest);
+    connect(&labelFilter, &TextField::changed, this, &KvtLedger::forgetNewest);
+
+    connect(&m_client.timers().listSync, &QTimer::timeout, this, &KvtLedger::syncLists);
+    connect(&m_client, &Client::startupDefaultsApplied, this, &KvtLedger::resetDateRange);
+}
+
+KvtLedger::~KvtLedger() = default;
+
+void KvtLedger::resetDateRange()
+{
+    dateTo.setValue(QDateTime::currentDateTime());
+    dateFrom.setValue(dateTo.value().addDays(-31));
+}
+
+int KvtLedger::currentWallet() const
+{
+    return m_client.session().selectedWallet(Coin::Kvt);
+}
+
+int KvtLedger::currentAddress() const
+{
+    return m_client.session().selectedAddress(Coin::Kvt);
+}
+
+bool KvtLedger::hasWallet() const
+{
+    return currentWallet() >= 1 && currentWallet() <= m_wallets.rowCount();
+}
+
+bool KvtLedger::hasAddress() const
+{
+    return currentAddress() >= 1 && currentAddress() <= m_addresses.rowCount();
+}
+
+QString KvtLedger::walletText(int column) const
+{
+    return m_wallets.text(currentWallet(), column);
+}
+
+QString KvtLedger::currentWalletName() const
+{
+    return walletText(wallet::DisplayName);
+}
+
+bool KvtLedger::currentWalletEncrypted() const
+{
+    return walletText(wallet::Passphrase) != QLatin1String("null");
+}
+
+QString KvtLedger::currentAddressText() const
+{
+    return m_addresses.text(currentAddress(), address::Address);
+}
+
+QString KvtLedger::availableText(int row) const
+{
+    const QString balance = m_wallets.text(row, wallet::Balance);
+    const NumberFormat& numbers = m_client.numbers();
+    const auto value = numbers.read(balance);
+    return (value ? number::plain(number::cents(*value), numbers) : balance) + QStringLiteral(" KVT");
+}
+
+void KvtLedger::GetWallets()
+{
+    const QString reply = m_client.request([this] { return m_client.session().url(Op::KvtWallets); });
+    int row = 0;
+    m_client.onUi([&] {
+        m_client.busy().RectVisFalseDo();
+        if (reply::isTokenExpired(reply))
+            m_client.tokenExpired(view::Kestrova);
+        lists::read(reply, fields::kKvtWallets, m_wallets, m_client.numbers());
+        m_walletModel.rebuild();
+        // A deleted last wallet leaves the current number past the end.
+        const int count = m_wallets.rowCount();
+        if (count > 0 && currentWallet() > count)
+            m_client.session().setSelectedWallet(Coin::Kvt, count);
+        m_client.timers().listSync.start();
+        emit currentWalletChanged();
+        if (count > 0)
+            row = currentWallet();
+        else
+            showNoWallet();
+    });
+    if (row > 0)
+        GetAddresses(row);
+}
+
+void KvtLedger::GetAddresses(int row)
+{
+    const QString reply = m_client.request([this, row] {
+        return m_client.session().url(Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
+    });
+    m_client.onUi([&] {
+        if (reply::isTokenExpired(reply))
+            m_client.tokenExpired(view::Kestrova);
+        lists::read(reply, fields::kKvtAddresses, m_addresses, m_client.numbers());
+        m_client.busy().RectVisFalseDo();
+        rebuildAddresses();
+    });
+    GetTransactions(row);
+}
+
+void KvtLedger::GetTransactions(int row)
+{
+    const QString reply = m_client.request([this, row] {
+        return m_client.session().url(Op::KvtTransactions,
+            { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
+                { "comment", labelFilter.text() },
+                { "utime_from", QString::number(localtime::toUnixSeconds(dateFrom.value())) },
+                { "utime_to", QString::number(localtime::toUnixSeconds(dateTo.value())) } });
+    });
+    m_client.onUi([&] {
+        lists::read(reply, fields::kKvtHistory, m_history, m_client.numbers());
+        rebuildHistory();
+        m_client.busy().RectVisFalseDo();
+        m_client.hideWait();
+        checkNewest(reply);
+    });
+}
+
+void KvtLedger::checkNewest(const QString& reply)
+{
+    const QString top = m_history.text(1, history::Id);
+    if (top.isEmpty()) {
+        // Only an empty list tells that the wallet has no transaction; an
+        // error text tells nothing.
+        if (reply.trimmed() == QLatin1String("[]"))
+            m_newestId = QString();
+        return;
+    }
+    const bool isNew = m_newestId.has_value() && *m_newestId != top;
+    m_newestId = top;
+    if (!isNew)
+        return;
+    const QString amount = m_history.text(1, history::Amount) + QStringLiteral("KVT");
+    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_client.numbers().locale());
+    m_client.notifier().notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
+}
+
+void KvtLedger::refreshKvt()
+{
+    m_client.tasks().start([this] { GetWallets(); });
+}
+
+void KvtLedger::rebuildAddresses()
+{
+    writeNames();
+    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + m_client.session().service.chf + QStringLiteral(" USD"));
+    writeAvailable(MainList);
+    m_addressModel.rebuild();
+    const int count = m_addresses.rowCount();
+    if (count > 0 && currentAddress() > count)
+        m_client.session().setSelectedAddress(Coin::Kvt, count);
+    markAddress(currentAddress());
+    m_addressBoxHeight = rows::kvtAddressBoxHeight(m_addressModel.shownRows());
+    emit boxHeightsChanged();
+}
+
+void KvtLedger::rebuildHistory()
+{
+    writeNames();
+    m_historyModel.rebuild();
+    m_historyBoxHeight = rows::historyBoxHeight(m_historyModel.shownRows());
+    emit boxHeightsChanged();
+}
+
+void KvtLedger::showNoWallet()
+{
+    m_addresses.clear();
+    m_history.clear();
+    rebuildAddresses();
+    rebuildHistory();
+    for (int list = 0; list < WalletListCount; ++list)
+        m_available[list].clear();
+    forgetNewest();
+}
+
+void KvtLedger::writeNames()
+{
+    walletName.setText(hasWallet() ? currentWalletName() : QString());
+}
+
+void KvtLedger::writeAvailable(WalletList list)
+{
+    m_available[list].setText(hasWallet() ? availableText(currentWallet()) : QString());
+}
+
+void KvtLedger::markWallet(WalletList list, int row)
+{
+    QItemSelectionModel& selection = *m_walletSelections[list];
+    const QScopedValueRollback marking(m_marking, true);
+    if (row >= 1 && row <= m_walletModel.shownRows())
+        selection.setCurrentIndex(m_walletModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
+    else
+        selection.clear();
+}
+
+void KvtLedger::markAddress(int row)
+{
+    if (row >= 1 && row <= m_addressModel.shownRows())
+        m_addressSelection.setCurrentIndex(m_addressModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
+    else
+        m_addressSelection.clear();
+}
+
+void KvtLedger::syncLists()
+{
+    if (m_client.navigator().isVisible(view::Kestrova)) {
+        const int row = currentWallet();
+        for (int list = 0; list < WalletListCount; ++list)
+            markWallet(WalletList(list), row);
+        if (!m_wallets.isEmpty(row, wallet::Balance)) {
+            for (int list = 0; list < WalletListCount; ++list)
+                writeAvailable(WalletList(list));
+        }
+    }
+    emit listSyncTicked();
+}
+
+void KvtLedger::walletChosen(WalletList list, int position)
+{
+    if (m_walletModel.isPlaceholder(position))
+        return;
+    const int row = position + 1;
+    m_client.session().setSelectedWallet(Coin::Kvt, row);
+    switch (list) {
+    case MainList:
+    case WithdrawalList:
+        for (int other = 0; other < WalletListCount; ++other) {
+            if (other != list)
+                markWallet(WalletList(other), row);
+        }
+        writeNames();
+        for (int other = 0; other < WalletListCount; ++other)
+            writeAvailable(WalletList(other));
+        break;
+    case SendList:
+    case ExchangeBtcList:
+    case ExchangePkoinList:
+        markWallet(MainList, row);
+        writeAvailable(list);
+        break;
+    case WalletListCount:
+        break;
+    }
+    emit currentWalletChanged();
+    if (list != MainList)
+        return;
+    // The new wallet's history is no news.
+    forgetNewest();
+    m_client.busy().ShowArc1();
+    m_client.tasks().start([this, row] {
+        GetAddresses(row);
+        GetTransactions(row);
+    });
+}
+
+void KvtLedger::addressChosen(int position)
+{
+    if (m_addressModel.isPlaceholder(position))
+        return;
+    m_client.session().setSelectedAddress(Coin::Kvt, position + 1);
+    copyAddress();
+}
+
+void KvtLedger::copyAddress()
+{
+    if (!hasAddress())
+        return;
+    lists::copyToClipboard(currentAddressText());
+    m_client.banner().show(lists::kCopied, 1, 100);
+}
+
+void KvtLedger::showAddressQr()
+{
+    if (!hasAddress())
+        return;
+    const QString label = m_addresses.text(currentAddress(), address::Label);
+    emit qrRequested(QStringLiteral("kestrova:") + currentAddressText(),
+        label == QLatin1String("null") ? QString() : label);
+}
+
+void KvtLedger::historyRowTapped(int position)
+{
+    if (m_historyModel.isPlaceholder(position))
+        return;
+    lists::copyToClipboard(m_history.text(position + 1, history::PaymentId));
+    m_client.banner().show(lists::kCopied, 1, 100);
+}
+
+void KvtLedger::search()
+{
+    forgetNewest();
+    m_client.busy().ShowArc1();
+    const int row = currentWallet();
+    m_client.tasks().start([this, row] { GetTransactions(row); });
+}
+
+void KvtLedger::runOperation(const QString& subPanel, std::function<QString()> buildUrl)
+{
+    m_client.busy().ShowArc1();
+    m_client.tasks().start([this, buildUrl = std::move(buildUrl)] {
+        const QString reply = m_client.request(buildUrl);
+        m_client.onUi([&] {
+            m_client.banner().show(reply, 3, 150);
+            m_client.busy().RectVisFalseDo();
+        });
+        refreshKvt();
+    });
+    if (!subPanel.isEmpty())
+        m_client.navigator().fadeOut(subPanel);
+}
+
+void KvtLedger::CreateWallet()
+{
+    runOperation(view::KvtAddWallet, [this] {
+        return m_client.session().url(Op::KvtCreateWallet,
+            { { "wallet_name", forms.walletName.text() }, { "passphrase", forms.walletPassphrase.text() } });
+    });
+}
+
+void KvtLedger::EditWallet()
+{
+    runOperation(view::KvtEditWallet, [this] {
+        return m_client.session().url(Op::KvtRenameWallet,
+            { { "wallet_name", forms.newWalletName.text() }, { "wallet_real_name", walletText(wallet::InternalName) } });
+    });
+}
+
+void KvtLedger::EncryptWallet()
+{
+    runOperation(view::KvtEncryptWallet, [this] {
+        return m_client.session().url(Op::KvtEncryptWallet,
+            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+                { "passphrase", forms.encryptPassphrase.text() } });
+    });
+}
+
+void KvtLedger::ChangePassphrase()
+{
+    runOperation(view::KvtChangePassphrase, [this] {
+        return m_client.session().url(Op::KvtChangePassphrase,
+            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+                { "passphrase_old", forms.oldPassphrase.text() }, { "passphrase_new", forms.newPassphrase.text() } });
+    });
+}
+
+void KvtLedger::CreateNewAddressKestrova()
+{
+    runOperation(view::KvtAddAddress, [this] {
+        return m_client.session().url(Op::KvtCreateAddress,
+            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+                { "label", forms.addressLabel.text() } });
+    });
+}
+
+void KvtLedger::askDeleteWallet()
+{
+    if (!hasWallet())
+        return;
+    const QString question = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
+    m_client.dialogs().confirm(question, QStringLiteral("OnDeleteWalletDialog"), [this] { OnDeleteWalletDialog(); });
+}
+
+void KvtLedger::askDeleteAddress()
+{
+    if (!hasAddress())
+        return;
+    const QString question = texts::tr("Are you sure you want to delete the address") + u' ' + currentAddressText() + u'?';
+    m_client.dialogs().confirm(question, QStringLiteral("OnDeleteAddressDialog"), [this] { OnDeleteAddressDialog(); });
+}
+
+void KvtLedger::OnDeleteWalletDialog()
+{
+    runOperation({}, [this] {
+        return m_client.session().url(Op::KvtDeleteWallet,
+            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) } });
+    });
+}
+
+void KvtLedger::OnDeleteAddressDialog()
+{
+    runOperation({}, [this] { return m_client.session().url(Op::KvtDeleteAddress, { { "address", currentAddressText() } }); });
+}
+
+void KvtLedger::openAddWallet()
+{
+    m_client.navigator().fadeIn(view::KvtAddWallet);
+}
+
+void KvtLedger::openEditWallet()
+{
+    if (hasWallet())
+        m_client.navigator().fadeIn(view::KvtEditWallet);
+}
+
+void KvtLedger::openLockPanel()
+{
+    if (hasWallet())
+        m_client.navigator().fadeIn(currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
+}
+
+void KvtLedger::openAddAddress()
+{
+    if (hasWallet())
+        m_client.navigator().fadeIn(view::KvtAddAddress);
+}
+
+void KvtLedger::openDateRange()
+{
+    m_client.navigator().fadeIn(view::KvtDateRange);
+}
+
+void KvtLedger::openSend()
+{
+    m_client.navigator().fadeIn(view::SendKvt);
+}
+
+void KvtLedger::openExchangeToBtc()
+{
+    m_client.navigator().fadeIn(view::ExchangeKvtToBtc);
+    emit exchangeOpened(Coin::Btc);
+}
+
+void KvtLedger::openExchangeToPkoin()
+{
+    m_client.navigator().fadeIn(view::ExchangeKvtToPkoin);
+    emit exchangeOpened(Coin::Pkoin);
+}
+
+} // namespace kestrova

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ledger/RowBuilders.h"
+#include "shell/ReplyReader.h"
+
+#include <span>
+
+namespace kestrova {
+
+class Session;
+
+namespace lists {
+
+// A list reply into its table: the table is cleared, and records are read
+// only when the reply holds a "}".
+void read(const QString& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format);
+
+// The session's palette and number format for building rows.
+rows::Context rowContext(const Session& session);
+
+// Puts the text on the clipboard where the platform has one.
+void copyToClipboard(const QString& text);
+
+// "Copied!" is the same English text in every language.
+inline const QString kCopied = QStringLiteral("Copied!");
+
+} // namespace lists
+} // namespace kestrova
