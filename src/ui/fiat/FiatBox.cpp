@@ -1,0 +1,67 @@
+#include "ui/fiat/FiatBox.h"
+
+#include "ledger/FiatLedger.h"
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+#include "ui/ledger/DateRangePanel.h"
+#include "ui/ledger/RowListView.h"
+#include "ui/ledger/SearchBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+FiatBox::FiatBox(Client& client, QWidget* parent)
+    : ThemedBox(client, parent)
+{
+    setObjectName(QStringLiteral("BoxFiat"));
+    FiatLedger& ledger = client.fiat();
+    m_title = addTitle();
+    m_caption = new QLabel(this);
+    markSecondary(m_caption);
+    m_search = new SearchBar(ledger.labelFilter(), QStringLiteral("Fiat"), this);
+    m_withdrawal = new QPushButton(this);
+    m_withdrawal->setObjectName(QStringLiteral("ButtonWithdrawal"));
+    m_buyKvt = new QPushButton(this);
+    m_buyKvt->setObjectName(QStringLiteral("ButtonBuyKvt"));
+    m_list = new RowListView(client.session(), ledger.historyModel(), nullptr, this);
+    m_list->setObjectName(QStringLiteral("ListFiatHistory"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_withdrawal);
+    buttons->addWidget(m_buyKvt);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->addWidget(m_title);
+    layout->addLayout(buttons);
+    layout->addWidget(m_caption);
+    layout->addWidget(m_search);
+    layout->addWidget(m_list, 1);
+
+    connect(m_search, &SearchBar::searchRequested, &ledger, &FiatLedger::search);
+    connect(m_search, &SearchBar::dateRangeRequested, &ledger, &FiatLedger::openDateRange);
+    connect(m_withdrawal, &QPushButton::clicked, &ledger, &FiatLedger::openWithdrawal);
+    connect(m_buyKvt, &QPushButton::clicked, &ledger, &FiatLedger::openBuyKvt);
+    finishSetup();
+}
+
+void FiatBox::retranslate()
+{
+    m_title->setText(texts::tr("Fund in / Withdrawal"));
+    m_caption->setText(texts::tr("Banking transaction history"));
+    m_list->setAccessibleName(texts::tr("Banking transaction history"));
+    m_withdrawal->setText(texts::tr("Withdrawal KVT to IBAN"));
+    m_buyKvt->setText(texts::tr("Buy KESTROVA"));
+}
+
+QWidget* createFiatDateRangePanel(Client& client, QWidget* parent)
+{
+    auto* panel = new DateRangePanel(client, view::FiatDateRange, client.fiat().dateFrom, client.fiat().dateTo, parent);
+    panel->hide();
+    return panel;
+}
+
+} // namespace kestrova

@@ -1,0 +1,62 @@
+#include "ui/ledger/DateRangePanel.h"
+
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+#include "ui/Binding.h"
+
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+DateRangePanel::DateRangePanel(Client& client, const QString& view, DateTimeField& from, DateTimeField& to, QWidget* parent)
+    : ThemedBox(client, parent)
+{
+    setObjectName(view);
+    m_title = addTitle();
+    m_back = addToolButton(QStringLiteral("ButtonBack"), QStringLiteral("\u2190"));
+    m_fromCaption = new QLabel(this);
+    m_toCaption = new QLabel(this);
+    m_from = new QDateTimeEdit(this);
+    m_from->setObjectName(QStringLiteral("EditDateFrom"));
+    m_to = new QDateTimeEdit(this);
+    m_to->setObjectName(QStringLiteral("EditDateTo"));
+    for (QDateTimeEdit* edit : { m_from, m_to })
+        edit->setCalendarPopup(true);
+    m_fromCaption->setBuddy(m_from);
+    m_toCaption->setBuddy(m_to);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(m_back);
+    header->addWidget(m_title, 1);
+    auto* form = new QFormLayout;
+    form->addRow(m_fromCaption, m_from);
+    form->addRow(m_toCaption, m_to);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 16);
+    layout->addLayout(header);
+    layout->addLayout(form);
+    layout->addStretch();
+
+    bind(m_from, from);
+    bind(m_to, to);
+    connect(m_back, &QToolButton::clicked, this, [this] { m_client.navigator().fadeOut(objectName()); });
+    finishSetup();
+}
+
+void DateRangePanel::retranslate()
+{
+    m_title->setText(texts::tr("Transactions date range"));
+    m_fromCaption->setText(texts::tr("From"));
+    m_toCaption->setText(texts::tr("To"));
+    m_from->setAccessibleName(texts::tr("From"));
+    m_to->setAccessibleName(texts::tr("To"));
+    m_back->setAccessibleName(texts::tr("Back"));
+    m_back->setToolTip(m_back->accessibleName());
+}
+
+} // namespace kestrova

@@ -1,0 +1,66 @@
+#include "ui/ledger/KvtAddressesBox.h"
+
+#include "ledger/KvtLedger.h"
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+#include "ui/Binding.h"
+#include "ui/ledger/RowListView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+KvtAddressesBox::KvtAddressesBox(Client& client, QWidget* parent)
+    : ThemedBox(client, parent)
+{
+    setObjectName(QStringLiteral("BoxKvtAddresses"));
+    KvtLedger& ledger = client.kvt();
+    m_title = addTitle();
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("LabelKvtAddressesWallet"));
+    markSecondary(m_name);
+    m_copy = addToolButton(QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"));
+    m_qr = addToolButton(QStringLiteral("ButtonAddressQr"), QStringLiteral("\u25A6"));
+    m_add = addToolButton(QStringLiteral("ButtonAddAddress"), QStringLiteral("+"));
+    m_delete = addToolButton(QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"));
+    m_list = new RowListView(client.session(), ledger.addressModel(), &ledger.addressSelection(), this);
+    m_list->setObjectName(QStringLiteral("ListKvtAddresses"));
+
+    auto* toolbar = new QHBoxLayout;
+    toolbar->addWidget(m_title, 1);
+    for (QToolButton* button : { m_copy, m_qr, m_add, m_delete })
+        toolbar->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->addLayout(toolbar);
+    layout->addWidget(m_name);
+    layout->addWidget(m_list, 1);
+
+    bind(m_name, ledger.walletName);
+    connect(m_copy, &QToolButton::clicked, &ledger, &KvtLedger::copyAddress);
+    connect(m_qr, &QToolButton::clicked, &ledger, &KvtLedger::showAddressQr);
+    connect(m_add, &QToolButton::clicked, &ledger, &KvtLedger::openAddAddress);
+    connect(m_delete, &QToolButton::clicked, &ledger, &KvtLedger::askDeleteAddress);
+    connect(m_list, &RowListView::rowTapped, &ledger, &KvtLedger::addressChosen);
+    const auto follow = [this, &ledger] { setFixedHeight(ledger.addressBoxHeight()); };
+    connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
+    follow();
+    finishSetup();
+}
+
+void KvtAddressesBox::retranslate()
+{
+    m_title->setText(texts::tr("Wallet addresses"));
+    m_list->setAccessibleName(texts::tr("Wallet addresses"));
+    m_copy->setAccessibleName(texts::tr("Copy address"));
+    m_qr->setAccessibleName(texts::tr("QR code of address"));
+    m_add->setAccessibleName(texts::tr("Create new address"));
+    m_delete->setAccessibleName(texts::tr("Delete address"));
+    for (QToolButton* button : { m_copy, m_qr, m_add, m_delete })
+        button->setToolTip(button->accessibleName());
+}
+
+} // namespace kestrova

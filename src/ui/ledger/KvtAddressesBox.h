@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/ledger/ThemedBox.h"
+
+namespace kestrova {
+
+class RowListView;
+
+// "Wallet addresses": the current wallet's addresses with the copy, QR, add
+// and delete buttons. Its height follows the number of addresses.
+class KvtAddressesBox : public ThemedBox {
+    Q_OBJECT
+public:
+    KvtAddressesBox(Client& client, QWidget* parent = nullptr);
+
+    RowListView* list() const { return m_list; }
+
+protected:
+    void retranslate() override;
+
+private:
+    QLabel* m_title;
+    QLabel* m_name;
+    QToolButton* m_copy;
+    QToolButton* m_qr;
+    QToolButton* m_add;
+    QToolButton* m_delete;
+    RowListView* m_list;
+};
+
+} // namespace kestrova

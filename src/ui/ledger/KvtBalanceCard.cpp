@@ -1,0 +1,76 @@
+#include "ui/ledger/KvtBalanceCard.h"
+
+#include "ledger/KvtLedger.h"
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+#include "ui/Binding.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+KvtBalanceCard::KvtBalanceCard(Client& client, QWidget* parent)
+    : ThemedBox(client, parent)
+{
+    setObjectName(QStringLiteral("CardKvtBalance"));
+    KvtLedger& ledger = client.kvt();
+    m_name = addTitle();
+    m_name->setObjectName(QStringLiteral("LabelKvtWalletName"));
+    QFont large = m_name->font();
+    large.setPixelSize(18);
+    m_name->setFont(large);
+    m_rate = new QLabel(this);
+    m_rate->setObjectName(QStringLiteral("LabelKvtRate"));
+    markSecondary(m_rate);
+    m_availableCaption = new QLabel(this);
+    markSecondary(m_availableCaption);
+    m_available = new QLabel(this);
+    m_available->setObjectName(QStringLiteral("LabelKvtAvailable"));
+    QFont amount = m_available->font();
+    amount.setBold(true);
+    amount.setPixelSize(16);
+    m_available->setFont(amount);
+    m_availableCaption->setBuddy(m_available);
+    m_send = new QPushButton(this);
+    m_send->setObjectName(QStringLiteral("ButtonSendKvt"));
+    m_exchangeBtc = new QPushButton(this);
+    m_exchangeBtc->setObjectName(QStringLiteral("ButtonExchangeKvtToBtc"));
+    m_exchangePkoin = new QPushButton(this);
+    m_exchangePkoin->setObjectName(QStringLiteral("ButtonExchangeKvtToPkoin"));
+
+    auto* availableLine = new QHBoxLayout;
+    availableLine->addWidget(m_availableCaption);
+    availableLine->addWidget(m_available, 1);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(m_send, 0, 0, 1, 2);
+    buttons->addWidget(m_exchangeBtc, 1, 0);
+    buttons->addWidget(m_exchangePkoin, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->addWidget(m_name);
+    layout->addWidget(m_rate);
+    layout->addLayout(availableLine);
+    layout->addLayout(buttons);
+
+    bind(m_name, ledger.walletName);
+    bind(m_rate, ledger.rateLine);
+    bind(m_available, ledger.available(KvtLedger::MainList));
+    connect(m_send, &QPushButton::clicked, &ledger, &KvtLedger::openSend);
+    connect(m_exchangeBtc, &QPushButton::clicked, &ledger, &KvtLedger::openExchangeToBtc);
+    connect(m_exchangePkoin, &QPushButton::clicked, &ledger, &KvtLedger::openExchangeToPkoin);
+    finishSetup();
+}
+
+void KvtBalanceCard::retranslate()
+{
+    m_availableCaption->setText(texts::tr("Available : "));
+    m_send->setText(texts::tr("Send KVT"));
+    m_exchangeBtc->setText(texts::tr("Exchange KVT to BTC"));
+    m_exchangePkoin->setText(texts::tr("Exchange KVT for PKOIN"));
+}
+
+} // namespace kestrova

@@ -1,0 +1,51 @@
+#include "ui/ledger/KvtHistoryBox.h"
+
+#include "ledger/KvtLedger.h"
+#include "shell/Client.h"
+#include "shell/texts/Texts.h"
+#include "ui/Binding.h"
+#include "ui/ledger/RowListView.h"
+#include "ui/ledger/SearchBar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+KvtHistoryBox::KvtHistoryBox(Client& client, QWidget* parent)
+    : ThemedBox(client, parent)
+{
+    setObjectName(QStringLiteral("BoxKvtHistory"));
+    KvtLedger& ledger = client.kvt();
+    m_title = addTitle();
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("LabelKvtHistoryWallet"));
+    markSecondary(m_name);
+    m_search = new SearchBar(ledger.labelFilter, QStringLiteral("Kvt"), this);
+    m_list = new RowListView(client.session(), ledger.historyModel(), nullptr, this);
+    m_list->setObjectName(QStringLiteral("ListKvtHistory"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->addWidget(m_title);
+    layout->addWidget(m_name);
+    layout->addWidget(m_search);
+    layout->addWidget(m_list, 1);
+
+    bind(m_name, ledger.walletName);
+    connect(m_search, &SearchBar::searchRequested, &ledger, &KvtLedger::search);
+    connect(m_search, &SearchBar::dateRangeRequested, &ledger, &KvtLedger::openDateRange);
+    connect(m_list, &RowListView::rowTapped, &ledger, &KvtLedger::historyRowTapped);
+    const auto follow = [this, &ledger] { setFixedHeight(ledger.historyBoxHeight()); };
+    connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
+    follow();
+    finishSetup();
+}
+
+void KvtHistoryBox::retranslate()
+{
+    m_title->setText(texts::tr("Wallet transactions"));
+    m_list->setAccessibleName(texts::tr("Wallet transactions"));
+}
+
+} // namespace kestrova

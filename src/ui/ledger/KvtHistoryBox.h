@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/ledger/ThemedBox.h"
+
+namespace kestrova {
+
+class RowListView;
+class SearchBar;
+
+// "Wallet transactions": the label filter, the search and date range buttons
+// and the current wallet's history. Its height follows the number of rows.
+class KvtHistoryBox : public ThemedBox {
+    Q_OBJECT
+public:
+    KvtHistoryBox(Client& client, QWidget* parent = nullptr);
+
+    RowListView* list() const { return m_list; }
+
+protected:
+    void retranslate() override;
+
+private:
+    QLabel* m_title;
+    QLabel* m_name;
+    SearchBar* m_search;
+    RowListView* m_list;
+};
+
+} // namespace kestrova

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace kestrova {
+
+// Paints any list row from its slots: texts in their fonts and colours,
+// pictures from the resources.
+class RowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // A picture of the resources at a size, drawn once and then cached.
+    static QPixmap picture(const QString& path, const QSize& size, qreal devicePixelRatio);
+};
+
+} // namespace kestrova

@@ -1,0 +1,76 @@
+#include "ui/ledger/RowListView.h"
+
+#include "ledger/ListModel.h"
+#include "shell/Session.h"
+#include "shell/texts/Palette.h"
+#include "ui/ledger/RowDelegate.h"
+
+#include <QEvent>
+
+namespace kestrova {
+
+RowListView::RowListView(Session& session, ListModel& model, QItemSelectionModel* selection, QWidget* parent)
+    : QListView(parent)
+    , m_session(session)
+    , m_model(model)
+{
+    setItemDelegate(new RowDelegate(this));
+    setModel(&model);
+    if (selection != nullptr)
+        setSelectionModel(selection);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { viewport()->setUpdatesEnabled(false); });
+    connect(&model, &QAbstractItemModel::modelReset, this, [this] {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
+    connect(&session, &Session::themeChanged, this, &RowListView::restyle);
+    restyle();
+}
+
+void RowListView::restyle()
+{
+    const Palette colours = Palette::forTheme(m_session.theme());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, colours[Palette::InnerBackground]);
+    palette.setColor(QPalette::Window, colours[Palette::InnerBackground]);
+    QColor highlight = colours[Palette::Accent];
+    highlight.setAlpha(70);
+    palette.setColor(QPalette::Highlight, highlight);
+    setPalette(palette);
+    viewport()->update();
+}
+
+void RowListView::followWindowWidth()
+{
+    m_model.setWindowWidth(window()->width());
+}
+
+void RowListView::changeEvent(QEvent* event)
+{
+    // The placeholder text is asked for in the current language at each paint.
+    if (event->type() == QEvent::LanguageChange)
+        viewport()->update();
+    QListView::changeEvent(event);
+}
+
+void RowListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    followWindowWidth();
+}
+
+void RowListView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    followWindowWidth();
+}
+
+} // namespace kestrova

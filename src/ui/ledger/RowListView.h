@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QListView>
+
+class QItemSelectionModel;
+
+namespace kestrova {
+
+class ListModel;
+class Session;
+
+// A list of table rows: one model, rows painted by the row delegate, no
+// widget per row. Redrawing is suspended while the model is rebuilt.
+class RowListView : public QListView {
+    Q_OBJECT
+public:
+    // Without a selection model the list keeps its own.
+    RowListView(Session& session, ListModel& model, QItemSelectionModel* selection = nullptr, QWidget* parent = nullptr);
+
+    ListModel& rowModel() const { return m_model; }
+
+signals:
+    // A row was tapped, by its position from 0.
+    void rowTapped(int position);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void restyle();
+    void followWindowWidth();
+
+    Session& m_session;
+    ListModel& m_model;
+};
+
+} // namespace kestrova

@@ -1,0 +1,56 @@
+#include "ui/ledger/SearchBar.h"
+
+#include "shell/texts/Texts.h"
+#include "ui/Binding.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace kestrova {
+
+SearchBar::SearchBar(TextField& filter, const QString& namePrefix, QWidget* parent)
+    : QWidget(parent)
+{
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("Edit%1LabelFilter").arg(namePrefix));
+    m_search = new QToolButton(this);
+    m_search->setObjectName(QStringLiteral("Button%1Search").arg(namePrefix));
+    m_search->setText(QStringLiteral("\u2315"));
+    m_range = new QToolButton(this);
+    m_range->setObjectName(QStringLiteral("Button%1DateRange").arg(namePrefix));
+    m_range->setText(QStringLiteral("\u25F7"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_filter, 1);
+    for (QToolButton* button : { m_search, m_range }) {
+        button->setAutoRaise(true);
+        button->setFixedSize(30, 30);
+        layout->addWidget(button);
+    }
+    bind(m_filter, filter);
+    connect(m_search, &QToolButton::clicked, this, &SearchBar::searchRequested);
+    connect(m_filter, &QLineEdit::returnPressed, this, &SearchBar::searchRequested);
+    connect(m_range, &QToolButton::clicked, this, &SearchBar::dateRangeRequested);
+    retranslate();
+}
+
+void SearchBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SearchBar::retranslate()
+{
+    m_filter->setPlaceholderText(texts::tr("Find with label"));
+    m_filter->setAccessibleName(texts::tr("Find with label"));
+    m_search->setAccessibleName(texts::tr("Search"));
+    m_range->setAccessibleName(texts::tr("Transactions date range"));
+    for (QToolButton* button : { m_search, m_range })
+        button->setToolTip(button->accessibleName());
+}
+
+} // namespace kestrova

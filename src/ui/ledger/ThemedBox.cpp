@@ -1,0 +1,69 @@
+#include "ui/ledger/ThemedBox.h"
+
+#include "shell/Client.h"
+#include "shell/texts/Palette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QToolButton>
+
+namespace kestrova {
+
+ThemedBox::ThemedBox(Client& client, QWidget* parent)
+    : QFrame(parent)
+    , m_client(client)
+{
+    setAutoFillBackground(true);
+}
+
+void ThemedBox::finishSetup()
+{
+    retranslate();
+    restyle(Palette::forTheme(m_client.session().theme()));
+    connect(&m_client.session(), &Session::themeChanged, this,
+        [this](const QString& theme) { restyle(Palette::forTheme(theme)); });
+}
+
+void ThemedBox::restyle(const Palette& colours)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colours[Palette::CardBackground]);
+    palette.setColor(QPalette::WindowText, colours[Palette::Text]);
+    palette.setColor(QPalette::ButtonText, colours[Palette::Link]);
+    palette.setColor(QPalette::Button, colours[Palette::InnerBackground]);
+    setPalette(palette);
+    for (QLabel* label : std::as_const(m_secondary)) {
+        QPalette secondary = label->palette();
+        secondary.setColor(QPalette::WindowText, colours[Palette::SecondaryText]);
+        label->setPalette(secondary);
+    }
+}
+
+void ThemedBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
+}
+
+QLabel* ThemedBox::addTitle()
+{
+    auto* title = new QLabel(this);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    title->setFont(font);
+    return title;
+}
+
+QToolButton* ThemedBox::addToolButton(const QString& objectName, const QString& glyph)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setText(glyph);
+    button->setAutoRaise(true);
+    button->setFixedSize(30, 30);
+    return button;
+}
+
+} // namespace kestrova

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QToolButton;
+
+namespace kestrova {
+
+class Client;
+struct Palette;
+
+// A box or sub-panel of the ledger: texts re-set at each language change,
+// colours from the session's theme re-applied at each theme change.
+class ThemedBox : public QFrame {
+    Q_OBJECT
+public:
+    ThemedBox(Client& client, QWidget* parent);
+
+protected:
+    // Derived constructors call it when their controls exist.
+    void finishSetup();
+    virtual void retranslate() = 0;
+    virtual void restyle(const Palette& palette);
+    void changeEvent(QEvent* event) override;
+
+    QLabel* addTitle();
+    QToolButton* addToolButton(const QString& objectName, const QString& glyph);
+    // Captions and hints in the secondary text colour.
+    void markSecondary(QLabel* label) { m_secondary.append(label); }
+
+    Client& m_client;
+
+private:
+    QList<QLabel*> m_secondary;
+};
+
+} // namespace kestrova
