@@ -33,7 +33,10 @@ QPixmap RowDelegate::picture(const QString& path, const QSize& size, qreal devic
 
 void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const rows::Row row = index.data(ListModel::RowRole).value<rows::Row>();
+    // W is the width the view gives the row, so every slot stays inside it.
+    const auto* model = qobject_cast<const ListModel*>(index.model());
+    const rows::Row row = model ? model->row(index.row(), option.rect.width())
+                                : index.data(ListModel::RowRole).value<rows::Row>();
     painter->save();
     painter->setClipRect(option.rect);
     if (option.state & QStyle::State_Selected)
@@ -62,13 +65,19 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         font.setBold(slot->bold);
         painter->setFont(font);
         painter->setPen(slot->colour);
+        const QFontMetrics metrics = painter->fontMetrics();
         if (slot->wordWrap) {
             painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, slot->text);
             continue;
         }
-        const QFontMetrics metrics(font);
-        const int width = std::min(metrics.horizontalAdvance(slot->text), area.width());
-        QRect text(area.x(), area.y() + (area.height() - metrics.height()) / 2, width, metrics.height());
+        const int advance = metrics.horizontalAdvance(slot->text);
+        // A label may use the row's free width beyond its own.
+        const int rowRight = option.rect.right() - 4;
+        QRect text(area.x(), area.y() + (area.height() - metrics.height()) / 2,
+            std::min(advance, rowRight - option.rect.left()), metrics.height());
+        const auto meetsDrawn = [&drawn](const QRect& rect) {
+            return std::any_of(drawn.cbegin(), drawn.cend(), [&rect](const QRect& other) { return other.intersects(rect); });
+        };
         for (bool moved = true; moved;) {
             moved = false;
             for (const QRect& other : std::as_const(drawn)) {
@@ -78,8 +87,16 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
                 }
             }
         }
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(slot->text, Qt::ElideRight, text.width()));
+        // A text on the right running past the row's end comes back inside
+        // where it meets nothing; others are shortened.
+        const int overflow = text.right() - rowRight;
+        if (overflow > 0 && text.left() > option.rect.center().x() && !meetsDrawn(text.translated(-overflow, 0)))
+            text.translate(-overflow, 0);
+        else if (overflow > 0)
+            text.setRight(rowRight);
+        const QString shown
+            = advance <= text.width() ? slot->text : metrics.elidedText(slot->text, Qt::ElideRight, text.width());
+        painter->drawText(text.adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
         drawn.append(text);
     }
     painter->restore();

@@ -48,29 +48,12 @@ void RowListView::restyle()
     viewport()->update();
 }
 
-void RowListView::followWindowWidth()
-{
-    m_model.setWindowWidth(window()->width());
-}
-
 void RowListView::changeEvent(QEvent* event)
 {
     // The placeholder text is asked for in the current language at each paint.
     if (event->type() == QEvent::LanguageChange)
         viewport()->update();
     QListView::changeEvent(event);
-}
-
-void RowListView::resizeEvent(QResizeEvent* event)
-{
-    QListView::resizeEvent(event);
-    followWindowWidth();
-}
-
-void RowListView::showEvent(QShowEvent* event)
-{
-    QListView::showEvent(event);
-    followWindowWidth();
 }
 
 } // namespace kestrova

@@ -25,12 +25,9 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void restyle();
-    void followWindowWidth();
 
     Session& m_session;
     ListModel& m_model;

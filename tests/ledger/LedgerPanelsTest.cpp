@@ -1,0 +1,214 @@
+#include "LedgerFixture.h"
+
+#include "shell/Views.h"
+#include "ui/fiat/FiatBox.h"
+#include "ui/ledger/KvtAddressesBox.h"
+#include "ui/ledger/KvtBalanceCard.h"
+#include "ui/ledger/KvtHistoryBox.h"
+#include "ui/ledger/KvtSubPanel.h"
+#include "ui/ledger/KvtWalletsBox.h"
+#include "ui/ledger/RowListView.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+// Every text in capitals: shows which texts follow a language change.
+class ShoutingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromUtf8(source).toUpper();
+    }
+};
+
+// The KVT panel's boxes and the fiat box in one window-wide column, as the
+// panels hold them, with the sub-panels over it.
+class Harness : public QWidget {
+public:
+    explicit Harness(Client& client)
+    {
+        resize(366, 656);
+        auto* area = new QScrollArea(this);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        wallets = new KvtWalletsBox(client, content);
+        wallets->setFixedHeight(230);
+        card = new KvtBalanceCard(client, content);
+        addresses = new KvtAddressesBox(client, content);
+        history = new KvtHistoryBox(client, content);
+        fiat = new FiatBox(client, content);
+        fiat->setFixedHeight(300);
+        for (QWidget* box : { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card),
+                 static_cast<QWidget*>(addresses), static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })
+            column->addWidget(box);
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(area);
+        subPanels = createKvtSubPanels(client, this);
+        subPanels.append(createFiatDateRangePanel(client, this));
+        for (QWidget* panel : std::as_const(subPanels))
+            panel->setGeometry(0, 0, 366, 656);
+    }
+
+    KvtWalletsBox* wallets;
+    KvtBalanceCard* card;
+    KvtAddressesBox* addresses;
+    KvtHistoryBox* history;
+    FiatBox* fiat;
+    QList<QWidget*> subPanels;
+};
+
+class LedgerPanelsTest : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        harness = std::make_unique<Harness>(*client);
+        harness->show();
+        answerAll(replies::kWallets, replies::addresses(),
+            replies::history({ replies::transaction(102, QStringLiteral("-7")), replies::transaction(101, QStringLiteral("25.5")) }));
+        run([this] { kvt().GetWallets(); });
+        client->navigator().show(view::Kestrova);
+        kvt().syncLists();
+    }
+    void TearDown() override
+    {
+        harness.reset();
+        LedgerTest::TearDown();
+    }
+    void clickRow(RowListView* list, int row)
+    {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    }
+    std::unique_ptr<Harness> harness;
+};
+
+} // namespace
+
+TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
+{
+    EXPECT_EQ(harness->wallets->list()->model()->rowCount(), 2);
+    EXPECT_EQ(harness->addresses->list()->model()->rowCount(), 2);
+    EXPECT_EQ(harness->history->list()->model()->rowCount(), 2);
+    EXPECT_EQ(harness->addresses->height(), 245);
+    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtAvailable"))->text(), QStringLiteral("150 KVT"));
+    EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 0);
+    const QImage image = harness->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    if (const QByteArray path = qgetenv("KESTROVA_LEDGER_SNAPSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+}
+
+TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)
+{
+    sent();
+    clickRow(harness->wallets->list(), 1);
+    EXPECT_EQ(kvt().currentWallet(), 2);
+    EXPECT_EQ(types(sent()).first(), QStringLiteral("get_kestrova_wallet_addresses"));
+    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtWalletName"))->text(), QStringLiteral("Savings"));
+
+    clickRow(harness->history->list(), 0);
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
+}
+
+TEST_F(LedgerPanelsTest, ButtonsOpenTheirSubPanels)
+{
+    struct Case {
+        QWidget* box;
+        const char* button;
+        QString view;
+    };
+    const Case cases[] = {
+        { harness->wallets, "ButtonAddWallet", view::KvtAddWallet },
+        { harness->wallets, "ButtonEditWallet", view::KvtEditWallet },
+        { harness->wallets, "ButtonLockWallet", view::KvtEncryptWallet },
+        { harness->addresses, "ButtonAddAddress", view::KvtAddAddress },
+        { harness->history, "ButtonKvtDateRange", view::KvtDateRange },
+        { harness->card, "ButtonSendKvt", view::SendKvt },
+        { harness->card, "ButtonExchangeKvtToBtc", view::ExchangeKvtToBtc },
+        { harness->card, "ButtonExchangeKvtToPkoin", view::ExchangeKvtToPkoin },
+        { harness->fiat, "ButtonWithdrawal", view::Withdrawal },
+        { harness->fiat, "ButtonBuyKvt", view::BuyKvt },
+        { harness->fiat, "ButtonFiatDateRange", view::FiatDateRange },
+    };
+    for (const Case& c : cases) {
+        auto* button = c.box->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        button->click();
+        EXPECT_TRUE(client->navigator().isVisible(c.view)) << c.button;
+    }
+
+    // A sub-panel's confirm button runs its operation and fades it out.
+    QWidget* addWallet = nullptr;
+    for (QWidget* panel : std::as_const(harness->subPanels)) {
+        if (panel->objectName() == view::KvtAddWallet)
+            addWallet = panel;
+    }
+    ASSERT_NE(addWallet, nullptr);
+    addWallet->findChildren<QLineEdit*>().at(0)->setText(QStringLiteral("Travel"));
+    EXPECT_EQ(kvt().forms.walletName.text(), QStringLiteral("Travel"));
+    sent();
+    addWallet->findChild<QPushButton*>(QStringLiteral("ButtonConfirm"))->click();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(types(sent()).first(), QStringLiteral("create_wallet_kestrova"));
+}
+
+TEST_F(LedgerPanelsTest, EveryControlHasAnAccessibleNameThatFollowsTheLanguage)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : harness->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<RowListView*>(widget))
+            controls.append(widget);
+    }
+    ASSERT_GT(controls.size(), 30);
+    for (QWidget* control : std::as_const(controls)) {
+        if (control->parentWidget() != nullptr && qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue; // inside a date edit
+        // A button's text names it where no accessible name is set.
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+    }
+
+    ShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const QString title = harness->wallets->findChildren<QLabel*>().first()->text();
+    const QString search = harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title, QStringLiteral("KESTROVA WALLETS"));
+    EXPECT_EQ(search, QStringLiteral("SEARCH"));
+    EXPECT_EQ(harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName(),
+        QStringLiteral("Search"));
+}
+
+TEST_F(LedgerPanelsTest, ThemeChangeRecoloursBoxesAndRows)
+{
+    client->session().setTheme(QStringLiteral("dark"));
+    const QColor dark = harness->wallets->palette().color(QPalette::Window);
+    client->session().setTheme(QStringLiteral("light"));
+    EXPECT_NE(harness->wallets->palette().color(QPalette::Window), dark);
+    EXPECT_EQ(harness->wallets->palette().color(QPalette::Window), Palette::light()[Palette::CardBackground]);
+    const auto row = kvt().walletModel().index(0).data(ListModel::RowRole).value<rows::Row>();
+    EXPECT_EQ(row.items.first().colour, Palette::light()[Palette::SecondaryText]);
+}
