@@ -5,6 +5,8 @@
 #include "ledger/ReplyFields.h"
 #include "shell/Client.h"
 
+#include <QScopedValueRollback>
+
 namespace kestrova {
 
 FiatLedger::FiatLedger(Client& client)
@@ -14,6 +16,12 @@ FiatLedger::FiatLedger(Client& client)
     m_historyModel.setContextSource([this] { return lists::rowContext(m_client.session()); });
     connect(&m_client.session(), &Session::themeChanged, &m_historyModel, &ListModel::restyle);
     connect(&dateTo, &DateTimeField::changed, this, [this](const QDateTime& to) { dateFrom.setValue(to.addDays(-93)); });
+    for (DateTimeField* field : { &dateFrom, &dateTo }) {
+        connect(field, &DateTimeField::changed, this, [this] {
+            if (!m_settingRange)
+                m_rangeFollowsClock = false;
+        });
+    }
     connect(&m_client.timers().openSend, &QTimer::timeout, this, &FiatLedger::openSendPanel);
     connect(&m_client.timers().openCoinSend, &QTimer::timeout, this, &FiatLedger::openCoinSendPanel);
     connect(&m_client, &Client::startupDefaultsApplied, this, &FiatLedger::resetDateRange);
@@ -28,8 +36,15 @@ TextField& FiatLedger::labelFilter()
 
 void FiatLedger::resetDateRange()
 {
-    dateTo.setValue(QDateTime::currentDateTime());
-    dateFrom.setValue(dateTo.value().addDays(-93));
+    setRange(QDateTime::currentDateTime());
+    m_rangeFollowsClock = true;
+}
+
+void FiatLedger::setRange(const QDateTime& to)
+{
+    const QScopedValueRollback setting(m_settingRange, true);
+    dateTo.setValue(to);
+    dateFrom.setValue(to.addDays(-93));
 }
 
 void FiatLedger::GetFiatTransactions()
@@ -37,6 +52,8 @@ void FiatLedger::GetFiatTransactions()
     NumberFormat numbers;
     const QString reply = m_client.request([&] {
         numbers = m_client.numbers();
+        if (m_rangeFollowsClock)
+            setRange(QDateTime::currentDateTime());
         // The whole To day is asked for.
         return m_client.session().url(Op::FiatPayments,
             { { "comment", labelFilter().text() },
@@ -70,7 +87,9 @@ void FiatLedger::GetScheduledPayments()
     }
     m_client.onUi([&] {
         m_scheduled = payment;
-        fillSendForm();
+        if (!(payment == m_offered))
+            fillSendForm();
+        m_offered = payment;
         m_client.busy().RectVisFalseDo();
     });
 }

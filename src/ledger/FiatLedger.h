@@ -33,6 +33,7 @@ public:
         QString amount;
         QString description;
         QString currency;
+        bool operator==(const ScheduledPayment&) const = default;
     };
     const ScheduledPayment& scheduledPayment() const { return m_scheduled; }
 
@@ -46,14 +47,17 @@ public:
     void openWithdrawal();
     void openBuyKvt();
 
-    // The range at start: the last 93 days up to now.
+    // The range at start: the last 93 days up to now. It follows the clock at
+    // each read until the user sets a date.
     void resetDateRange();
+    bool rangeFollowsClock() const { return m_rangeFollowsClock; }
 
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
     void openPanelRequested(const QString& view);
 
 private:
+    void setRange(const QDateTime& to);
     void fillSendForm();
     void openSendPanel();
     void openCoinSendPanel();
@@ -62,6 +66,10 @@ private:
     TextTable m_history { column::fiat::Count, 10000 };
     ListModel m_historyModel;
     ScheduledPayment m_scheduled;
+    // The payment whose send form was last opened: it is not opened again.
+    ScheduledPayment m_offered;
+    bool m_settingRange = false;
+    bool m_rangeFollowsClock = true;
 };
 
 } // namespace kestrova

@@ -39,9 +39,15 @@ KvtLedger::KvtLedger(Client& client)
     m_historyBoxHeight = rows::historyBoxHeight(0);
 
     connect(&dateTo, &DateTimeField::changed, this, [this](const QDateTime& to) { dateFrom.setValue(to.addDays(-31)); });
-    // A transaction that only moved to the top under another filter is not new.
-    for (DateTimeField* field : { &dateFrom, &dateTo })
-        connect(field, &DateTimeField::changed, this, &KvtLedger::forgetNewest);
+    for (DateTimeField* field : { &dateFrom, &dateTo }) {
+        connect(field, &DateTimeField::changed, this, [this] {
+            if (m_settingRange)
+                return;
+            m_rangeFollowsClock = false;
+            // A transaction that only moved to the top under another range is not new.
+            forgetNewest();
+        });
+    }
     connect(&labelFilter, &TextField::changed, this, &KvtLedger::forgetNewest);
 
     connect(&m_client.timers().listSync, &QTimer::timeout, this, &KvtLedger::syncLists);
@@ -52,8 +58,15 @@ KvtLedger::~KvtLedger() = default;
 
 void KvtLedger::resetDateRange()
 {
-    dateTo.setValue(QDateTime::currentDateTime());
-    dateFrom.setValue(dateTo.value().addDays(-31));
+    setRange(QDateTime::currentDateTime());
+    m_rangeFollowsClock = true;
+}
+
+void KvtLedger::setRange(const QDateTime& to)
+{
+    const QScopedValueRollback setting(m_settingRange, true);
+    dateTo.setValue(to);
+    dateFrom.setValue(to.addDays(-31));
 }
 
 int KvtLedger::currentWallet() const
@@ -147,6 +160,9 @@ void KvtLedger::GetAddresses(int row)
 void KvtLedger::GetTransactions(int row)
 {
     const QString reply = m_client.request([this, row] {
+        // Transactions that arrive while the client runs stay inside the default range.
+        if (m_rangeFollowsClock)
+            setRange(QDateTime::currentDateTime());
         return m_client.session().url(Op::KvtTransactions,
             { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },

@@ -118,8 +118,10 @@ public:
     // The list-sync timer's tick: marks the current wallet in every list.
     void syncLists();
 
-    // The history's default range at start: the last 31 days up to now.
+    // The history's default range at start: the last 31 days up to now. It
+    // follows the clock at each read until the user sets a date.
     void resetDateRange();
+    bool rangeFollowsClock() const { return m_rangeFollowsClock; }
 
 signals:
     // The QR button: "kestrova:" + address, captioned by its label.
@@ -146,6 +148,7 @@ private:
     void checkNewest(const QString& reply);
     void copy(const QString& text);
     void forgetNewest() { m_newestId.reset(); }
+    void setRange(const QDateTime& to);
 
     Client& m_client;
     TextTable m_wallets { column::kvtWallet::Count, 1000 };
@@ -161,6 +164,8 @@ private:
     // of a wallet, filter or range, empty after a read of an empty list.
     std::optional<QString> m_newestId;
     bool m_marking = false;
+    bool m_settingRange = false;
+    bool m_rangeFollowsClock = true;
     int m_addressBoxHeight = 0;
     int m_historyBoxHeight = 0;
 };

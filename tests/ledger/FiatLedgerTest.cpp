@@ -103,6 +103,14 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
         EXPECT_FALSE(navigator.isVisible(c.sendPanel));
         EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.isVisible(c.sendPanel); }, 3000));
     }
+    // The same payment read again does not reopen its form.
+    answer(QStringLiteral("getscheduledpayment"), scheduled("KVT", "3", "kvxscheduled"));
+    run([this] { fiat().GetScheduledPayments(); });
+    EXPECT_TRUE(client->timers().openSend.isActive());
+    client->timers().openSend.stop();
+    run([this] { fiat().GetScheduledPayments(); });
+    EXPECT_FALSE(client->timers().openSend.isActive());
+
     EXPECT_EQ(forms.sendKvtAddress.text(), QStringLiteral("kvxscheduled"));
     EXPECT_EQ(forms.sendKvtComment.text(), QStringLiteral("Invoice 42"));
     EXPECT_EQ(forms.sendBtcAddress.text(), QStringLiteral("bc1qscheduled"));

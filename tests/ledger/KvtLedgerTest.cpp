@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 using namespace kestrova;
@@ -319,6 +320,25 @@ TEST_F(KvtLedgerTest, HistoryRangeIsSentAsLocalClockSeconds)
     EXPECT_EQ(value(queries[0], "utime_from"), utc(2026, 4, 30));
     EXPECT_EQ(value(queries[0], "utime_to"), utc(2026, 5, 31));
     EXPECT_EQ(value(queries[0], "comment"), QStringLiteral("rent"));
+}
+
+TEST_F(KvtLedgerTest, DefaultRangeFollowsTheClockUntilTheUserSetsADate)
+{
+    loadDemo();
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::qWait(5);
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_GT(kvt().dateTo.value(), before);
+    EXPECT_EQ(kvt().dateFrom.value(), kvt().dateTo.value().addDays(-31));
+    EXPECT_TRUE(kvt().rangeFollowsClock());
+
+    const QDateTime chosen(QDate(2026, 1, 15), QTime(9, 0));
+    kvt().dateFrom.setValue(chosen.addDays(-3));
+    EXPECT_FALSE(kvt().rangeFollowsClock());
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(kvt().dateFrom.value(), chosen.addDays(-3));
 }
 
 TEST(LocalTime, SecondsRoundHalvesToEvenBothWays)
