@@ -96,6 +96,11 @@ TextTable unspentTable(const char* amount, const char* confirmations)
         { { unspent::Txid, "t1" }, { unspent::Amount, amount }, { unspent::Confirmations, confirmations } });
 }
 
+void PrintTo(const SlotCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class RowSlots : public ::testing::TestWithParam<SlotCase> { };
 
 TEST_P(RowSlots, ShowTextColourAndPicture)
