@@ -20,6 +20,7 @@
 namespace kestrova {
 
 class Account;
+class Screens;
 
 // The timers of the client. Those whose work is not wired yet stay idle.
 struct Timers {
@@ -58,6 +59,7 @@ public:
     SharedForms& forms() { return m_forms; }
     Timers& timers() { return m_timers; }
     Account& account() { return *m_account; }
+    Screens& screens() { return *m_screens; }
     Notifier& notifier() { return *m_notifier; }
     void setNotifier(std::unique_ptr<Notifier> notifier) { m_notifier = std::move(notifier); }
     const NumberFormat& numbers() const { return m_session.numbers(); }
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Tasks> m_tasks;
     std::unique_ptr<Account> m_account;
+    std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<IniFile> m_settings;
     bool m_startupComplete = false;
