@@ -67,7 +67,7 @@ NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm
     bar->addStretch();
     addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add", form.createWallet.name);
     addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", form.editWallet.name);
-    addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("\u26BF"), "Passphrase", form.encrypt.name);
+    addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", form.encrypt.name);
     addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
     rows->addLayout(bar);
     addInnerList(addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200));
@@ -95,7 +95,7 @@ NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm
     addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add",
         form.createAddress.name);
     addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete", nullptr);
-    addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2398"), "Copy", nullptr);
+    addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr);
     QToolButton* qr = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
     m_texts->name(qr, "Show QR code");
     connect(qr, &QToolButton::clicked, this,

@@ -59,7 +59,7 @@ void PaymentPanel::addRow(const PaymentRow& row)
         auto* line = new QHBoxLayout;
         QLineEdit* edit = makeEdit(this, name);
         texts().prompt(edit, row.second);
-        QToolButton* scan = makeGlyphButton(this, QStringLiteral("ButtonScan"), QStringLiteral("\u2317"));
+        QToolButton* scan = makeGlyphButton(this, QStringLiteral("ButtonScan"), QStringLiteral("\u229E"));
         texts().name(scan, "Scan QR code");
         connect(scan, &QToolButton::clicked, this, &PaymentPanel::scanRequested);
         line->addWidget(edit, 1);
@@ -88,13 +88,10 @@ void PaymentPanel::addRow(const PaymentRow& row)
         addField(name, row.second, true);
         break;
     case PaymentRow::Check: {
-        auto* check = new QCheckBox(this);
-        check->setObjectName(name);
+        QCheckBox* check = addCheck(rows(), this, name, row.text);
         check->setChecked(row.checked);
-        texts().text(check, row.text);
         if (row.second != nullptr)
             texts().tip(check, row.second);
-        rows()->addWidget(check);
         break;
     }
     case PaymentRow::Hint:
@@ -117,15 +114,11 @@ void PaymentPanel::addCalculationBox(const PaymentForm& form)
     layout->addWidget(title);
     for (int line = 1; line <= kLines; ++line)
         layout->addWidget(makeLabel(m_box, QStringLiteral("LabelLine%1").arg(line), role::Black, true));
-    m_confirmation = new QCheckBox(m_box);
-    m_confirmation->setObjectName(QStringLiteral("CheckConfirmation"));
-    setRole(m_confirmation, role::Black);
-    texts().text(m_confirmation, form.confirmation);
+    m_confirmation = addCheck(layout, m_box, QStringLiteral("CheckConfirmation"), form.confirmation, role::Black);
     m_confirm = makeButton(m_box, QStringLiteral("ButtonConfirm"));
     texts().text(m_confirm, form.confirmName);
     m_confirm->setVisible(false);
     connect(m_confirmation, &QCheckBox::toggled, m_confirm, &QWidget::setVisible);
-    layout->addWidget(m_confirmation);
     layout->addWidget(m_confirm);
     rows()->addSpacing(8);
     rows()->addWidget(m_box);

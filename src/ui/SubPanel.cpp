@@ -5,6 +5,8 @@
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,36 @@ QPushButton* SubPanel::addAction(const QString& objectName, const char* english)
     m_rows->addSpacing(8);
     m_rows->addWidget(button);
     return button;
+}
+
+QCheckBox* SubPanel::addCheck(
+    QBoxLayout* into, QWidget* parent, const QString& objectName, const char* english, const char* role)
+{
+    auto* check = new QCheckBox(parent);
+    check->setObjectName(objectName);
+    QLabel* label = makeLabel(parent, objectName + QStringLiteral("Text"), role, true);
+    label->setBuddy(check);
+    label->installEventFilter(this);
+    m_texts->text(label, english);
+    m_texts->name(check, english);
+    if (role != nullptr)
+        setRole(check, role);
+    auto* line = new QHBoxLayout;
+    line->addWidget(check, 0, Qt::AlignTop);
+    line->addWidget(label, 1);
+    into->addLayout(line);
+    return check;
+}
+
+bool SubPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            if (auto* check = qobject_cast<QCheckBox*>(label->buddy()); check && check->isEnabled())
+                check->toggle();
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QToolButton* addShowHideButton(QLineEdit* edit, TextBinder& texts)

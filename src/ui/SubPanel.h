@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -33,6 +35,12 @@ public:
     // A hint in the secondary colour.
     QLabel* addHint(const QString& objectName, const char* english);
     QPushButton* addAction(const QString& objectName, const char* english);
+    // A check box whose text wraps: a click on the text toggles it too.
+    QCheckBox* addCheck(QBoxLayout* into, QWidget* parent, const QString& objectName, const char* english,
+        const char* role = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Navigator& m_navigator;

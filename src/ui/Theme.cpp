@@ -25,6 +25,8 @@ QLabel[role="accent"] { color: @accent; }
 QLabel[role="green"] { color: @green; }
 QLabel[role="warning"] { color: @warning; }
 QLabel[role="black"], QCheckBox[role="black"] { color: #ff000000; }
+QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid @secondary; border-radius: 2px; background: #ffffffff; }
+QCheckBox::indicator:checked { background: @accent; }
 QPushButton, QToolButton { color: @text; }
 QPushButton { background-color: @inner; border: 1px solid @secondary; border-radius: 4px; padding: 5px 10px; }
 QPushButton:focus { border-color: @accent; }

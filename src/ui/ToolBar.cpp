@@ -36,7 +36,7 @@ ToolBar::ToolBar(Client& client, QWidget* parent)
     // The marker of each panel, shown only for the panel shown.
     const std::pair<const QString*, const char*> markers[] = {
         { &view::MarkerKestrova, "K" },
-        { &view::MarkerBitcoin, "\u20BF" },
+        { &view::MarkerBitcoin, "B" },
         { &view::MarkerPocketcoin, "P" },
         { &view::MarkerFiat, "$" },
     };
