@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "qr/QrDisplay.h"
 #include "shell/Client.h"
+#include "shell/ReplyReader.h"
 #include "shell/texts/Texts.h"
 
 #include <cmath>
@@ -147,7 +148,7 @@ void Screens::continueFromWelcome()
 
 bool Screens::tokenExpired(const QString& reply, PanelKind noticedBy)
 {
-    if (reply != QLatin1String("-"))
+    if (!reply::isTokenExpired(reply))
         return false;
     Navigator& navigator = m_client.navigator();
     navigator.hide(view::ToolBar);
