@@ -26,6 +26,7 @@ SideMenu::SideMenu(Client& client, QWidget* parent)
     hide();
     m_drawer = new QWidget(this);
     m_drawer->setObjectName(QStringLiteral("RectMenuDrawer"));
+    m_drawer->setFixedWidth(kWidth);
     setRole(m_drawer, role::Panel);
     auto* scroll = new QScrollArea(m_drawer);
     scroll->setWidgetResizable(true);
@@ -138,9 +139,9 @@ void SideMenu::openedChanged(bool open)
 {
     m_slide->stop();
     if (open) {
-        m_drawer->move(restingPoint(false));
         show();
         raise();
+        m_drawer->move(restingPoint(false));
         m_drawer->setFocus();
     }
     m_slide->setStartValue(m_drawer->pos());
@@ -151,7 +152,7 @@ void SideMenu::openedChanged(bool open)
 void SideMenu::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_drawer->resize(kWidth, height());
+    m_drawer->setFixedHeight(height());
     if (m_slide->state() != QAbstractAnimation::Running)
         m_drawer->move(restingPoint(m_client.screens().menuOpen.value()));
 }
