@@ -261,6 +261,14 @@ void Client::applySettingsReply(const QString& reply)
     updateAvailable.setValue(version && *version > m_session.ownVersion);
 }
 
+void Client::tokenExpired(const QString& coinPanel)
+{
+    m_navigator.hide(view::ToolBar);
+    m_navigator.hide(coinPanel);
+    m_navigator.show(view::Account);
+    m_banner.show(QStringLiteral("Your Token is no longer valid"), 10, 100);
+}
+
 void Client::SettSignin()
 {
     showWait();

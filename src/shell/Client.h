@@ -104,6 +104,9 @@ public:
     QString downloadPageUrl() const;
     QString newsPageUrl() const;
 
+    // A list request met the token-expired answer: back to the log-in panel.
+    void tokenExpired(const QString& coinPanel);
+
     void showWait() { m_navigator.show(view::Wait); }
     void hideWait() { m_navigator.hide(view::Wait); }
 

@@ -6,13 +6,22 @@ namespace kestrova {
 
 // Fields of payment panels that other parts of the client also fill or save:
 // sign-in fills the withdrawal IBAN and holder's name, the full settings save
-// writes them, and the settings file prefills the three others.
+// writes them, the settings file prefills three others, and scheduled
+// payments fill the send forms.
 struct SharedForms {
     TextField withdrawalIban;
     TextField withdrawalHolder;
     TextField buyBtcComment; // `card`
     TextField buyKvtAddress; // `fn`
     TextField fiatSearch; // `ln`
+
+    // Send forms that scheduled payments and scanned payment links fill in.
+    TextField sendKvtAddress;
+    TextField sendKvtAmount;
+    TextField sendKvtComment;
+    TextField sendBtcAddress;
+    TextField sendBtcAmount;
+    TextField sendBtcComment;
 };
 
 } // namespace kestrova

@@ -73,8 +73,13 @@ QString transformed(QStringView value, int then, const NumberFormat& format)
 
 // The first c in [p, end), or end. Replies are long and mostly short values,
 // so eight characters are compared at once where the processor allows.
-const QChar* find(const QChar* p, const QChar* end, char16_t c)
+inline __attribute__((always_inline)) const QChar* find(const QChar* p, const QChar* end, char16_t c)
 {
+    // Most distances between markers are short.
+    for (int i = 0; i < 4 && p < end; ++i, ++p) {
+        if (p->unicode() == c)
+            return p;
+    }
 #if defined(__SSE2__)
     const __m128i needle = _mm_set1_epi16(short(c));
     while (end - p >= 8) {
@@ -97,9 +102,10 @@ QStringView extract(const QChar* from, const QChar* end, Field::End kind)
     return QStringView(from, find(from, end, kind == Field::AtQuote ? u'"' : u','));
 }
 
-bool sameKey(QStringView a, QStringView b)
+inline bool sameKey(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+    return a.size() == b.size() && a.front() == b.front()
+        && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
 // One pass over the record: every double quote may open a key pattern
@@ -115,7 +121,8 @@ void scanRecord(QStringView record, std::span<const Field> fields, const QString
         const QChar* close = find(p + 1, end, u'"');
         if (close >= end)
             break;
-        if (close + 1 < end && close[1].unicode() == u':') {
+        const QChar* next = close;
+        if (close + 1 < end && close[1].unicode() == u':' && close > p + 1) {
             const QStringView key(p + 1, close);
             for (size_t i = 0; i < fields.size(); ++i) {
                 if ((found >> i) & 1u || !sameKey(key, keys[i]))
@@ -127,14 +134,20 @@ void scanRecord(QStringView record, std::span<const Field> fields, const QString
                     ++value;
                 }
                 const QStringView raw = extract(value, end, fields[i].end);
+                // A quoted value's closing quote cannot open a key unless a colon follows it.
+                const QChar* after = raw.data() + raw.size();
+                if (fields[i].form == Field::Quoted && fields[i].end == Field::AtQuote && after + 1 < end
+                    && after->unicode() == u'"' && after[1].unicode() != u':')
+                    next = after;
                 if (fields[i].then != Field::Nothing && needsWork(raw, fields[i].then, format))
                     table.set(row, int(i), transformed(raw, fields[i].then, format));
                 else
                     table.set(row, int(i), raw);
                 found |= 1u << i;
+                break;
             }
         }
-        p = close;
+        p = next;
     }
     // Every row exists, so a record without a key still ends the rows.
     if (!(found & 1u))
