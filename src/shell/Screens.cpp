@@ -150,11 +150,7 @@ bool Screens::tokenExpired(const QString& reply, PanelKind noticedBy)
 {
     if (!reply::isTokenExpired(reply))
         return false;
-    Navigator& navigator = m_client.navigator();
-    navigator.hide(view::ToolBar);
-    navigator.hide(panelView(noticedBy));
-    navigator.show(view::Account);
-    m_client.banner().show(QStringLiteral("Your Token is no longer valid"), 10, 100);
+    m_client.tokenExpired(panelView(noticedBy));
     return true;
 }
 

@@ -56,6 +56,9 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
     m_coinPanels[int(PanelKind::Pocketcoin)]
         = new NodeCoinPanel(client, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
+    SharedForms& forms = client.forms();
+    bindSendForm(m_coinPanels[int(PanelKind::Bitcoin)]->findChild<PaymentPanel*>(view::SendBtc), forms.sendBtcAddress,
+        forms.sendBtcAmount, forms.sendBtcComment);
     m_toolBar = new ToolBar(client, m_root);
     m_settings = new SettingsPanel(client, m_root);
     m_browser = new BrowserPanel(screens, m_root);
@@ -115,8 +118,18 @@ CoinPanel* MainWindow::buildKestrovaPanel()
         auto* sub = new PaymentPanel(m_client.navigator(), *form, panel);
         connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
         panel->addSubPanel(sub);
+        if (form == &payment::sendKvt())
+            bindSendForm(sub, m_client.forms().sendKvtAddress, m_client.forms().sendKvtAmount,
+                m_client.forms().sendKvtComment);
     }
     return panel;
+}
+
+void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment)
+{
+    bind(panel->field("EditAddress"), address);
+    bind(panel->field("EditAmount"), amount);
+    bind(panel->field("EditComment"), comment);
 }
 
 CoinPanel* MainWindow::buildFiatPanel()

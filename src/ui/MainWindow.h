@@ -10,10 +10,12 @@ class BrowserPanel;
 class Client;
 class CoinPanel;
 class HelloPanel;
+class PaymentPanel;
 class QrPanel;
 class ScanPanel;
 class SettingsPanel;
 class SideMenu;
+class TextField;
 class ToolBar;
 class ViewHost;
 class WaitOverlay;
@@ -56,6 +58,8 @@ private:
     void createWebViews();
     CoinPanel* buildKestrovaPanel();
     CoinPanel* buildFiatPanel();
+    // The send form fields that scheduled payments and payment links fill.
+    void bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment);
 
     Client& m_client;
     ViewHost* m_views;
