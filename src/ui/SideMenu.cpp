@@ -62,20 +62,10 @@ SideMenu::SideMenu(Client& client, QWidget* parent)
     m_entries->addWidget(languages);
     m_entries->addSpacing(8);
 
-    QComboBox* position = addList(QStringLiteral("ComboToolbarPosition"), "Control panel position",
-        { "Top control panel", "Bottom control panel" }, [&client] { return client.toolbarPosition.index(); });
-    connect(position, &QComboBox::activated, &screens, &Screens::toolbarPositionChosen);
-    connect(&client.toolbarPosition, &ChoiceField::changed, position, [position](int index) {
-        if (index >= 0)
-            position->setCurrentIndex(index);
-    });
-    QComboBox* side = addList(QStringLiteral("ComboMenuSide"), "Menu side",
-        { "The menu on the left", "The menu on the right" }, [&client] { return client.menuSide.index(); });
-    connect(side, &QComboBox::activated, &screens, &Screens::menuSideChosen);
-    connect(&client.menuSide, &ChoiceField::changed, side, [side](int index) {
-        if (index >= 0)
-            side->setCurrentIndex(index);
-    });
+    addChoiceList(QStringLiteral("ComboToolbarPosition"), "Control panel position",
+        { "Top control panel", "Bottom control panel" }, client.toolbarPosition, &Screens::toolbarPositionChosen);
+    addChoiceList(QStringLiteral("ComboMenuSide"), "Menu side", { "The menu on the left", "The menu on the right" },
+        client.menuSide, &Screens::menuSideChosen);
     QComboBox* theme = addList(QStringLiteral("ComboTheme"), "Theme", { "Dark theme", "Light theme" },
         [&client] { return Screens::themeIndex(client.session().theme()); });
     connect(theme, &QComboBox::activated, this, [this, theme](int index) {
@@ -126,6 +116,17 @@ QComboBox* SideMenu::addList(
     m_texts->name(combo, accessibleName);
     m_entries->addWidget(combo);
     return combo;
+}
+
+void SideMenu::addChoiceList(const QString& name, const char* accessibleName, std::vector<const char*> items,
+    ChoiceField& field, void (Screens::*chosen)(int))
+{
+    QComboBox* combo = addList(name, accessibleName, std::move(items), [&field] { return field.index(); });
+    connect(combo, &QComboBox::activated, &m_client.screens(), chosen);
+    connect(&field, &ChoiceField::changed, combo, [combo](int index) {
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    });
 }
 
 QPoint SideMenu::restingPoint(bool open) const

@@ -12,7 +12,9 @@ class QVBoxLayout;
 
 namespace kestrova {
 
+class ChoiceField;
 class Client;
+class Screens;
 class TextBinder;
 
 // The side menu (`RectangleMenu`): a 281-point drawer that slides in over
@@ -39,7 +41,9 @@ private:
     QPushButton* addEntry(const QString& name, const char* english, bool translated = true);
     QComboBox* addList(const QString& name, const char* accessibleName, std::vector<const char*> items,
         std::function<int()> index);
-    void addLanguageButtons();
+    // A list whose position follows the field; a choice goes to `chosen`.
+    void addChoiceList(const QString& name, const char* accessibleName, std::vector<const char*> items,
+        ChoiceField& field, void (Screens::*chosen)(int));
     void openedChanged(bool open);
 
     Client& m_client;

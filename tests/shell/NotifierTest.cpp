@@ -98,7 +98,6 @@ TEST_F(NotifierTest, NewTransactionNoticeWithTheShortAddress)
 
 TEST_F(NotifierTest, WithoutTheServiceTheNotificationIsDropped)
 {
-    QDBusConnection::sessionBus(); // whatever the environment offers
     DBusNotifier detached(QDBusConnection(QStringLiteral("not connected")));
     detached.notify(notice::kName, QStringLiteral("body"));
     QDBusConnection service = QDBusConnection(QStringLiteral("notifications"));
