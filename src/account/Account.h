@@ -35,19 +35,54 @@ public:
     ProfileForm profile;
     RegistrationForm registration;
 
-    // The prompt of the log-in password field; the Enter rule replaces it.
-    TextField passwordPrompt;
+    // Set by the Enter rule: the log-in password field then prompts for a
+    // correct password (in the language shown) instead of its caption.
+    FlagField passwordPromptCorrect { false };
+
+    // Enter in a password field (the log-in form's or the registration form's):
+    // signs in with the log-in form's fields unless the e-mail is empty or the
+    // password is a single blank.
+    void passwordEntered();
 
     // `SignIn`, on the sign-in task: sends the request when both log-in fields
     // are filled, then reads the reply on the user-interface thread.
     void SignIn();
     void readSignInReply(const QString& reply);
 
+    // The two forms of the log-in panel swap with a simultaneous fade.
+    void showRegistrationForm();
+    void showSignInForm();
+
+    // The "Registration" button: the checks in order, then `Registration` on a task.
+    void registrationClicked();
+    void Registration();
+    void readRegistrationReply(const QString& reply);
+    // The banner text of a password with a refused character.
+    static QString refusedCharactersMessage();
+    static bool hasRefusedCharacter(const QString& password);
+    static constexpr int kShortReply = 50;
+
+    // "Forgot your password?": asks first (`OnPassDialog`), then `PassYes`.
+    void forgotPassword();
+    void PassYes();
+
+    // The settings panel's apply button: fades the panel out at once and runs
+    // `UpdateUserInfo` on a task.
+    void applyProfile();
+    void UpdateUserInfo();
+
+    // Account deletion behind its question (`OnDelDialog`), then `DelAccountYes`.
+    void deleteAccount();
+    void OnDelDialog();
+    void DelAccountYes();
+
     static constexpr const char* kRefusedSignIn = "Login falled or account is not activated.";
 
 signals:
-    // A successful sign-in of an activated account: the window opens the KVT panel.
+    // A successful sign-in of an activated account: the KVT panel opens.
     void signedIn();
+    // A registration reply arrived: its language's texts and the palette are applied again.
+    void registered();
 
 private:
     Client& m_client;

@@ -4,9 +4,12 @@
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
 #include "shell/CurlTransport.h"
+#include "shell/DBusNotifier.h"
 #include "shell/ReplyReader.h"
+#include "shell/Screens.h"
 #include "shell/Version.h"
 #include "shell/texts/Pages.h"
+#include "shell/texts/Texts.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -20,11 +23,6 @@ void configure(QTimer& timer, int interval, bool singleShot)
     timer.setInterval(interval);
     timer.setSingleShot(singleShot);
 }
-
-class SilentNotifier : public Notifier {
-public:
-    void notify(const QString&, const QString&) override { }
-};
 
 const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
@@ -70,8 +68,9 @@ Client::Client(std::unique_ptr<Transport> transport, QObject* parent)
     m_session.caFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/kestrova-service/ca.pem");
 
-    m_notifier = std::make_unique<SilentNotifier>();
+    m_notifier = std::make_unique<DBusNotifier>();
     m_account = std::make_unique<Account>(*this);
+    m_screens = std::make_unique<Screens>(*this);
     m_kvt = std::make_unique<KvtLedger>(*this);
     m_fiat = std::make_unique<FiatLedger>(*this);
 }
@@ -198,7 +197,7 @@ void Client::menuSideChosen(int index)
 
 void Client::requestExit()
 {
-    m_dialogs.confirm(tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
+    m_dialogs.confirm(texts::tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
         saveSettings();
         emit exitRequested();
     });

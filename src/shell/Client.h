@@ -20,6 +20,7 @@
 namespace kestrova {
 
 class Account;
+class Screens;
 class FiatLedger;
 class KvtLedger;
 
@@ -60,6 +61,7 @@ public:
     SharedForms& forms() { return m_forms; }
     Timers& timers() { return m_timers; }
     Account& account() { return *m_account; }
+    Screens& screens() { return *m_screens; }
     KvtLedger& kvt() { return *m_kvt; }
     FiatLedger& fiat() { return *m_fiat; }
     Notifier& notifier() { return *m_notifier; }
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Tasks> m_tasks;
     std::unique_ptr<Account> m_account;
+    std::unique_ptr<Screens> m_screens;
     std::unique_ptr<KvtLedger> m_kvt;
     std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<Notifier> m_notifier;

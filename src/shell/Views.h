@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The names of the window's views: the objectName of each panel, sub-panel
 // and overlay, by which the logic shows and hides them.
@@ -68,5 +69,20 @@ inline const QString BuyKvt = QStringLiteral("RectBuyKVT");
 inline const QString BuyBtc = QStringLiteral("RectBuyBTC");
 inline const QString Withdrawal = QStringLiteral("RectWithdrawal");
 inline const QString FiatDateRange = QStringLiteral("RectFiatDateRange");
+
+// Every sub-panel: each opens over its panel for one task.
+inline const QStringList& subPanels()
+{
+    static const QStringList names {
+        KvtAddWallet, KvtEditWallet, KvtEncryptWallet, KvtChangePassphrase, KvtAddAddress, KvtDateRange, SendKvt,
+        ExchangeKvtToBtc, ExchangeKvtToPkoin,
+        BtcCreateWallet, BtcEditWallet, BtcEncryptWallet, BtcChangePassphrase, BtcCreateAddress, BtcKeys, SendBtc,
+        ExchangeBtcToKvt,
+        PkoinCreateWallet, PkoinEditWallet, PkoinEncryptWallet, PkoinChangePassphrase, PkoinCreateAddress, PkoinKeys,
+        SendPkoin, ExchangePkoinToKvt,
+        BuyKvt, BuyBtc, Withdrawal, FiatDateRange,
+    };
+    return names;
+}
 
 } // namespace kestrova::view

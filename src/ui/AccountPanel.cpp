@@ -3,112 +3,165 @@
 #include "account/Account.h"
 #include "shell/Client.h"
 #include "shell/Version.h"
+#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
+#include "ui/Controls.h"
+#include "ui/LanguageButtons.h"
+#include "ui/SubPanel.h"
+#include "ui/TextBinder.h"
+#include "ui/Theme.h"
+#include "ui/ViewHost.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
 
-AccountPanel::AccountPanel(Client& client, QWidget* parent)
+AccountPanel::AccountPanel(Client& client, ViewHost& views, QWidget* parent)
     : QWidget(parent)
     , m_client(client)
+    , m_texts(new TextBinder(this))
 {
     setObjectName(view::Account);
-    setAutoFillBackground(true);
+    setRole(this, role::Panel);
 
-    m_version = new QLabel(QString::fromLatin1(kVersionLabel), this);
-    m_version->setObjectName(QStringLiteral("LabelVersion"));
-    m_version->setAlignment(Qt::AlignCenter);
-    QFont title = m_version->font();
+    auto* languages = new LanguageButtons(client, LanguageButtons::accountOrder(), this);
+    languages->setObjectName(QStringLiteral("RectLanguages"));
+    QLabel* version = makeLabel(this, QStringLiteral("LabelVersion"));
+    version->setText(QString::fromLatin1(kVersionLabel));
+    version->setAlignment(Qt::AlignCenter);
+    QFont title = version->font();
     title.setPointSize(16);
     title.setBold(true);
-    m_version->setFont(title);
+    version->setFont(title);
 
-    m_emailCaption = new QLabel(this);
-    m_email = new QLineEdit(this);
-    m_email->setObjectName(QStringLiteral("EditEmail"));
-    m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    m_emailCaption->setBuddy(m_email);
+    m_forms = new QWidget(this);
+    m_forms->setObjectName(QStringLiteral("RectForms"));
+    m_signIn = buildSignInForm();
+    m_registration = buildRegistrationForm();
+    m_forms->installEventFilter(this);
 
-    m_passwordCaption = new QLabel(this);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("EditPassword"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_passwordCaption->setBuddy(m_password);
-
-    m_showPassword = new QToolButton(m_password);
-    m_showPassword->setObjectName(QStringLiteral("ButtonShowPassword"));
-    m_showPassword->setText(QStringLiteral("\u25C9"));
-    m_showPassword->setCursor(Qt::ArrowCursor);
-    m_showPassword->setAutoRaise(true);
-    m_signInArrow = new QToolButton(m_password);
-    m_signInArrow->setObjectName(QStringLiteral("ButtonSignIn"));
-    m_signInArrow->setText(QStringLiteral("\u279C"));
-    m_signInArrow->setCursor(Qt::ArrowCursor);
-    m_signInArrow->setAutoRaise(true);
-    auto* inside = new QHBoxLayout(m_password);
-    inside->setContentsMargins(0, 0, 2, 0);
-    inside->addStretch();
-    inside->addWidget(m_showPassword);
-    inside->addWidget(m_signInArrow);
-    m_password->setTextMargins(0, 0, 52, 0);
+    QPushButton* forgot = makeButton(this, QStringLiteral("ButtonForgotPassword"), role::Secondary);
+    m_texts->text(forgot, "Forgot your password?");
+    connect(forgot, &QPushButton::clicked, &client.account(), &Account::forgotPassword);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 40, 24, 24);
-    layout->addWidget(m_version);
-    layout->addSpacing(30);
-    layout->addWidget(m_emailCaption);
-    layout->addWidget(m_email);
-    layout->addSpacing(8);
-    layout->addWidget(m_passwordCaption);
-    layout->addWidget(m_password);
-    layout->addStretch();
+    layout->setContentsMargins(24, 16, 24, 24);
+    layout->addWidget(languages);
+    layout->addSpacing(24);
+    layout->addWidget(version);
+    layout->addSpacing(16);
+    layout->addWidget(m_forms, 1);
+    layout->addWidget(forgot, 0, Qt::AlignHCenter);
 
-    bind(m_email, client.session().loginEmail);
-    bind(m_password, client.session().loginPassword);
-    connect(&client.account().passwordPrompt, &TextField::changed, m_password, &QLineEdit::setPlaceholderText);
-    connect(m_password, &QLineEdit::returnPressed, this, &AccountPanel::passwordEntered);
-    connect(m_signInArrow, &QToolButton::clicked, &client, &Client::SettSignin);
-    connect(m_showPassword, &QToolButton::clicked, this, [this] {
-        m_password->setEchoMode(m_password->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
+    views.add(m_signIn, ViewHost::PanelLayer);
+    views.add(m_registration, ViewHost::PanelLayer);
+    client.navigator().show(view::SignInForm);
+
+    setTabOrder(m_email, m_password);
+}
+
+QLineEdit* AccountPanel::addField(
+    QWidget* form, QVBoxLayout* rows, const QString& name, const char* caption, const char* prompt, bool masked)
+{
+    QLabel* label = makeLabel(form, name + QStringLiteral("Caption"));
+    m_texts->text(label, caption);
+    QLineEdit* edit = makeEdit(form, name, masked);
+    m_texts->prompt(edit, prompt);
+    label->setBuddy(edit);
+    rows->addWidget(label);
+    rows->addWidget(edit);
+    rows->addSpacing(6);
+    return edit;
+}
+
+QWidget* AccountPanel::buildSignInForm()
+{
+    auto* form = new QWidget(m_forms);
+    form->setObjectName(view::SignInForm);
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(0, 0, 0, 0);
+    QPushButton* registration = makeButton(form, QStringLiteral("ButtonShowRegistration"), role::Link);
+    m_texts->text(registration, "Registration");
+    connect(registration, &QPushButton::clicked, &m_client.account(), &Account::showRegistrationForm);
+    rows->addWidget(registration, 0, Qt::AlignRight);
+
+    m_email = addField(form, rows, QStringLiteral("EditEmail"), "E-mail", "Enter your e-mail", false);
+    m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_password = addField(form, rows, QStringLiteral("EditPassword"), "Password", "Password", true);
+    // The Enter rule may ask for a correct password in the prompt instead.
+    Account& account = m_client.account();
+    m_texts->add([this, &account] {
+        m_password->setPlaceholderText(account.passwordPromptCorrect.value()
+                ? texts::tr("Enter the correct password ...")
+                : texts::tr("Password"));
     });
-    retranslate();
+    connect(&account.passwordPromptCorrect, &FlagField::changed, m_texts, &TextBinder::apply);
+    addShowHideButton(m_password, *m_texts);
+    QToolButton* arrow = makeGlyphButton(m_password, QStringLiteral("ButtonSignIn"), QStringLiteral("\u279C"));
+    arrow->setCursor(Qt::ArrowCursor);
+    m_texts->name(arrow, "Sign in");
+    static_cast<QBoxLayout*>(m_password->layout())->addWidget(arrow);
+    m_password->setTextMargins(0, 0, 56, 0);
+    rows->addStretch();
+
+    bind(m_email, m_client.session().loginEmail);
+    bind(m_password, m_client.session().loginPassword);
+    connect(m_password, &QLineEdit::returnPressed, &account, &Account::passwordEntered);
+    connect(arrow, &QToolButton::clicked, &m_client, &Client::SettSignin);
+    return form;
 }
 
-void AccountPanel::passwordEntered()
+QWidget* AccountPanel::buildRegistrationForm()
 {
-    const Session& session = m_client.session();
-    if (!session.loginEmail.isEmpty() && session.loginPassword.text() != QLatin1String(" ")) {
-        m_client.busy().ShowArc1();
-        m_client.SettSignin();
-    } else {
-        m_client.account().passwordPrompt.setText(tr("Enter the correct password ..."));
+    auto* form = new QWidget(m_forms);
+    form->setObjectName(view::RegistrationForm);
+    form->hide();
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(0, 0, 0, 0);
+    QPushButton* signIn = makeButton(form, QStringLiteral("ButtonShowSignIn"), role::Link);
+    m_texts->text(signIn, "Sign in");
+    connect(signIn, &QPushButton::clicked, &m_client.account(), &Account::showSignInForm);
+    rows->addWidget(signIn, 0, Qt::AlignRight);
+
+    Account& account = m_client.account();
+    bind(addField(form, rows, QStringLiteral("EditRegName"), "Name", "Enter your name", false),
+        account.registration.name);
+    QLineEdit* email = addField(form, rows, QStringLiteral("EditRegEmail"), "E-mail", "Enter your email", false);
+    email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    bind(email, account.registration.email);
+    const std::pair<const char*, TextField*> passwords[] = {
+        { "Password", &account.registration.password },
+        { "Password again", &account.registration.passwordAgain },
+    };
+    for (const auto& [caption, field] : passwords) {
+        const QString name = field == &account.registration.password ? QStringLiteral("EditRegPassword")
+                                                                      : QStringLiteral("EditRegPasswordAgain");
+        QLineEdit* edit = addField(form, rows, name, caption, caption, true);
+        addShowHideButton(edit, *m_texts);
+        bind(edit, *field);
+        connect(edit, &QLineEdit::returnPressed, &account, &Account::passwordEntered);
     }
+    QPushButton* submit = makeButton(form, QStringLiteral("ButtonRegistration"));
+    m_texts->text(submit, "Registration");
+    connect(submit, &QPushButton::clicked, &account, &Account::registrationClicked);
+    rows->addWidget(submit);
+    rows->addStretch();
+    return form;
 }
 
-void AccountPanel::changeEvent(QEvent* event)
+bool AccountPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void AccountPanel::retranslate()
-{
-    m_emailCaption->setText(tr("E-mail"));
-    m_email->setPlaceholderText(tr("Enter your e-mail"));
-    m_email->setAccessibleName(tr("E-mail"));
-    m_passwordCaption->setText(tr("Password"));
-    if (m_client.account().passwordPrompt.isEmpty())
-        m_password->setPlaceholderText(tr("Password"));
-    m_password->setAccessibleName(tr("Password"));
-    m_showPassword->setAccessibleName(tr("Show or hide the password"));
-    m_signInArrow->setAccessibleName(tr("Sign in"));
+    // The two forms lie over each other and fill their area.
+    if (watched == m_forms && event->type() == QEvent::Resize) {
+        m_signIn->setGeometry(m_forms->rect());
+        m_registration->setGeometry(m_forms->rect());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kestrova

@@ -6,35 +6,41 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace kestrova {
 
 class Client;
+class TextBinder;
+class ViewHost;
 
-// `RectAccount`: the log-in panel with the sign-in form.
+// `RectAccount`: the log-in panel: the language buttons, the version, the
+// sign-in form (`RectSignIn`) or the registration form (`RectRegistration`),
+// which swap with a simultaneous fade, and the "Forgot your password?" link.
 class AccountPanel : public QWidget {
     Q_OBJECT
 public:
-    AccountPanel(Client& client, QWidget* parent = nullptr);
+    AccountPanel(Client& client, ViewHost& views, QWidget* parent = nullptr);
 
     QLineEdit* emailEdit() const { return m_email; }
     QLineEdit* passwordEdit() const { return m_password; }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void retranslate();
-    void passwordEntered();
+    QWidget* buildSignInForm();
+    QWidget* buildRegistrationForm();
+    QLineEdit* addField(QWidget* form, QVBoxLayout* rows, const QString& name, const char* caption,
+        const char* prompt, bool masked);
 
     Client& m_client;
-    QLabel* m_version;
-    QLabel* m_emailCaption;
-    QLabel* m_passwordCaption;
+    TextBinder* m_texts;
+    QWidget* m_forms;
+    QWidget* m_signIn;
+    QWidget* m_registration;
     QLineEdit* m_email;
     QLineEdit* m_password;
-    QToolButton* m_showPassword;
-    QToolButton* m_signInArrow;
 };
 
 } // namespace kestrova

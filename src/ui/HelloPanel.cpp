@@ -1,6 +1,9 @@
 #include "ui/HelloPanel.h"
 
-#include "shell/Feedback.h"
+#include "shell/Views.h"
+#include "ui/PageHost.h"
+#include "ui/TextBinder.h"
+#include "ui/Theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,16 +15,14 @@ HelloPanel::HelloPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(view::Hello);
-    setAutoFillBackground(true);
-    m_pageArea = new QWidget(this);
-    m_pageArea->setObjectName(QStringLiteral("WebBrowserHello"));
-    auto* pageLayout = new QVBoxLayout(m_pageArea);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
+    setRole(this, role::Panel);
+    m_page = new PageHost(QStringLiteral("WebBrowserHello"), this);
 
-    m_continue = new QPushButton(tr("Continue"), this);
+    m_continue = new QPushButton(this);
     m_continue->setObjectName(QStringLiteral("ButtonHelloContinue"));
-    m_continue->setAccessibleName(tr("Continue"));
     m_continue->setDefault(true);
+    auto* texts = new TextBinder(this);
+    texts->text(m_continue, "Continue");
     connect(m_continue, &QPushButton::clicked, this, &HelloPanel::continueClicked);
 
     auto* bottom = new QHBoxLayout;
@@ -29,7 +30,7 @@ HelloPanel::HelloPanel(QWidget* parent)
     bottom->addWidget(m_continue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 10, 10);
-    layout->addWidget(m_pageArea, 1);
+    layout->addWidget(m_page, 1);
     layout->addLayout(bottom);
 }
 

@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class QPushButton;
-class QVBoxLayout;
 
 namespace kestrova {
+
+class PageHost;
 
 // `RectangleHello`: the welcome panel with the news page and a continue
 // button at the bottom right.
@@ -14,15 +15,15 @@ class HelloPanel : public QWidget {
 public:
     explicit HelloPanel(QWidget* parent = nullptr);
 
-    // Where the news page's web view goes once it exists.
-    QWidget* pageArea() const { return m_pageArea; }
+    // The news page; it keeps no cache.
+    PageHost* page() const { return m_page; }
     QPushButton* continueButton() const { return m_continue; }
 
 signals:
     void continueClicked();
 
 private:
-    QWidget* m_pageArea;
+    PageHost* m_page;
     QPushButton* m_continue;
 };
 

@@ -1,18 +1,36 @@
 #include "ui/MainWindow.h"
 
+#include "qr/QrDisplay.h"
 #include "shell/Client.h"
+#include "shell/Screens.h"
 #include "shell/Version.h"
 #include "ui/AccountPanel.h"
+#include "ui/Binding.h"
+#include "ui/BrowserPanel.h"
+#include "ui/CoinPanel.h"
 #include "ui/HelloPanel.h"
+#include "ui/NodeCoinPanel.h"
 #include "ui/Overlays.h"
+#include "ui/PageHost.h"
+#include "ui/PaymentPanel.h"
+#include "ui/QrPanel.h"
+#include "ui/ScanPanel.h"
+#include "ui/SettingsPanel.h"
+#include "ui/SideMenu.h"
+#include "ui/Theme.h"
 #include "ui/ToolBar.h"
 #include "ui/ViewHost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 
 namespace kestrova {
 
@@ -23,6 +41,8 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setObjectName(QStringLiteral("MainWindow"));
     m_views = new ViewHost(client.navigator(), this);
+    m_webPages = PageHost::webEngineAvailable();
+    Screens& screens = client.screens();
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
@@ -30,18 +50,50 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
     setCentralWidget(m_root);
 
     m_hello = new HelloPanel(m_root);
-    m_account = new AccountPanel(client, m_root);
+    m_account = new AccountPanel(client, *m_views, m_root);
+    m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
+    m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(client, *m_views, NodeCoinForm::bitcoin(), m_root);
+    m_coinPanels[int(PanelKind::Pocketcoin)]
+        = new NodeCoinPanel(client, *m_views, NodeCoinForm::pocketcoin(), m_root);
+    m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
+    SharedForms& forms = client.forms();
+    bindSendForm(m_coinPanels[int(PanelKind::Bitcoin)]->findChild<PaymentPanel*>(view::SendBtc), forms.sendBtcAddress,
+        forms.sendBtcAmount, forms.sendBtcComment);
     m_toolBar = new ToolBar(client, m_root);
+    m_settings = new SettingsPanel(client, m_root);
+    m_browser = new BrowserPanel(screens, m_root);
+    m_qr = new QrPanel(client.navigator(), screens.qr(), m_root);
+    m_scan = new ScanPanel(client.navigator(), m_root);
+    m_menu = new SideMenu(client, m_root);
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(client.banner(), m_root);
 
     m_views->add(m_hello, ViewHost::PanelLayer);
     m_views->add(m_account, ViewHost::PanelLayer);
+    for (CoinPanel* panel : m_coinPanels)
+        m_views->add(panel, ViewHost::PanelLayer);
+    for (QLabel* marker : m_toolBar->markers())
+        m_views->add(marker, ViewHost::PanelLayer);
+    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_browser),
+             static_cast<QWidget*>(m_qr), static_cast<QWidget*>(m_scan) })
+        m_views->add(panel, ViewHost::SubPanelLayer);
     m_views->add(m_toolBar, ViewHost::ToolBarLayer);
     m_views->add(m_wait, ViewHost::OverlayLayer);
     m_views->add(m_banner, ViewHost::BannerLayer);
 
-    connect(m_hello, &HelloPanel::continueClicked, this, &MainWindow::continueFromWelcome);
+    connect(m_hello, &HelloPanel::continueClicked, &screens, &Screens::continueFromWelcome);
+    connect(&screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
+    connect(&client, &Client::newsPageRequested, m_hello->page(), &PageHost::showPage);
+    connect(&screens, &Screens::externalUrlRequested, this, [](const QString& url) {
+        // The user's browser opens the address; no command line is involved.
+        QDesktopServices::openUrl(QUrl(url));
+    });
+    connect(&screens, &Screens::paletteApplied, this, &MainWindow::applyPalette);
+    connect(&client.session(), &Session::themeChanged, this, &MainWindow::applyPalette);
+    connect(&screens.menuOpen, &FlagField::changed, this, [this](bool open) {
+        if (open && !m_banner->isHidden())
+            m_banner->raise();
+    });
     connect(m_wait, &WaitOverlay::tapped, &client, &Client::hideWait);
     connect(&client, &Client::exitRequested, this, [this] {
         m_exiting = true;
@@ -49,12 +101,57 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
         QApplication::quit();
     });
     connect(&client.toolbarPosition, &ChoiceField::changed, this, &MainWindow::layoutViews);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, &screens, &Screens::escape);
     connectDialogs();
+    applyPalette();
 
     resize(kWidth, kHeight);
 }
 
 MainWindow::~MainWindow() = default;
+
+CoinPanel* MainWindow::buildKestrovaPanel()
+{
+    auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Kestrova, m_root);
+    for (const PaymentForm* form : { &payment::sendKvt(), &payment::exchangeKvtToBtc(), &payment::exchangeKvtToPkoin() }) {
+        auto* sub = new PaymentPanel(m_client.navigator(), *form, panel);
+        connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+        panel->addSubPanel(sub);
+        if (form == &payment::sendKvt())
+            bindSendForm(sub, m_client.forms().sendKvtAddress, m_client.forms().sendKvtAmount,
+                m_client.forms().sendKvtComment);
+    }
+    return panel;
+}
+
+void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment)
+{
+    bind(panel->field("EditAddress"), address);
+    bind(panel->field("EditAmount"), amount);
+    bind(panel->field("EditComment"), comment);
+}
+
+CoinPanel* MainWindow::buildFiatPanel()
+{
+    auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Fiat, m_root);
+    SharedForms& forms = m_client.forms();
+    auto* buyKvt = new PaymentPanel(m_client.navigator(), payment::buyKvt(), panel);
+    auto* buyBtc = new PaymentPanel(m_client.navigator(), payment::buyBtc(), panel);
+    auto* withdrawal = new PaymentPanel(m_client.navigator(), payment::withdrawal(), panel);
+    bind(buyKvt->field("EditAddress"), forms.buyKvtAddress);
+    bind(buyBtc->field("EditComment"), forms.buyBtcComment);
+    bind(withdrawal->field("EditAddress"), forms.withdrawalIban);
+    bind(withdrawal->field("EditHolder"), forms.withdrawalHolder);
+    for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"), buyBtc->field("EditAmount"),
+             buyBtc->field("EditFee"), withdrawal->field("EditHolder") })
+        setRole(green, role::Green);
+    for (PaymentPanel* sub : { buyKvt, buyBtc, withdrawal }) {
+        connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+        panel->addSubPanel(sub);
+    }
+    return panel;
+}
 
 void MainWindow::connectDialogs()
 {
@@ -78,6 +175,18 @@ void MainWindow::connectDialogs()
     });
 }
 
+void MainWindow::applyPalette()
+{
+    const QString theme = m_client.session().theme();
+    if (theme == m_appliedTheme)
+        return;
+    m_appliedTheme = theme;
+    const Palette palette = Palette::forTheme(theme);
+    setStyleSheet(kestrova::styleSheet(palette));
+    m_banner->setColours(palette[Palette::BannerBackground], palette[Palette::BannerText]);
+    m_toolBar->spinner()->setColour(palette[Palette::Spinner]);
+}
+
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -85,6 +194,15 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     m_client.windowShown();
+    // A zero timer runs after the first paint: the web engine starts then.
+    if (m_webPages)
+        QTimer::singleShot(0, this, &MainWindow::createWebViews);
+}
+
+void MainWindow::createWebViews()
+{
+    m_hello->page()->createView(m_client.session(), true);
+    m_browser->page()->createView(m_client.session(), false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -104,22 +222,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::layoutViews()
 {
     const QRect area = m_root->rect();
-    for (QWidget* panel : { static_cast<QWidget*>(m_hello), static_cast<QWidget*>(m_account),
-             static_cast<QWidget*>(m_wait) })
-        panel->setGeometry(area);
     const bool bottom = m_client.toolbarPosition.index() == 1;
     m_toolBar->setGeometry(0, bottom ? area.height() - ToolBar::kHeight : 0, area.width(), ToolBar::kHeight);
+    const QRect below = area.adjusted(0, bottom ? 0 : ToolBar::kHeight, 0, bottom ? -ToolBar::kHeight : 0);
+    for (CoinPanel* panel : m_coinPanels)
+        panel->setGeometry(below);
+    for (QWidget* panel : { static_cast<QWidget*>(m_hello), static_cast<QWidget*>(m_account),
+             static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_browser), static_cast<QWidget*>(m_qr),
+             static_cast<QWidget*>(m_scan), static_cast<QWidget*>(m_menu), static_cast<QWidget*>(m_wait) })
+        panel->setGeometry(area);
     m_banner->setGeometry(0, 0, area.width(), qMax(40, m_client.banner().height() - 20));
-}
-
-void MainWindow::continueFromWelcome()
-{
-    Navigator& navigator = m_client.navigator();
-    navigator.fadeOut(view::Hello);
-    navigator.fadeIn(view::Account);
-    for (const QString& name : { view::Browser, view::Kestrova, view::Fiat, view::Bitcoin, view::Pocketcoin })
-        navigator.hide(name);
-    m_account->passwordEdit()->setFocus();
 }
 
 } // namespace kestrova

@@ -6,8 +6,16 @@ namespace kestrova {
 
 class AccountPanel;
 class BannerView;
+class BrowserPanel;
 class Client;
+class CoinPanel;
 class HelloPanel;
+class PaymentPanel;
+class QrPanel;
+class ScanPanel;
+class SettingsPanel;
+class SideMenu;
+class TextField;
 class ToolBar;
 class ViewHost;
 class WaitOverlay;
@@ -23,6 +31,17 @@ public:
     Client& client() { return m_client; }
     ViewHost& views() { return *m_views; }
     QWidget* root() const { return m_root; }
+    HelloPanel* hello() const { return m_hello; }
+    AccountPanel* account() const { return m_account; }
+    ToolBar* toolBar() const { return m_toolBar; }
+    SideMenu* sideMenu() const { return m_menu; }
+    BrowserPanel* browser() const { return m_browser; }
+    // The KVT, Bitcoin, Pocketcoin and fiat panels, where later boxes go.
+    CoinPanel* coinPanel(int kind) const { return m_coinPanels[kind]; }
+
+    // The web views are made after the first paint; false keeps them unmade
+    // (the offscreen platform, captures).
+    void setWebPagesEnabled(bool enabled) { m_webPages = enabled; }
 
     static constexpr int kWidth = 366;
     static constexpr int kHeight = 656;
@@ -34,8 +53,13 @@ protected:
 
 private:
     void layoutViews();
-    void continueFromWelcome();
     void connectDialogs();
+    void applyPalette();
+    void createWebViews();
+    CoinPanel* buildKestrovaPanel();
+    CoinPanel* buildFiatPanel();
+    // The send form fields that scheduled payments and payment links fill.
+    void bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment);
 
     Client& m_client;
     ViewHost* m_views;
@@ -43,10 +67,18 @@ private:
     HelloPanel* m_hello;
     AccountPanel* m_account;
     ToolBar* m_toolBar;
+    CoinPanel* m_coinPanels[4];
+    SettingsPanel* m_settings;
+    BrowserPanel* m_browser;
+    QrPanel* m_qr;
+    ScanPanel* m_scan;
+    SideMenu* m_menu;
     WaitOverlay* m_wait;
     BannerView* m_banner;
+    QString m_appliedTheme;
     bool m_shownOnce = false;
     bool m_exiting = false;
+    bool m_webPages = true;
 };
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #include "ui/Overlays.h"
 
 #include "shell/Feedback.h"
+#include "ui/TextBinder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,7 @@ WaitOverlay::WaitOverlay(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(view::Wait);
-    setAccessibleName(tr("Please wait"));
+    (new TextBinder(this))->name(this, "Please wait");
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
@@ -44,19 +45,22 @@ BannerView::BannerView(Banner& banner, QWidget* parent)
     , m_banner(banner)
 {
     setObjectName(view::Banner);
-    setAccessibleName(tr("Message"));
+    auto* texts = new TextBinder(this);
+    texts->name(this, "Message");
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("LabelBanner"));
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_ok = new QPushButton(tr("OK"), this);
+    m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("ButtonBannerOk"));
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    texts->text(m_ok, "OK");
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("ButtonBannerCancel"));
+    texts->text(m_cancel, "Cancel");
     m_close = new QPushButton(QStringLiteral("\u2715"), this);
     m_close->setObjectName(QStringLiteral("ButtonBannerClose"));
-    m_close->setAccessibleName(tr("Close message"));
+    texts->name(m_close, "Close message");
     m_close->setFlat(true);
     m_close->setFixedSize(24, 24);
 
@@ -121,7 +125,7 @@ SpinnerView::SpinnerView(Busy& busy, QWidget* parent)
     , m_busy(busy)
 {
     setObjectName(QStringLiteral("ArcSpinner"));
-    setAccessibleName(tr("Working"));
+    (new TextBinder(this))->name(this, "Please wait");
     setFixedSize(30, 30);
     connect(&m_busy, &Busy::arcAngleChanged, this, qOverload<>(&QWidget::update));
 }

@@ -1,9 +1,13 @@
 #include "ui/ToolBar.h"
 
 #include "shell/Client.h"
+#include "shell/Screens.h"
+#include "ui/Binding.h"
+#include "ui/Controls.h"
 #include "ui/Overlays.h"
+#include "ui/TextBinder.h"
+#include "ui/Theme.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -15,38 +19,55 @@ ToolBar::ToolBar(Client& client, QWidget* parent)
     , m_client(client)
 {
     setObjectName(view::ToolBar);
-    setAutoFillBackground(true);
+    setRole(this, role::Panel);
     setFixedHeight(kHeight);
+    auto* texts = new TextBinder(this);
 
-    m_menu = new QToolButton(this);
-    m_menu->setObjectName(QStringLiteral("ButtonMenu"));
-    m_menu->setText(QStringLiteral("\u2630"));
-    m_menu->setAutoRaise(true);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("LabelToolBarTitle"));
+    m_menu = makeGlyphButton(this, QStringLiteral("ButtonMenu"), QStringLiteral("\u2630"));
+    texts->name(m_menu, "Menu");
+    m_title = makeLabel(this, QStringLiteral("LabelToolBarTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     QFont font = m_title->font();
     font.setPointSize(14);
     font.setBold(true);
     m_title->setFont(font);
-    m_refresh = new QToolButton(this);
-    m_refresh->setObjectName(QStringLiteral("ButtonRefresh"));
-    m_refresh->setText(QStringLiteral("\u21BB"));
-    m_refresh->setAutoRaise(true);
+    bind(m_title, client.screens().title);
+
+    // The marker of each panel, shown only for the panel shown.
+    const std::pair<const QString*, const char*> markers[] = {
+        { &view::MarkerKestrova, "K" },
+        { &view::MarkerBitcoin, "B" },
+        { &view::MarkerPocketcoin, "P" },
+        { &view::MarkerFiat, "$" },
+    };
+    for (const auto& [name, glyph] : markers) {
+        QLabel* marker = makeLabel(this, *name, role::Accent);
+        marker->setText(QString::fromUtf8(glyph));
+        marker->setFixedWidth(20);
+        marker->hide();
+        m_markers.append(marker);
+    }
+
+    m_refresh = makeGlyphButton(this, QStringLiteral("ButtonRefresh"), QStringLiteral("\u21BB"));
+    texts->name(m_refresh, "Refresh");
     m_spinner = new SpinnerView(client.busy(), this);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 0, 8, 0);
-    layout->addWidget(m_menu);
-    layout->addWidget(m_title, 1);
-    layout->addWidget(m_refresh);
-    layout->addWidget(m_spinner);
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(8, 0, 8, 0);
+    m_layout->addWidget(m_menu);
+    m_layout->addWidget(m_title, 1);
+    for (QLabel* marker : std::as_const(m_markers))
+        m_layout->addWidget(marker);
+    m_layout->addWidget(m_refresh);
+    m_layout->addWidget(m_spinner);
 
-    connect(m_menu, &QToolButton::clicked, this, &ToolBar::menuClicked);
-    connect(m_refresh, &QToolButton::clicked, this, &ToolBar::refreshClicked);
+    Screens& screens = client.screens();
+    connect(m_menu, &QToolButton::clicked, &screens, &Screens::openMenu);
+    connect(m_refresh, &QToolButton::clicked, &screens, &Screens::refreshShown);
     connect(&client.busy(), &Busy::changed, this, &ToolBar::updateBusy);
+    connect(&client.menuSide, &ChoiceField::changed, this, &ToolBar::updateSide);
     updateBusy();
-    retranslate();
+    updateSide();
 }
 
 void ToolBar::updateBusy()
@@ -55,18 +76,9 @@ void ToolBar::updateBusy()
     m_refresh->setVisible(m_client.busy().refreshButtonShown());
 }
 
-void ToolBar::changeEvent(QEvent* event)
+void ToolBar::updateSide()
 {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void ToolBar::retranslate()
-{
-    m_menu->setAccessibleName(tr("Menu"));
-    m_refresh->setAccessibleName(tr("Refresh"));
-    m_title->setAccessibleName(tr("Panel title"));
+    m_layout->setDirection(m_client.menuSide.index() == 1 ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
 }
 
 } // namespace kestrova

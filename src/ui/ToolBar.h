@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -10,8 +11,9 @@ namespace kestrova {
 class Client;
 class SpinnerView;
 
-// `RectangleToolBar`: menu button, the title of the panel shown, and the
-// refresh button in whose place the busy spinner turns.
+// `RectangleToolBar`: the menu button, the title of the panel shown, the
+// marker of that panel, and the refresh button in whose place the busy
+// spinner turns. With the menu on the right the order is mirrored.
 class ToolBar : public QWidget {
     Q_OBJECT
 public:
@@ -22,21 +24,17 @@ public:
     QToolButton* menuButton() const { return m_menu; }
     QToolButton* refreshButton() const { return m_refresh; }
     SpinnerView* spinner() const { return m_spinner; }
-
-signals:
-    void menuClicked();
-    void refreshClicked();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    QList<QLabel*> markers() const { return m_markers; }
 
 private:
-    void retranslate();
     void updateBusy();
+    void updateSide();
 
     Client& m_client;
+    QHBoxLayout* m_layout;
     QToolButton* m_menu;
     QLabel* m_title;
+    QList<QLabel*> m_markers;
     QToolButton* m_refresh;
     SpinnerView* m_spinner;
 };

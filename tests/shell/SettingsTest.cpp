@@ -1,4 +1,4 @@
-#include "FakeTransport.h"
+#include "ClientFixture.h"
 
 #include "shell/Client.h"
 
@@ -14,35 +14,14 @@ using namespace kestrova;
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public test::ClientFixture {
 protected:
-    std::unique_ptr<Client> makeClient(test::FakeTransport::Handler handler = {})
-    {
-        auto transport = std::make_unique<test::FakeTransport>(std::move(handler));
-        m_transport = transport.get();
-        auto client = std::make_unique<Client>(std::move(transport));
-        client->session().baseFolder = m_dir.path();
-        client->windowShown();
-        return client;
-    }
-
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("kestrovabank.ini")); }
-
     void writeIni(const QByteArray& text)
     {
         QFile file(iniPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-
-    QString readIni() const
-    {
-        QFile file(iniPath());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    QTemporaryDir m_dir;
-    test::FakeTransport* m_transport = nullptr;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace kestrova::texts {
 
 // The translation context of every interface text.
@@ -16,5 +18,15 @@ QString tr(const char* english, const char* disambiguation);
 
 // Whether the table lists the text (tests check the texts code asks for).
 bool isKnown(const char* english, const char* disambiguation = nullptr);
+
+struct Entry {
+    const char* english;
+    const char* disambiguation = nullptr;
+};
+// The whole table, in the order of the views.
+std::span<const Entry> entries();
+
+// "ru", "uk", "en", "de", "es": the languages with a text set.
+inline constexpr const char* kLanguages[] = { "ru", "uk", "en", "de", "es" };
 
 } // namespace kestrova::texts

@@ -1,0 +1,27 @@
+#include "shell/DBusNotifier.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace kestrova {
+
+DBusNotifier::DBusNotifier(QDBusConnection connection)
+    : m_connection(std::move(connection))
+{
+}
+
+void DBusNotifier::notify(const QString& name, const QString& body)
+{
+    if (!m_connection.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("Notify"));
+    call << QString::fromLatin1(kAppName) << uint(0) << QString() << name << body << QStringList() << QVariantMap()
+         << int(-1);
+    m_connection.asyncCall(call);
+}
+
+} // namespace kestrova

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "shell/Field.h"
+#include "shell/Language.h"
+#include "shell/texts/Pages.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace kestrova {
+
+class Client;
+class QrDisplay;
+
+// The three coin panels and the fiat panel: the panels the side menu switches
+// between and the refresh rules act on.
+enum class PanelKind { Kestrova = 0, Bitcoin = 1, Pocketcoin = 2, Fiat = 3 };
+
+// Which panel is shown and how the user moves between them: the panel flow,
+// the refresh rules, the side menu, token expiry, language and theme choices,
+// web pages and the QR panel. The window's panels observe it and call it.
+class Screens : public QObject {
+    Q_OBJECT
+public:
+    explicit Screens(Client& client);
+    ~Screens() override;
+
+    // Hooks of the subsystems that fill the panels.
+    // The chain runs on a background task each time the panel opens (for KVT:
+    // fees, `GetWallets`, `GetScheduledPayments`, prices; for Bitcoin:
+    // `GetWalletsBitcoin`; for fiat: `GetFiatTransactions`, `GetBTCAvailableSt`).
+    // The refresh runs on the user-interface thread when the refresh rules act
+    // on the shown Bitcoin or Pocketcoin panel (`ChangeBitcoinWallet` with the
+    // selected wallet); the KVT panel refreshes by opening again and the fiat
+    // panel does not refresh. A panel without a hook opens with nothing to run.
+    void setPanelChain(PanelKind panel, std::function<void()> chainBodyOnTask);
+    void setRefresh(PanelKind panel, std::function<void()> refreshOnUi);
+
+    static const QString& panelView(PanelKind panel);
+    static const QString& markerView(PanelKind panel);
+    // The toolbar titles are the same in every language.
+    static QString panelTitle(PanelKind panel);
+
+    // The toolbar's title of the panel shown.
+    TextField title;
+
+    void RectKestrovaVisible() { openPanel(PanelKind::Kestrova); }
+    void RectBitcoinVisible() { openPanel(PanelKind::Bitcoin); }
+    void RectPocketcoinVisible() { openPanel(PanelKind::Pocketcoin); }
+    void RectFiatVisible() { openPanel(PanelKind::Fiat); }
+    void openPanel(PanelKind panel);
+    std::optional<PanelKind> shownPanel() const;
+
+    // The refresh button and the five-minute timer.
+    void refreshShown();
+    // Pull-to-refresh: positions and scroll offsets in points at pointer-down
+    // and pointer-up, cut to whole points. True for a pull down by more than
+    // 250 points with the area at its top at both moments.
+    static bool pullRefreshes(double downY, double downOffset, double upY, double upOffset);
+    void pulled(PanelKind panel, double downY, double downOffset, double upY, double upOffset);
+
+    // The welcome panel's continue button.
+    void continueFromWelcome();
+    bool welcomeLeft() const { return m_welcomeLeft; }
+
+    // A list operation's reply "-": the token is no longer valid. Hides the
+    // toolbar and the panel that noticed it, shows the log-in panel and the
+    // banner. Returns whether the reply was "-".
+    bool tokenExpired(const QString& reply, PanelKind noticedBy);
+
+    // The side menu. Every entry closes it.
+    FlagField menuOpen;
+    void openMenu();
+    void closeMenu();
+    void openSettings();
+    void openPage(Page page);
+    void callSupport();
+    void writeEmail() { closeMenu(); }
+    void videoInstruction() { closeMenu(); }
+    void openDownloadPage();
+    void requestExit();
+    void toolbarPositionChosen(int index);
+    void menuSideChosen(int index);
+
+    // Language buttons: parameter, texts, palette and the full save.
+    void languageChosen(const QString& fragment);
+    // Texts of the session's language; a fragment none of the five applies none.
+    void applyLanguage();
+    Language& language() { return m_language; }
+
+    // Theme list: 0 dark, 1 light. It acts once the welcome panel was left.
+    static int themeIndex(const QString& theme) { return theme == QLatin1String("light") ? 1 : 0; }
+    void themeChosen(int index);
+    // Asks every view to take the palette of the session's theme again.
+    void applyPalette();
+
+    // The browser panel (`RectBrows`): the address its web view shows and its title label.
+    TextField browserAddress;
+    void closeBrowser();
+
+    QrDisplay& qr() { return *m_qr; }
+
+    // Escape: closes the side menu, else the topmost open panel or sub-panel
+    // above the coin panels. Returns whether it closed something.
+    bool escape();
+
+signals:
+    void pageRequested(const QString& url);
+    // Pages that open in the user's own browser.
+    void externalUrlRequested(const QString& url);
+    void paletteApplied();
+    void passwordFocusRequested();
+
+private:
+    Client& m_client;
+    Language m_language;
+    QrDisplay* m_qr;
+    std::array<std::function<void()>, 4> m_chains;
+    std::array<std::function<void()>, 4> m_refreshes;
+    bool m_welcomeLeft = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,995 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en_US">
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Registration</source>
+        <translation>Реєстрація</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Забули пароль входу?</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Enter your e-mail</source>
+        <translation>Введіть ваш e-mail</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Введіть ваше ім'я</translation>
+    </message>
+    <message>
+        <source>Enter your email</source>
+        <translation>Введіть вашу електронну пошту</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім'я</translation>
+    </message>
+    <message>
+        <source>Password again</source>
+        <translation>Пароль ще раз</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Вхід</translation>
+    </message>
+    <message>
+        <source>Show or hide the password</source>
+        <translation>Показати або приховати пароль</translation>
+    </message>
+    <message>
+        <source>Enter the correct password ...</source>
+        <translation>Введіть правильний пароль ...</translation>
+    </message>
+    <message>
+        <source>The username or password entered is incorrect.</source>
+        <translation>Введено неправильне ім`я користувача або пароль.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation>Паролі не збігаються.</translation>
+    </message>
+    <message>
+        <source>Enter the correct E-mail.</source>
+        <translation>Введіть правильний E-mail.</translation>
+    </message>
+    <message>
+        <source>Do you really want to get a new password?</source>
+        <translation>Ви дійсно хочете отримати новий пароль?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Будь ласка, зачекайте</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <translation>Закрити повідомлення</translation>
+    </message>
+    <message>
+        <source>Fund in | Withdrawal</source>
+        <translation>Поповнення | Виведення</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Інструкція</translation>
+    </message>
+    <message>
+        <source>Public contract (offer)</source>
+        <translation>Публічний договір (оферта)</translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Політика конфіденційності</translation>
+    </message>
+    <message>
+        <source>Write an e-mail to the support service</source>
+        <translation>Написати листа до служби підтримки</translation>
+    </message>
+    <message>
+        <source>Call to the support service</source>
+        <translation>Зателефонувати до служби підтримки</translation>
+    </message>
+    <message>
+        <source>Video instruction</source>
+        <translation>Відеоінструкція</translation>
+    </message>
+    <message>
+        <source>Dark theme</source>
+        <translation>Темна тема</translation>
+    </message>
+    <message>
+        <source>Light theme</source>
+        <translation>Світла тема</translation>
+    </message>
+    <message>
+        <source>Top control panel</source>
+        <translation>Панель управління зверху</translation>
+    </message>
+    <message>
+        <source>Bottom control panel</source>
+        <translation>Панель управління знизу</translation>
+    </message>
+    <message>
+        <source>The menu on the left</source>
+        <translation>Меню програми зліва</translation>
+    </message>
+    <message>
+        <source>The menu on the right</source>
+        <translation>Меню програми зправа</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Control panel position</source>
+        <translation>Положення панелі управління</translation>
+    </message>
+    <message>
+        <source>Menu side</source>
+        <translation>Сторона меню</translation>
+    </message>
+    <message>
+        <source>Update is available</source>
+        <translation>Доступне оновлення</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Close menu</source>
+        <translation>Закрити меню</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit the application?</source>
+        <translation>Ви дійсно хочете вийти з програми?</translation>
+    </message>
+    <message>
+        <source>The call will be charged according to the rates for your operator’s outgoing calls.</source>
+        <translation>Дзвінок буде оплачено за тарифами вашого оператора для вихідних дзвінків.</translation>
+    </message>
+    <message>
+        <source>Enter username</source>
+        <translation>Введіть ім'я користувача</translation>
+    </message>
+    <message>
+        <source>IBAN account holder name (optional)</source>
+        <translation>Ім'я власника рахунку IBAN (необов'язково)</translation>
+    </message>
+    <message>
+        <source>IBAN bank account number (optional)</source>
+        <translation>Номер банківського рахунку IBAN (необов'язково)</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Новий пароль</translation>
+    </message>
+    <message>
+        <source>New password again</source>
+        <translation>Новий пароль ще раз</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Ел. пошта</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Ім'я користувача</translation>
+    </message>
+    <message>
+        <source>IBAN Owner Name</source>
+        <translation>Ім'я власника IBAN</translation>
+    </message>
+    <message>
+        <source>IBAN</source>
+        <translation>IBAN</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Видалити акаунт</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete an account?</source>
+        <translation>Ви дійсно хочете видалити акаунт?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Підтвердити</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Змінити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Show QR code</source>
+        <translation>Показати QR-код</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Ключі</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Обміняти</translation>
+    </message>
+    <message>
+        <source>Address type</source>
+        <translation>Тип адреси</translation>
+    </message>
+    <message>
+        <source>KESTROVA wallets</source>
+        <translation>Гаманці KESTROVA</translation>
+    </message>
+    <message>
+        <source>Wallet addresses</source>
+        <translation>Адреси гаманця</translation>
+    </message>
+    <message>
+        <source>Wallet list</source>
+        <translation>Список гаманців</translation>
+    </message>
+    <message>
+        <source>Wallet transactions</source>
+        <translation>Транзакції гаманця</translation>
+    </message>
+    <message>
+        <source>Available : </source>
+        <translation>Доступно : </translation>
+    </message>
+    <message>
+        <source>Find with label</source>
+        <translation>Знайти за міткою</translation>
+    </message>
+    <message>
+        <source>There are no transactions in this period.</source>
+        <translation>За цей період транзакцій немає.</translation>
+    </message>
+    <message>
+        <source>You have no one wallet. Use the "Create Wallet (+)" button to create a wallet.</source>
+        <translation>У вас немає жодного гаманця. Натисніть кнопку "Створити гаманець (+)", щоб створити гаманець.</translation>
+    </message>
+    <message>
+        <source>You don`t have any address in your wallet. Use the "Create Address" button to create an address.</source>
+        <translation>У вашому гаманці немає жодної адреси. Натисніть кнопку "Створити адресу", щоб створити адресу.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the wallet</source>
+        <translation>Ви впевнені, що хочете видалити гаманець</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the address</source>
+        <translation>Ви впевнені, що хочете видалити адресу</translation>
+    </message>
+    <message>
+        <source>Payment ID: </source>
+        <translation>ID платежу: </translation>
+    </message>
+    <message>
+        <source>Bank fee </source>
+        <translation>Банківський збір </translation>
+    </message>
+    <message>
+        <source>Create new address</source>
+        <translation>Створити нову адресу</translation>
+    </message>
+    <message>
+        <source>Enter address label (optional)</source>
+        <translation>Введіть мітку адреси (необов'язково)</translation>
+    </message>
+    <message>
+        <source>label, optional, default="". The label name for the address to be linked to. It can also be set to the empty string “” to represent the default label. The label does not need to exist, it will be created if there is no label by the given name.</source>
+        <translation>label, необов'язково, за замовчуванням="". Ім'я мітки, до якої буде прив'язано адресу. Можна також вказати порожній рядок “”, щоб використати мітку за замовчуванням. Мітка не мусить існувати: її буде створено, якщо мітки з такою назвою немає.</translation>
+    </message>
+    <message>
+        <source>Create new wallet</source>
+        <translation>Створити новий гаманець</translation>
+    </message>
+    <message>
+        <source>Wallet name (required)</source>
+        <translation>Назва гаманця (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Wallet passphrase (optional)</source>
+        <translation>Парольна фраза гаманця (необов'язково)</translation>
+    </message>
+    <message>
+        <source>Enter wallet name here...</source>
+        <translation>Введіть назву гаманця...</translation>
+    </message>
+    <message>
+        <source>Enter wallet passphrase</source>
+        <translation>Введіть парольну фразу гаманця</translation>
+    </message>
+    <message>
+        <source>Change wallet passphrase</source>
+        <translation>Змінити парольну фразу гаманця</translation>
+    </message>
+    <message>
+        <source>Enter the current passphrase in this field.</source>
+        <translation>Введіть поточну парольну фразу в це поле.</translation>
+    </message>
+    <message>
+        <source>Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your wallet.</source>
+        <translation>Зашифруйте гаманець новою парольною фразою. Якщо ви забудете парольну фразу, ви втратите доступ до гаманця.</translation>
+    </message>
+    <message>
+        <source>Enter old passphrase here</source>
+        <translation>Введіть стару парольну фразу</translation>
+    </message>
+    <message>
+        <source>Enter new passphrase in this field</source>
+        <translation>Введіть нову парольну фразу в це поле</translation>
+    </message>
+    <message>
+        <source>Edit wallet name</source>
+        <translation>Змінити назву гаманця</translation>
+    </message>
+    <message>
+        <source>Enter the new name of wallet in this field (required)</source>
+        <translation>Введіть нову назву гаманця в це поле (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Enter new wallet name here</source>
+        <translation>Введіть нову назву гаманця</translation>
+    </message>
+    <message>
+        <source>Encrypt wallet</source>
+        <translation>Зашифрувати гаманець</translation>
+    </message>
+    <message>
+        <source>Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.</source>
+        <translation>Зашифруйте гаманець цією парольною фразою. Якщо ви забудете парольну фразу, ви втратите доступ до гаманця.</translation>
+    </message>
+    <message>
+        <source>Enter passphrase here</source>
+        <translation>Введіть парольну фразу</translation>
+    </message>
+    <message>
+        <source>Transactions date range</source>
+        <translation>Діапазон дат транзакцій</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Send KVT</source>
+        <translation>Надіслати KVT</translation>
+    </message>
+    <message>
+        <source>The kestrova address to send to. (required)</source>
+        <translation>Адреса kestrova для надсилання. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Available :</source>
+        <translation>Доступно :</translation>
+    </message>
+    <message>
+        <source>Amount [KVT]</source>
+        <translation>Сума [KVT]</translation>
+    </message>
+    <message>
+        <source>Fee [KVT]</source>
+        <translation>Комісія [KVT]</translation>
+    </message>
+    <message>
+        <source>Amount. The amount in KVT to send. The fee is calculated based on the current value of the kestrova network.</source>
+        <translation>Сума. Сума в KVT для надсилання. Комісія розраховується на основі поточного стану мережі kestrova.</translation>
+    </message>
+    <message>
+        <source>Enter wallet passphrase.</source>
+        <translation>Введіть парольну фразу гаманця.</translation>
+    </message>
+    <message>
+        <source>Enter comment to this transaction.</source>
+        <translation>Введіть коментар до цієї транзакції.</translation>
+    </message>
+    <message>
+        <source>Comission paid by sender.</source>
+        <translation>Комісію сплачує відправник.</translation>
+    </message>
+    <message>
+        <source>Checked - commission paid by the sender. Unchecked - commission paid by the recipient</source>
+        <translation>Позначено — комісію сплачує відправник. Не позначено — комісію сплачує отримувач</translation>
+    </message>
+    <message>
+        <source>Details of the planned transaction</source>
+        <translation>Деталі запланованої транзакції</translation>
+    </message>
+    <message>
+        <source>I have checked the calculation of the transaction and agree with its execution.</source>
+        <translation>Я перевірив розрахунок транзакції та погоджуюся з її виконанням.</translation>
+    </message>
+    <message>
+        <source>I have checked the calculation of the transaction and agree with its execution</source>
+        <translation>Я перевірив розрахунок транзакції та погоджуюся з її виконанням</translation>
+    </message>
+    <message>
+        <source>I have checked the calculation of the transaction and agree with it.</source>
+        <translation>Я перевірив розрахунок транзакції та погоджуюся з ним.</translation>
+    </message>
+    <message>
+        <source>Kestrova address</source>
+        <translation>Адреса Kestrova</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Комісія</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Парольна фраза</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Коментар</translation>
+    </message>
+    <message>
+        <source>Exchange KVT to BTC</source>
+        <translation>Обмін KVT на BTC</translation>
+    </message>
+    <message>
+        <source>The bitcoin address to exchange. (required)</source>
+        <translation>Біткоїн-адреса для обміну. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>KVT available :</source>
+        <translation>Доступно KVT :</translation>
+    </message>
+    <message>
+        <source>BTC available for purchase :</source>
+        <translation>BTC доступно для купівлі :</translation>
+    </message>
+    <message>
+        <source>Fee [BTC]</source>
+        <translation>Комісія [BTC]</translation>
+    </message>
+    <message>
+        <source>Amount. The amount in KVT to exchange. The fee is calculated based on the current value of the kestrova network.</source>
+        <translation>Сума. Сума в KVT для обміну. Комісія розраховується на основі поточного стану мережі kestrova.</translation>
+    </message>
+    <message>
+        <source>Fee BTC</source>
+        <translation>Комісія BTC</translation>
+    </message>
+    <message>
+        <source>Fee KVT</source>
+        <translation>Комісія KVT</translation>
+    </message>
+    <message>
+        <source>Exchange KVT for PKOIN</source>
+        <translation>Обмін KVT на PKOIN</translation>
+    </message>
+    <message>
+        <source>Address. Pocketcoin address for exchange. (required)</source>
+        <translation>Адреса. Адреса Pocketcoin для обміну. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>KVT available:</source>
+        <translation>Доступно KVT:</translation>
+    </message>
+    <message>
+        <source>PKOIN available for purchase:</source>
+        <translation>PKOIN доступно для купівлі:</translation>
+    </message>
+    <message>
+        <source>Fee [PKOIN]</source>
+        <translation>Комісія [PKOIN]</translation>
+    </message>
+    <message>
+        <source>Amount in KVT to exchange.</source>
+        <translation>Сума в KVT для обміну.</translation>
+    </message>
+    <message>
+        <source>Enter your wallet passphrase.</source>
+        <translation>Введіть парольну фразу вашого гаманця.</translation>
+    </message>
+    <message>
+        <source>Enter a comment for this transaction.</source>
+        <translation>Введіть коментар для цієї транзакції.</translation>
+    </message>
+    <message>
+        <source>QR code of address</source>
+        <translation>QR-код адреси</translation>
+    </message>
+    <message>
+        <source>Scan QR code</source>
+        <translation>Сканувати QR-код</translation>
+    </message>
+    <message>
+        <source>Scan Status</source>
+        <translation>Стан сканування</translation>
+    </message>
+    <message>
+        <source>BITCOIN wallets</source>
+        <translation>Гаманці BITCOIN</translation>
+    </message>
+    <message>
+        <source>Wallet UTXO</source>
+        <translation>UTXO гаманця</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>BTC available : </source>
+        <translation>Доступно BTC : </translation>
+    </message>
+    <message>
+        <source>BTC pending : </source>
+        <translation>BTC в очікуванні : </translation>
+    </message>
+    <message>
+        <source>BTC total : </source>
+        <translation>Усього BTC : </translation>
+    </message>
+    <message>
+        <source>Address type. The best choice is "bech32" or "p2sh-segwit". The worst choice is "legacy", it designed for old bitcoin wallets.</source>
+        <translation>Тип адреси. Найкращий вибір — "bech32" або "p2sh-segwit". Найгірший вибір — "legacy", він призначений для старих біткоїн-гаманців.</translation>
+    </message>
+    <message>
+        <source>Exchange BTC to KVT</source>
+        <translation>Обмін BTC на KVT</translation>
+    </message>
+    <message>
+        <source>Address. The Kestrova address to exchange. (required)</source>
+        <translation>Адреса. Адреса Kestrova для обміну. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>BTC available :</source>
+        <translation>Доступно BTC :</translation>
+    </message>
+    <message>
+        <source>Send BTC</source>
+        <translation>Надіслати BTC</translation>
+    </message>
+    <message>
+        <source>The Bitcoin address to send to. (required)</source>
+        <translation>Біткоїн-адреса отримувача. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Amount [BTC]</source>
+        <translation>Сума [BTC]</translation>
+    </message>
+    <message>
+        <source>The amount in BTC to send. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Сума в BTC для надсилання. Комісія розраховується на основі поточного стану мережі bitcoin.</translation>
+    </message>
+    <message>
+        <source>Subtract fee from amount</source>
+        <translation>Відняти комісію із суми</translation>
+    </message>
+    <message>
+        <source>The fee will be deducted from the amount being sent. The recipient will receive less bitcoins than you enter in the amount field.</source>
+        <translation>Комісію буде вирахувано із суми, що надсилається. Отримувач отримає менше біткоїнів, ніж ви вкажете в полі суми.</translation>
+    </message>
+    <message>
+        <source>Bitcoin address</source>
+        <translation>Біткоїн-адреса</translation>
+    </message>
+    <message>
+        <source>POCKETCOIN wallets</source>
+        <translation>Гаманці POCKETCOIN</translation>
+    </message>
+    <message>
+        <source>Wallet Information</source>
+        <translation>Інформація про гаманець</translation>
+    </message>
+    <message>
+        <source>UTXO Wallet</source>
+        <translation>UTXO гаманця</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Лічильник</translation>
+    </message>
+    <message>
+        <source>Available PKOINs: </source>
+        <translation>Доступно PKOIN: </translation>
+    </message>
+    <message>
+        <source>Create a new address</source>
+        <translation>Створити нову адресу</translation>
+    </message>
+    <message>
+        <source>Create a new wallet</source>
+        <translation>Створити новий гаманець</translation>
+    </message>
+    <message>
+        <source>Wallet password (optional)</source>
+        <translation>Пароль гаманця (необов'язково)</translation>
+    </message>
+    <message>
+        <source>Enter your current passphrase in this field.</source>
+        <translation>Введіть вашу поточну парольну фразу в це поле.</translation>
+    </message>
+    <message>
+        <source>Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access to your wallet.</source>
+        <translation>Зашифруйте свій гаманець новою парольною фразою. Якщо ви забудете парольну фразу, ви втратите доступ до гаманця.</translation>
+    </message>
+    <message>
+        <source>Enter old password here</source>
+        <translation>Введіть старий пароль</translation>
+    </message>
+    <message>
+        <source>Enter a new wallet name in this field (required)</source>
+        <translation>Введіть у це поле нову назву гаманця (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Enter the name of the new wallet here</source>
+        <translation>Введіть тут назву нового гаманця</translation>
+    </message>
+    <message>
+        <source>Encrypt Wallet</source>
+        <translation>Зашифрувати гаманець</translation>
+    </message>
+    <message>
+        <source>Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.</source>
+        <translation>Зашифруйте свій гаманець цією парольною фразою. Якщо ви забудете парольну фразу, ви втратите доступ до гаманця.</translation>
+    </message>
+    <message>
+        <source>Exchange PKOIN for KVT</source>
+        <translation>Обмін PKOIN на KVT</translation>
+    </message>
+    <message>
+        <source>Address. Kestrova exchange address. (required)</source>
+        <translation>Адреса. Адреса Kestrova для обміну. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>PKOIN available:</source>
+        <translation>Доступно PKOIN:</translation>
+    </message>
+    <message>
+        <source>Amount [PKOIN]</source>
+        <translation>Сума [PKOIN]</translation>
+    </message>
+    <message>
+        <source>Amount. Amount in PKOIN to be exchanged. The commission is calculated based on the current value of the pocketnet network.</source>
+        <translation>Сума. Сума в PKOIN для обміну. Комісія розраховується на основі поточного стану мережі pocketnet.</translation>
+    </message>
+    <message>
+        <source>PKOIN fee</source>
+        <translation>Комісія PKOIN</translation>
+    </message>
+    <message>
+        <source>KVT fee</source>
+        <translation>Комісія KVT</translation>
+    </message>
+    <message>
+        <source>Send PKOIN</source>
+        <translation>Надіслати PKOIN</translation>
+    </message>
+    <message>
+        <source>Pocketcoin address to send. (required)</source>
+        <translation>Адреса Pocketcoin для надсилання. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Доступно:</translation>
+    </message>
+    <message>
+        <source>Amount in PKOIN to send. The commission is calculated based on the current value of the pocketcoin network.</source>
+        <translation>Сума в PKOIN для надсилання. Комісія розраховується на основі поточного стану мережі pocketcoin.</translation>
+    </message>
+    <message>
+        <source>Deduct commission from amount</source>
+        <translation>Відняти комісію від суми</translation>
+    </message>
+    <message>
+        <source>Commission will be deducted from the amount sent. The recipient will receive less pocketcoin than you enter in the amount field.</source>
+        <translation>Комісію буде вирахувано з надісланої суми. Отримувач отримає менше pocketcoin, ніж ви вкажете в полі суми.</translation>
+    </message>
+    <message>
+        <source>Pocketcoin address</source>
+        <translation>Адреса Pocketcoin</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Сплатити</translation>
+    </message>
+    <message>
+        <source> Dump WIF key, dump wallet</source>
+        <translation> Експорт WIF-ключа, дамп гаманця</translation>
+    </message>
+    <message>
+        <source>Dump WIF and make seed phrase</source>
+        <translation>Отримати WIF і створити сід-фразу</translation>
+    </message>
+    <message>
+        <source>Dump wallet to file wallet.dat</source>
+        <translation>Зберегти гаманець у файл wallet.dat</translation>
+    </message>
+    <message>
+        <source>Be very careful. Incorrect actions in this window can lead to the loss of your coins. Do not take any action unless you are sure of it.</source>
+        <translation>Будьте дуже уважні. Неправильні дії в цьому вікні можуть призвести до втрати ваших монет. Не виконуйте жодних дій, якщо ви в них не впевнені.</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Сід-фраза</translation>
+    </message>
+    <message>
+        <source>WIF key</source>
+        <translation>WIF-ключ</translation>
+    </message>
+    <message>
+        <source>Seed phrase -&gt; WIF key</source>
+        <translation>Сід-фраза -&gt; WIF-ключ</translation>
+    </message>
+    <message>
+        <source>Restore address from WIF key</source>
+        <translation>Відновити адресу з WIF-ключа</translation>
+    </message>
+    <message>
+        <source>Private key is not correct</source>
+        <translation>Приватний ключ неправильний</translation>
+    </message>
+    <message>
+        <source>Address successfully imported! Please wait for the wallet to be rescanned.</source>
+        <translation>Адресу успішно імпортовано! Зачекайте, доки гаманець буде проскановано повторно.</translation>
+    </message>
+    <message>
+        <source>Wait for the address to be imported.</source>
+        <translation>Дочекайтеся імпорту адреси.</translation>
+    </message>
+    <message>
+        <source>Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry for the inconvenience.</source>
+        <translation>Тривають технічні роботи, повторне сканування блокчейну. Зачекайте трохи та спробуйте знову. Вибачте за незручності.</translation>
+    </message>
+    <message>
+        <source>Are you sure about the operation? There is a risk of lost coins. The operation will take a long time. If you do not see your coins within 24 hours, please contact support.</source>
+        <translation>Ви впевнені в цій операції? Існує ризик втрати монет. Операція триватиме довго. Якщо ви не побачите свої монети протягом 24 годин, зверніться до служби підтримки.</translation>
+    </message>
+    <message>
+        <source>Wallet dump was copied to clipboard and saved </source>
+        <translation>Дамп гаманця скопійовано в буфер обміну та збережено </translation>
+    </message>
+    <message>
+        <source>Fund in / Withdrawal</source>
+        <translation>Поповнення / Виведення</translation>
+    </message>
+    <message>
+        <source>Banking transaction history</source>
+        <translation>Історія банківських операцій</translation>
+    </message>
+    <message>
+        <source>Buy BITCOIN</source>
+        <translation>Купити BITCOIN</translation>
+    </message>
+    <message>
+        <source>The address to buy Bitcoin. (required)</source>
+        <translation>Адреса для купівлі Bitcoin. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Buy KESTROVA</source>
+        <translation>Купити KESTROVA</translation>
+    </message>
+    <message>
+        <source>The address to buy Kestrova. (required)</source>
+        <translation>Адреса для купівлі Kestrova. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>The amount in KVT to buy. The fee is calculated based on the current value of the kestrova network.</source>
+        <translation>Сума в KVT для купівлі. Комісія розраховується на основі поточного стану мережі kestrova.</translation>
+    </message>
+    <message>
+        <source>Withdrawal KVT to IBAN</source>
+        <translation>Виведення KVT на IBAN</translation>
+    </message>
+    <message>
+        <source>Insert IBAN Your bank account in this field. (required)</source>
+        <translation>Введіть у це поле IBAN вашого банківського рахунку. (обов'язково)</translation>
+    </message>
+    <message>
+        <source>Amount [USD]</source>
+        <translation>Сума [USD]</translation>
+    </message>
+    <message>
+        <source>0 KVT</source>
+        <translation>0 KVT</translation>
+    </message>
+    <message>
+        <source>The amount in KVT or USD to withdrawal. The fee is calculated based on the current value of the kestrova network.</source>
+        <translation>Сума в KVT або USD для виведення. Комісія розраховується на основі поточного стану мережі kestrova.</translation>
+    </message>
+    <message>
+        <source>KVT</source>
+        <translation>KVT</translation>
+    </message>
+    <message>
+        <source>USD</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Account holder's name: first name and last name</source>
+        <translation>Ім'я власника рахунку: ім'я та прізвище</translation>
+    </message>
+    <message>
+        <source>Amount total</source>
+        <translation>Разом</translation>
+    </message>
+    <message>
+        <source>Amount total + 2.75%</source>
+        <translation>Разом + 2,75%</translation>
+    </message>
+    <message>
+        <source>Transferred to recipient</source>
+        <translation>Переказано отримувачу</translation>
+    </message>
+    <message>
+        <source>Bitcoin net fee</source>
+        <translation>Комісія мережі Bitcoin</translation>
+    </message>
+    <message>
+        <source>Pocketcoin net fee</source>
+        <translation>Комісія мережі Pocketcoin</translation>
+    </message>
+    <message>
+        <source>Bank fee 1% (min 0.50 KVT)</source>
+        <translation>Банківський збір 1% (мін. 0,50 KVT)</translation>
+    </message>
+    <message>
+        <source>Bank fee 2.75% (min 0.50 KVT)</source>
+        <translation>Банківський збір 2,75% (мін. 0,50 KVT)</translation>
+    </message>
+    <message>
+        <source>Bank fee 6% (min 0.5 KVT)</source>
+        <translation>Банківський збір 6% (мін. 0,5 KVT)</translation>
+    </message>
+    <message>
+        <source>Bank fee 1% (min 0.0001 BTC)</source>
+        <translation>Банківський збір 1% (мін. 0,0001 BTC)</translation>
+    </message>
+    <message>
+        <source>Bank fee 2.3% (min. 0.03 PKOIN)</source>
+        <translation>Банківський збір 2,3% (мін. 0,03 PKOIN)</translation>
+    </message>
+    <message>
+        <source>Transferred from KESTROVA</source>
+        <translation>Переказано з KESTROVA</translation>
+    </message>
+    <message>
+        <source>Transferred to BITCOIN</source>
+        <translation>Переказано на BITCOIN</translation>
+    </message>
+    <message>
+        <source>Received on BITCOIN</source>
+        <translation>Отримано на BITCOIN</translation>
+    </message>
+    <message>
+        <source>Transferred to Pocketcoin</source>
+        <translation>Переказано на Pocketcoin</translation>
+    </message>
+    <message>
+        <source>Received on Pocketcoin</source>
+        <translation>Отримано на Pocketcoin</translation>
+    </message>
+    <message>
+        <source>Transferred from BITCOIN</source>
+        <translation>Переказано з BITCOIN</translation>
+    </message>
+    <message>
+        <source>Transferred to KESTROVA</source>
+        <translation>Переказано на KESTROVA</translation>
+    </message>
+    <message>
+        <source>Received on KESTROVA</source>
+        <translation>Отримано на KESTROVA</translation>
+    </message>
+    <message>
+        <source>Transferred from POCKETCOIN</source>
+        <translation>Переказано з POCKETCOIN</translation>
+    </message>
+    <message>
+        <source>Received by KESTROVA</source>
+        <translation>Отримано KESTROVA</translation>
+    </message>
+    <message>
+        <source>Enter passphrase, please</source>
+        <translation>Введіть, будь ласка, парольну фразу</translation>
+    </message>
+    <message>
+        <source>Insufficient funds or insufficient exchange amount.</source>
+        <translation>Недостатньо коштів або недостатня сума обміну.</translation>
+    </message>
+    <message>
+        <source>Enter required data into the fields...</source>
+        <translation>Введіть необхідні дані в поля...</translation>
+    </message>
+    <message>
+        <source>Successfully!</source>
+        <translation>Успішно!</translation>
+    </message>
+    <message>
+        <source>Total PKOIN: </source>
+        <translation>Усього PKOIN: </translation>
+    </message>
+    <message>
+        <source>PKOIN pending: </source>
+        <translation>PKOIN в очікуванні: </translation>
+    </message>
+    <message>
+        <source>You have a new transaction: </source>
+        <translation>У вас нова транзакція: </translation>
+    </message>
+</context>
+</TS>

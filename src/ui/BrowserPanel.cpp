@@ -1,0 +1,44 @@
+#include "ui/BrowserPanel.h"
+
+#include "shell/Screens.h"
+#include "shell/Views.h"
+#include "ui/Binding.h"
+#include "ui/Controls.h"
+#include "ui/PageHost.h"
+#include "ui/TextBinder.h"
+#include "ui/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kestrova {
+
+BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(view::Browser);
+    setRole(this, role::Panel);
+    m_title = makeLabel(this, QStringLiteral("LabelBrowserTitle"), role::Secondary);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bind(m_title, screens.browserAddress);
+    m_close = makeGlyphButton(this, QStringLiteral("ButtonBrowserClose"), QStringLiteral("\u2715"));
+    auto* texts = new TextBinder(this);
+    texts->name(m_close, "Close");
+    connect(m_close, &QToolButton::clicked, &screens, &Screens::closeBrowser);
+    m_page = new PageHost(QStringLiteral("WebBrowser"), this);
+    connect(&screens, &Screens::pageRequested, m_page, &PageHost::showPage);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(8, 4, 4, 4);
+    header->addWidget(m_title, 1);
+    header->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(header);
+    layout->addWidget(m_page, 1);
+    hide();
+}
+
+} // namespace kestrova

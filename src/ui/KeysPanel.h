@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/SubPanel.h"
+
+class QPlainTextEdit;
+
+namespace kestrova {
+
+class QrArea;
+
+// The key panel of a coin (`RectSeedPhrase`, `RectSeedPhrasePkoin`): the
+// warning, the phrase and WIF fields, the export, conversion and import
+// buttons, the hidden wallet dump button and the QR area of the WIF key.
+class KeysPanel : public SubPanel {
+    Q_OBJECT
+public:
+    KeysPanel(Navigator& navigator, const QString& name, QWidget* parent = nullptr);
+
+    QPlainTextEdit* phrase() const { return m_phrase; }
+    QPlainTextEdit* wif() const { return m_wif; }
+    QrArea* qrArea() const { return m_qr; }
+
+private:
+    QPlainTextEdit* addText(const QString& objectName, const char* caption);
+
+    QPlainTextEdit* m_phrase;
+    QPlainTextEdit* m_wif;
+    QrArea* m_qr;
+};
+
+} // namespace kestrova

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QPushButton;
+
+namespace kestrova {
+
+class Client;
+
+// The five language buttons; the language shown is marked bold and underlined.
+class LanguageButtons : public QWidget {
+    Q_OBJECT
+public:
+    // Caption ("UA" stands for Ukrainian) and language code, in display order.
+    using Order = std::vector<std::pair<const char*, const char*>>;
+    static const Order& accountOrder();
+    static const Order& menuOrder();
+
+    LanguageButtons(Client& client, const Order& order, QWidget* parent = nullptr);
+
+    QPushButton* button(const QString& caption) const;
+
+private:
+    void mark();
+
+    Client& m_client;
+    std::vector<std::pair<QPushButton*, QString>> m_buttons;
+};
+
+} // namespace kestrova

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/SubPanel.h"
+
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace kestrova {
+
+// One row of a payment sub-panel, in the order shown.
+struct PaymentRow {
+    enum Kind {
+        WalletList, // a wallet list with its caption
+        Available, // caption and the amount the wallet or the service has
+        Destination, // caption, prompt; with a scan button
+        Amount, // caption, prompt
+        Fee, // caption, prompt; read-only, written by the calculator
+        Field, // caption (may be null), prompt
+        Passphrase, // caption, prompt; masked
+        Check, // text, tooltip
+        Hint, // text
+    };
+    Kind kind;
+    const char* text;
+    const char* second = nullptr;
+    const char* objectName = nullptr;
+    bool checked = false;
+};
+
+struct PaymentForm {
+    const QString* name;
+    const char* title;
+    std::vector<PaymentRow> rows;
+    // The confirmation check box of the calculation box.
+    const char* confirmation;
+    const char* confirmName = "Confirm";
+};
+
+// The send, exchange, withdrawal and purchase sub-panels: their fields and the
+// calculation box (its lines, the confirmation check box and the confirm
+// button, shown only while the box is checked). The payment calculators fill
+// the box and the fee fields.
+class PaymentPanel : public SubPanel {
+    Q_OBJECT
+public:
+    PaymentPanel(Navigator& navigator, const PaymentForm& form, QWidget* parent = nullptr);
+
+    static constexpr int kLines = 6;
+    QLineEdit* field(const char* objectName) const;
+    QWidget* calculationBox() const { return m_box; }
+    QCheckBox* confirmation() const { return m_confirmation; }
+    QPushButton* confirmButton() const { return m_confirm; }
+
+signals:
+    void scanRequested();
+
+private:
+    void addRow(const PaymentRow& row);
+    void addCalculationBox(const PaymentForm& form);
+
+    QWidget* m_box = nullptr;
+    QCheckBox* m_confirmation = nullptr;
+    QPushButton* m_confirm = nullptr;
+};
+
+// The descriptions of every payment sub-panel.
+namespace payment {
+const PaymentForm& sendKvt();
+const PaymentForm& exchangeKvtToBtc();
+const PaymentForm& exchangeKvtToPkoin();
+const PaymentForm& sendBtc();
+const PaymentForm& exchangeBtcToKvt();
+const PaymentForm& sendPkoin();
+const PaymentForm& exchangePkoinToKvt();
+const PaymentForm& buyKvt();
+const PaymentForm& buyBtc();
+const PaymentForm& withdrawal();
+} // namespace payment
+
+} // namespace kestrova

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FakeTransport.h"
+
+#include "shell/Client.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestrova::test {
+
+// A client over a fake transport with its settings file in a temporary
+// folder, started as the window's first show starts it.
+class ClientFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<Client> makeClient(FakeTransport::Handler handler = {})
+    {
+        auto transport = std::make_unique<FakeTransport>(std::move(handler));
+        m_transport = transport.get();
+        auto client = std::make_unique<Client>(std::move(transport));
+        client->session().baseFolder = m_dir.path();
+        client->windowShown();
+        return client;
+    }
+
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("kestrovabank.ini")); }
+
+    QString readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QStringList urls() const { return m_transport->urls(); }
+
+    QTemporaryDir m_dir;
+    FakeTransport* m_transport = nullptr;
+};
+
+} // namespace kestrova::test

@@ -1,0 +1,281 @@
+#include "ClientFixture.h"
+
+#include "qr/QrDisplay.h"
+#include "shell/Screens.h"
+#include "shell/texts/Texts.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrova;
+
+namespace {
+
+class ScreensTest : public test::ClientFixture {
+protected:
+    void SetUp() override
+    {
+        m_client = makeClient();
+        // The settings are loaded here, not again by the start-up timer.
+        m_client->timers().startup.stop();
+        m_client->loadSettings();
+        m_client->navigator().finishFades();
+    }
+
+    Screens& screens() { return m_client->screens(); }
+    Navigator& navigator() { return m_client->navigator(); }
+
+    std::unique_ptr<Client> m_client;
+};
+
+} // namespace
+
+TEST_F(ScreensTest, OpeningAPanelHidesTheOthersAndRunsItsChain)
+{
+    std::atomic<int> bitcoinChains = 0;
+    screens().setPanelChain(PanelKind::Bitcoin, [&bitcoinChains] { ++bitcoinChains; });
+    navigator().show(view::Browser);
+    navigator().show(view::Account);
+    screens().RectKestrovaVisible();
+    screens().RectBitcoinVisible();
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    navigator().finishFades();
+
+    EXPECT_EQ(bitcoinChains, 1);
+    EXPECT_EQ(screens().shownPanel(), PanelKind::Bitcoin);
+    EXPECT_EQ(screens().title.text(), QStringLiteral("Bitcoin"));
+    for (const QString& hidden : { view::Kestrova, view::Pocketcoin, view::Fiat, view::Browser, view::Account,
+             view::MarkerKestrova, view::MarkerPocketcoin, view::MarkerFiat })
+        EXPECT_FALSE(navigator().isVisible(hidden)) << hidden.toStdString();
+    EXPECT_TRUE(navigator().isShown(view::MarkerBitcoin));
+
+    // Titles stay English in every language.
+    screens().languageChosen(QStringLiteral("&language=de"));
+    screens().RectFiatVisible();
+    EXPECT_EQ(screens().title.text(), QStringLiteral("Fiat money"));
+}
+
+TEST_F(ScreensTest, RefreshRulesActOnTheShownPanel)
+{
+    std::atomic<int> kvtChains = 0;
+    int bitcoinRefreshes = 0;
+    screens().setPanelChain(PanelKind::Kestrova, [&kvtChains] { ++kvtChains; });
+    screens().setRefresh(PanelKind::Bitcoin, [&bitcoinRefreshes] { ++bitcoinRefreshes; });
+    screens().setRefresh(PanelKind::Fiat, [] { FAIL() << "the fiat panel does not refresh"; });
+
+    screens().refreshShown(); // no panel shown
+    screens().RectKestrovaVisible();
+    emit m_client->refreshTick();
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_EQ(kvtChains, 2);
+
+    screens().RectBitcoinVisible();
+    screens().refreshShown();
+    EXPECT_EQ(bitcoinRefreshes, 1);
+    screens().RectPocketcoinVisible(); // no hook: nothing to run
+    screens().refreshShown();
+    screens().RectFiatVisible();
+    screens().refreshShown();
+    EXPECT_EQ(bitcoinRefreshes, 1);
+}
+
+TEST(PullToRefresh, MovesDownMoreThan250PointsFromTheTop)
+{
+    const struct {
+        double downY, downOffset, upY, upOffset;
+        bool refreshes;
+    } cases[] = {
+        { 10, 0, 260, 0, false }, // exactly 250
+        { 10, 0, 261, 0, true }, // 251
+        { 10.9, 0, 261.2, 0, true }, // cut to whole points: 10 and 261
+        { 10.2, 0, 260.9, 0, false }, // 10 and 260
+        { 10, 1, 400, 0, false }, // started scrolled down by one point
+        { 10, 0, 400, 1, false }, // ended scrolled down
+        { 10, 0.5, 400, 0.9, true }, // fractions of a point count as the top
+        { 400, 0, 10, 0, false }, // upward
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Screens::pullRefreshes(c.downY, c.downOffset, c.upY, c.upOffset), c.refreshes)
+            << c.downY << " " << c.downOffset << " " << c.upY << " " << c.upOffset;
+}
+
+TEST_F(ScreensTest, PullShowsTheWaitOverlayAndRefreshesButNotOnTheFiatPanel)
+{
+    std::atomic<int> chains = 0;
+    screens().setPanelChain(PanelKind::Kestrova, [&chains] { ++chains; });
+    screens().setPanelChain(PanelKind::Fiat, [&chains] { ++chains; });
+    screens().RectKestrovaVisible();
+    screens().pulled(PanelKind::Kestrova, 0, 0, 250, 0);
+    EXPECT_FALSE(navigator().isVisible(view::Wait));
+    screens().pulled(PanelKind::Kestrova, 0, 0, 251, 0);
+    EXPECT_TRUE(navigator().isVisible(view::Wait));
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_EQ(chains, 2);
+
+    m_client->hideWait();
+    screens().RectFiatVisible();
+    screens().pulled(PanelKind::Fiat, 0, 0, 400, 0);
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_FALSE(navigator().isVisible(view::Wait));
+    EXPECT_EQ(chains, 3);
+}
+
+TEST_F(ScreensTest, TokenExpiryReturnsToTheLogInPanel)
+{
+    navigator().show(view::ToolBar);
+    screens().RectKestrovaVisible();
+    navigator().finishFades();
+    for (const char* notExpired : { " -", "-\n", "--", "[]" })
+        EXPECT_FALSE(screens().tokenExpired(QString::fromLatin1(notExpired), PanelKind::Kestrova)) << notExpired;
+    EXPECT_TRUE(navigator().isShown(view::Kestrova));
+
+    ASSERT_TRUE(screens().tokenExpired(QStringLiteral("-"), PanelKind::Kestrova));
+    EXPECT_FALSE(navigator().isVisible(view::ToolBar));
+    EXPECT_FALSE(navigator().isVisible(view::Kestrova));
+    EXPECT_TRUE(navigator().isShown(view::Account));
+    EXPECT_DOUBLE_EQ(navigator().opacity(view::Account), 1.0);
+    EXPECT_EQ(m_client->banner().text(), QStringLiteral("Your Token is no longer valid"));
+    EXPECT_EQ(m_client->banner().seconds(), 10);
+    EXPECT_EQ(m_client->banner().height(), 100);
+}
+
+TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWindow)
+{
+    QSignalSpy pages(&screens(), &Screens::pageRequested);
+    QSignalSpy external(&screens(), &Screens::externalUrlRequested);
+    m_client->session().service.ownSite = QStringLiteral("https://kestrova.example/");
+    navigator().show(view::ToolBar);
+    screens().openMenu();
+    screens().languageChosen(QStringLiteral("&language=es"));
+    screens().openPage(Page::Instruction);
+    const QString instruction = QStringLiteral("https://localhost:38008/kestrovabank/instruction/es/default.html");
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages[0][0].toString(), instruction);
+    EXPECT_EQ(screens().browserAddress.text(), instruction);
+    EXPECT_FALSE(screens().menuOpen.value());
+    EXPECT_TRUE(navigator().isShown(view::Browser));
+    EXPECT_FALSE(navigator().isVisible(view::ToolBar));
+
+    screens().closeBrowser();
+    navigator().finishFades();
+    EXPECT_EQ(pages.last()[0].toString(), QStringLiteral("https://kestrova.example/"));
+    EXPECT_FALSE(navigator().isVisible(view::Browser));
+    EXPECT_TRUE(navigator().isShown(view::ToolBar));
+
+    screens().openDownloadPage();
+    EXPECT_EQ(pages.count(), 2);
+    ASSERT_EQ(external.count(), 1);
+    EXPECT_EQ(external[0][0].toString(), QStringLiteral("https://localhost:38008/download/"));
+}
+
+TEST_F(ScreensTest, MenuEntriesCloseTheMenu)
+{
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        { "settings", [this] { screens().openSettings(); } },
+        { "call", [this] { screens().callSupport(); } },
+        { "e-mail", [this] { screens().writeEmail(); } },
+        { "video", [this] { screens().videoInstruction(); } },
+        { "menu side", [this] { screens().menuSideChosen(1); } },
+        { "exit", [this] { screens().requestExit(); } },
+    };
+    for (const auto& [name, entry] : entries) {
+        screens().openMenu();
+        entry();
+        EXPECT_FALSE(screens().menuOpen.value()) << name;
+    }
+    EXPECT_TRUE(navigator().isShown(view::Settings));
+    EXPECT_EQ(m_client->menuSide.index(), 1);
+    screens().callSupport();
+    EXPECT_EQ(m_client->banner().text(),
+        QStringLiteral("The call will be charged according to the rates for your operator’s outgoing calls."));
+    EXPECT_EQ(m_client->banner().seconds(), 10);
+}
+
+TEST_F(ScreensTest, EscapeClosesTheMenuThenTheTopmostPanel)
+{
+    screens().RectKestrovaVisible();
+    navigator().show(view::SendKvt);
+    navigator().show(view::QrCode);
+    screens().openMenu();
+    EXPECT_TRUE(screens().escape());
+    EXPECT_FALSE(screens().menuOpen.value());
+    EXPECT_TRUE(navigator().isVisible(view::QrCode));
+    EXPECT_TRUE(screens().escape());
+    EXPECT_FALSE(navigator().isShown(view::QrCode));
+    EXPECT_TRUE(navigator().isShown(view::SendKvt));
+    EXPECT_TRUE(screens().escape());
+    EXPECT_FALSE(navigator().isShown(view::SendKvt));
+    EXPECT_TRUE(navigator().isShown(view::Kestrova));
+    EXPECT_FALSE(screens().escape());
+}
+
+TEST_F(ScreensTest, ThemeListActsOnlyAfterTheWelcomePanel)
+{
+    screens().themeChosen(1);
+    EXPECT_EQ(m_client->session().theme(), QStringLiteral("light")); // the file's default
+    m_client->session().setTheme(QStringLiteral("dark"));
+    screens().themeChosen(1);
+    EXPECT_EQ(m_client->session().theme(), QStringLiteral("dark"));
+    EXPECT_FALSE(readIni().contains(QStringLiteral("theme=")));
+
+    QSignalSpy palette(&screens(), &Screens::paletteApplied);
+    screens().continueFromWelcome();
+    screens().openMenu();
+    screens().themeChosen(1);
+    EXPECT_EQ(m_client->session().theme(), QStringLiteral("light"));
+    EXPECT_TRUE(readIni().contains(QStringLiteral("theme=light")));
+    EXPECT_EQ(palette.count(), 1);
+    EXPECT_FALSE(screens().menuOpen.value());
+}
+
+TEST_F(ScreensTest, LanguageChoiceAppliesTextsAndSavesButRequestsStayEnglish)
+{
+    screens().languageChosen(QStringLiteral("&language=de"));
+    EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(texts::tr("Successfully!"), QStringLiteral("Erfolgreich!"));
+    EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=de")));
+    EXPECT_TRUE(m_client->tasks().serviceLanguage(m_client->session().url(Op::KvtWallets))
+                    .endsWith(QLatin1String("&language=en&")));
+    screens().languageChosen(QStringLiteral("&language=uk"));
+    EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Налаштування"));
+    screens().languageChosen(QStringLiteral("&language=en"));
+    EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Settings"));
+}
+
+TEST_F(ScreensTest, ChoicesSurviveARestartButNotThoseOfTheFirst100Ms)
+{
+    {
+        auto early = makeClient();
+        early->menuSideChosen(1);
+        early->toolbarPositionChosen(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return early->startupComplete(); }, 2000));
+        EXPECT_FALSE(readIni().contains(QStringLiteral("menu=")));
+        EXPECT_FALSE(readIni().contains(QStringLiteral("panel=")));
+        early->screens().continueFromWelcome();
+        early->screens().languageChosen(QStringLiteral("&language=ru"));
+        early->screens().themeChosen(0);
+        early->screens().toolbarPositionChosen(1);
+        early->screens().menuSideChosen(1);
+    }
+    auto restarted = makeClient();
+    restarted->loadSettings();
+    EXPECT_EQ(restarted->session().language(), QStringLiteral("&language=ru"));
+    EXPECT_EQ(restarted->screens().language().code(), QStringLiteral("ru"));
+    EXPECT_EQ(restarted->session().theme(), QStringLiteral("dark"));
+    EXPECT_EQ(restarted->toolbarPosition.index(), 1);
+    EXPECT_EQ(restarted->menuSide.index(), 1);
+    restarted->screens().languageChosen(QStringLiteral("&language=en"));
+}
+
+TEST_F(ScreensTest, ShowQrFillsTheQrPanel)
+{
+    QSignalSpy shown(&screens().qr(), &QrDisplay::shown);
+    screens().qr().ShowQR(QStringLiteral("bitcoin:"), QString());
+    screens().qr().ShowQR(QStringLiteral("bitcoin:"), QString());
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_TRUE(navigator().isShown(view::QrCode));
+    EXPECT_EQ(screens().qr().text.text(), QStringLiteral("bitcoin:"));
+    screens().qr().close();
+    navigator().finishFades();
+    EXPECT_FALSE(navigator().isVisible(view::QrCode));
+}

@@ -1,0 +1,319 @@
+#include "FakeTransport.h"
+
+#include "account/Account.h"
+#include "qr/QrDisplay.h"
+#include "qr/QrImage.h"
+#include "shell/Client.h"
+#include "shell/Screens.h"
+#include "shell/texts/Texts.h"
+#include "ui/AccountPanel.h"
+#include "ui/BrowserPanel.h"
+#include "ui/CoinPanel.h"
+#include "ui/HelloPanel.h"
+#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
+#include "ui/QrArea.h"
+#include "ui/SideMenu.h"
+#include "ui/ToolBar.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+// The window over a fake service, shown on the offscreen platform and past
+// its start-up.
+class PanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto transport = std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); });
+        m_transport = transport.get();
+        m_client = std::make_unique<Client>(std::move(transport));
+        m_client->session().baseFolder = m_dir.path();
+        m_window = std::make_unique<MainWindow>(*m_client);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startupComplete(); }, 2000));
+        settle();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_client.reset();
+    }
+
+    // Fades end, posted language changes arrive.
+    void settle()
+    {
+        m_client->navigator().finishFades();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    template <typename T>
+    T* find(const QString& name) const
+    {
+        T* found = m_window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    template <typename T>
+    T* findIn(const QString& parent, const QString& name) const
+    {
+        QWidget* container = find<QWidget>(parent);
+        return container ? container->findChild<T*>(name) : nullptr;
+    }
+
+    Screens& screens() { return m_client->screens(); }
+
+    QTemporaryDir m_dir;
+    test::FakeTransport* m_transport = nullptr;
+    std::unique_ptr<Client> m_client;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST_F(PanelsTest, EveryPanelHasItsName)
+{
+    QStringList names { view::Hello, view::Account, view::Kestrova, view::Bitcoin, view::Pocketcoin, view::Fiat,
+        view::Settings, view::Browser, view::QrCode, view::ScanQrCode, view::ToolBar, view::SideMenu, view::Wait,
+        view::Banner, view::SignInForm, view::RegistrationForm, view::MarkerKestrova, view::MarkerBitcoin,
+        view::MarkerPocketcoin, view::MarkerFiat, view::UpdateButton };
+    // The KVT management sub-panels and the fiat date range come with the ledger's boxes.
+    for (const QString& name : view::subPanels()) {
+        if (!name.startsWith(QLatin1String("RectAdd")) && !name.startsWith(QLatin1String("RectEdit"))
+            && !name.startsWith(QLatin1String("RectEncrypt")) && !name.startsWith(QLatin1String("RectChange"))
+            && name != view::KvtDateRange && name != view::FiatDateRange)
+            names << name;
+    }
+    names << view::BtcEditWallet << view::PkoinEncryptWallet << view::BtcChangePassphrase;
+    for (const QString& name : names)
+        EXPECT_EQ(m_window->findChildren<QWidget*>(name).size(), 1) << name.toStdString();
+}
+
+TEST_F(PanelsTest, EveryControlHasAnAccessibleNameFromTheTextTable)
+{
+    const QStringList fixed { QStringLiteral("UA"), QStringLiteral("RU"), QStringLiteral("EN"), QStringLiteral("ES"),
+        QStringLiteral("DE"), QStringLiteral("Kestrova"), QStringLiteral("Bitcoin"), QStringLiteral("Pocketcoin") };
+    int controls = 0;
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget);
+        if (!control || widget->window() != m_window.get() || widget->objectName().startsWith(u"qt_"))
+            continue;
+        ++controls;
+        const QString name = widget->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString()
+                                     << " in " << widget->parentWidget()->objectName().toStdString();
+        if (!name.isEmpty() && !fixed.contains(name)) {
+            EXPECT_TRUE(texts::isKnown(name.toUtf8().constData()) || texts::isKnown((name + u' ').toUtf8().constData()))
+                << name.toStdString();
+        }
+    }
+    EXPECT_GT(controls, 150);
+}
+
+TEST_F(PanelsTest, LanguageChangeWithASubPanelOpenKeepsFieldsAndListPositions)
+{
+    screens().continueFromWelcome();
+    screens().RectKestrovaVisible();
+    m_client->navigator().fadeIn(view::SendKvt);
+    m_client->toolbarPositionChosen(1);
+    screens().themeChosen(1);
+    settle();
+    auto* amount = findIn<QLineEdit>(view::SendKvt, QStringLiteral("EditAmount"));
+    auto* title = findIn<QLabel>(view::SendKvt, QStringLiteral("LabelTitle"));
+    ASSERT_TRUE(amount && title);
+    QTest::keyClicks(amount, QStringLiteral("12,5"));
+    EXPECT_EQ(title->text(), QStringLiteral("Send KVT"));
+
+    find<QAbstractButton>(QStringLiteral("ButtonLanguageDE"))->click();
+    settle();
+    EXPECT_EQ(title->text(), QStringLiteral("KVT senden"));
+    EXPECT_EQ(amount->placeholderText(), QStringLiteral("Betrag"));
+    EXPECT_EQ(amount->text(), QStringLiteral("12,5"));
+    auto* position = find<QComboBox>(QStringLiteral("ComboToolbarPosition"));
+    auto* theme = find<QComboBox>(QStringLiteral("ComboTheme"));
+    EXPECT_EQ(position->currentIndex(), 1);
+    EXPECT_EQ(position->itemText(0), QStringLiteral("Oberes Bedienfeld"));
+    EXPECT_EQ(theme->currentIndex(), 1);
+    EXPECT_EQ(theme->itemText(1), QStringLiteral("Lichtthema"));
+    EXPECT_EQ(m_client->toolbarPosition.index(), 1);
+    EXPECT_TRUE(m_client->navigator().isShown(view::SendKvt));
+    QFont marked = find<QAbstractButton>(QStringLiteral("ButtonLanguageDE"))->font();
+    EXPECT_TRUE(marked.bold() && marked.underline());
+    EXPECT_FALSE(find<QAbstractButton>(QStringLiteral("ButtonLanguageEN"))->font().bold());
+
+    find<QAbstractButton>(QStringLiteral("ButtonLanguageEN"))->click();
+    settle();
+    EXPECT_EQ(title->text(), QStringLiteral("Send KVT"));
+}
+
+TEST_F(PanelsTest, EnterInAPasswordFieldFollowsTheBlankPasswordRule)
+{
+    screens().continueFromWelcome();
+    settle();
+    QLineEdit* email = m_window->account()->emailEdit();
+    QLineEdit* password = m_window->account()->passwordEdit();
+    EXPECT_TRUE(password->hasFocus() || !m_window->isActiveWindow());
+    QTest::keyClicks(email, QStringLiteral("ann@mail.example"));
+    QTest::keyClicks(password, QStringLiteral(" "));
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(password->placeholderText(), QStringLiteral("Enter the correct password ..."));
+    EXPECT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_TRUE(m_transport->urls().isEmpty());
+
+    // Enter in the registration form's password fields signs in with the log-in form.
+    password->setText(QStringLiteral("pw"));
+    QTest::keyClick(find<QLineEdit>(QStringLiteral("EditRegPasswordAgain")), Qt::Key_Return);
+    EXPECT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_EQ(m_transport->urls().filter(QStringLiteral("type=signin&email=ann%24mail.example&passw=pw&")).size(), 1);
+}
+
+TEST_F(PanelsTest, PullOf251PointsRefreshesAndOf250DoesNot)
+{
+    std::atomic<int> chains = 0;
+    screens().setPanelChain(PanelKind::Kestrova, [&chains] { ++chains; });
+    screens().RectKestrovaVisible();
+    settle();
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    QWidget* viewport = m_window->coinPanel(int(PanelKind::Kestrova))->scrollArea()->viewport();
+    for (const int pull : { 250, 251 }) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(viewport, QPoint(100, 20 + pull));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 20 + pull));
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        EXPECT_EQ(m_client->navigator().isVisible(view::Wait), pull == 251) << pull;
+        EXPECT_EQ(chains, pull == 251 ? 2 : 1) << pull;
+    }
+}
+
+TEST_F(PanelsTest, MenuSlidesInFromTheChosenSideAndTheToolbarFollows)
+{
+    SideMenu* menu = m_window->sideMenu();
+    EXPECT_EQ(menu->drawer()->width(), SideMenu::kWidth);
+    EXPECT_EQ(menu->animation()->duration(), 150);
+    ToolBar* toolBar = m_window->toolBar();
+    m_client->navigator().show(view::ToolBar);
+    m_client->busy().RectVisFalseDo();
+    settle();
+
+    for (const int side : { 0, 1 }) {
+        screens().menuSideChosen(side);
+        settle();
+        const int menuX = toolBar->menuButton()->geometry().center().x();
+        const int refreshX = toolBar->refreshButton()->geometry().center().x();
+        EXPECT_EQ(menuX < refreshX, side == 0) << side;
+
+        screens().openMenu();
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->animation()->startValue().toPoint(), menu->restingPoint(false));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->animation()->state() == QAbstractAnimation::Stopped; }, 2000));
+        EXPECT_EQ(menu->drawer()->x(), side == 0 ? 0 : menu->width() - SideMenu::kWidth) << side;
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isHidden(); }, 2000));
+    }
+}
+
+TEST_F(PanelsTest, ToolbarAtTheBottomMovesThePanelsAbove)
+{
+    screens().RectKestrovaVisible();
+    m_client->navigator().show(view::ToolBar);
+    screens().toolbarPositionChosen(1);
+    settle();
+    EXPECT_EQ(m_window->toolBar()->geometry().bottom(), m_window->root()->height() - 1);
+    EXPECT_EQ(m_window->coinPanel(0)->geometry().top(), 0);
+    EXPECT_EQ(m_window->coinPanel(0)->geometry().bottom(), m_window->toolBar()->geometry().top() - 1);
+}
+
+TEST_F(PanelsTest, EscapeClosesASubPanel)
+{
+    screens().RectBitcoinVisible();
+    m_client->navigator().show(view::SendBtc);
+    settle();
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(m_client->navigator().isVisible(view::SendBtc));
+    EXPECT_TRUE(find<QWidget>(view::Bitcoin)->isVisible());
+}
+
+TEST_F(PanelsTest, ThemeColoursEveryViewAndEditFieldsStayBlack)
+{
+    screens().continueFromWelcome();
+    m_client->session().setTheme(QStringLiteral("dark"));
+    settle();
+    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    screens().themeChosen(1);
+    settle();
+    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ffffffff")));
+    EXPECT_FALSE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    QLineEdit* email = m_window->account()->emailEdit();
+    email->ensurePolished();
+    EXPECT_EQ(email->palette().color(QPalette::Text), QColor(Qt::black));
+    QLabel* version = find<QLabel>(QStringLiteral("LabelVersion"));
+    version->ensurePolished();
+    EXPECT_EQ(version->palette().color(QPalette::WindowText), QColor(0xFF191919));
+}
+
+TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
+{
+    EXPECT_FALSE(PageHost::webEngineAvailable());
+    EXPECT_EQ(m_window->hello()->page()->view(), nullptr);
+    EXPECT_EQ(m_window->hello()->page()->pageUrl(),
+        QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html"));
+    screens().languageChosen(QStringLiteral("&language=de"));
+    screens().openPage(Page::Privacy);
+    settle();
+    EXPECT_EQ(m_window->browser()->page()->pageUrl(),
+        QStringLiteral("https://localhost:38008/kestrovabank/privacy/de/index.htm"));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->text(), m_window->browser()->page()->pageUrl());
+    find<QToolButton>(QStringLiteral("ButtonBrowserClose"))->click();
+    settle();
+    EXPECT_FALSE(m_window->browser()->isVisible());
+}
+
+TEST_F(PanelsTest, ConfirmationDialogsAreNamedAfterTheirHandler)
+{
+    m_client->account().deleteAccount();
+    QCoreApplication::processEvents();
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("OnDelDialog"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Do you really want to delete an account?"));
+    box->button(QMessageBox::Cancel)->click();
+    EXPECT_TRUE(m_client->tasks().waitForIdle());
+    EXPECT_TRUE(m_transport->urls().isEmpty());
+    find<QAbstractButton>(QStringLiteral("ButtonDeleteAccount"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(m_window->findChild<QMessageBox*>(QStringLiteral("OnDelDialog")), nullptr);
+}
+
+TEST_F(PanelsTest, QrPanelDrawsTheShownText)
+{
+    screens().qr().ShowQR(QStringLiteral("kestrova:kvx1example"), QStringLiteral("rent"));
+    settle();
+    auto* area = findIn<QrArea>(view::QrCode, QStringLiteral("PaintBoxQR"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->image(), QrImage::draw(QStringLiteral("kestrova:kvx1example"), area->size()));
+    EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrAddress"))->text(),
+        QStringLiteral("kestrova:kvx1example"));
+    EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrCaption"))->text(), QStringLiteral("rent"));
+}
