@@ -90,8 +90,9 @@ void Bank::seed(std::int64_t now)
             Spend { 300000, 2100, 3000 }, now - 7 * kDay);
     }
     nodeDeposit(Coin::Bitcoin, btc, segwit, 200000, now - 2 * config_.blockSeconds);
-    createWallet(Coin::Bitcoin, demo, "Cold storage", "btc" + randomHex(8), std::string("ColdVault2026"),
-        now - 10 * kDay);
+    const auto cold = createWallet(Coin::Bitcoin, demo, "Cold storage", "btc" + randomHex(8),
+        std::string("ColdVault2026"), now - 10 * kDay);
+    addNodeAddress(Coin::Bitcoin, cold, "bech32", std::nullopt, now - 10 * kDay);
 
     const auto pkoin = createWallet(
         Coin::Pocketcoin, demo, "Pocketcoin", "pkoin" + randomHex(8), std::nullopt, now - 25 * kDay);

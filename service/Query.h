@@ -23,6 +23,5 @@ private:
 };
 
 std::optional<std::string> percentDecode(const std::string& text);
-std::string percentEncode(const std::string& text);
 
 } // namespace kestrova::service
