@@ -24,6 +24,12 @@ constexpr const char* kHtml = "text/html; charset=utf-8";
 void commonSetup(httplib::Server& server)
 {
     server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // SO_REUSEADDR only: httplib's default also sets SO_REUSEPORT, which would
+    // let a second service share the ports instead of failing to start.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_read_timeout(10);
     server.set_write_timeout(10);
     server.set_keep_alive_timeout(5);

@@ -1,6 +1,9 @@
 // The reply forms the client relies on, read with the client's own rules.
 #include "ServiceClient.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <regex>
 
 namespace kestrova::test {
@@ -436,6 +439,92 @@ TEST_F(serviceMarket, SitePagesInEveryLanguage)
     EXPECT_NE(get(service().sitePort(), "/download/").find("<h1>"), std::string::npos);
     EXPECT_NE(
         get(service().sitePort(), "/kestrovabank/news/fr/default.html").find("Not found"), std::string::npos);
+}
+
+TEST_F(serviceContract, TextsFollowTheLanguageParameter)
+{
+    const auto s = demo();
+    const std::vector<std::pair<std::string, std::string>> table = {
+        { "en", "The parameter wallet_name is missing." },
+        { "ru", "Не указан параметр wallet_name." },
+        { "uk", "Не вказано параметр wallet_name." },
+        { "de", "The parameter wallet_name is missing." },
+    };
+    for (const auto& [language, text] : table) {
+        const Params params = { { "email", s.email }, { "passw", s.password }, { "token", s.token },
+            { "language", language }, { "wallet_name", "" }, { "passphrase", "" }, { "language", language } };
+        EXPECT_EQ(onMain("create_wallet_kestrova", params), text) << language;
+    }
+}
+
+// A service without --auto-activate, whose invoices count as paid at once.
+class serviceAccounts : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ false, 86400, 0, {} }); }
+    static void TearDownTestSuite() { stopService(); }
+
+    static std::string registration(const std::string& email, const std::string& password)
+    {
+        return onMain("registration",
+            { { "name", "New Client" }, { "email", email }, { "passw", password }, { "utime", "1700000000" },
+                { "ipserv", "localhost" }, { "language", "en" } });
+    }
+    static std::string sitePath(const std::string& link)
+    {
+        const std::string site = "https://localhost:" + std::to_string(service().sitePort());
+        return link.rfind(site, 0) == 0 ? link.substr(site.size()) : std::string("/not-on-the-site");
+    }
+};
+
+TEST_F(serviceAccounts, RegistrationActivatesThroughTheSiteLink)
+{
+    const auto reply = registration("new.client@example.org", "Fresh1234");
+    const auto link = reply.substr(reply.find("https://"));
+    ASSERT_EQ(sitePath(link).rfind("/activate?code=", 0), 0u) << reply;
+    EXPECT_EQ(onMain("signin", { { "email", "new.client@example.org" }, { "passw", "Fresh1234" } }),
+        "Login falled or account is not activated.");
+    EXPECT_NE(get(service().sitePort(), sitePath(link)).find("is active"), std::string::npos);
+    EXPECT_EQ(signIn("new.client@example.org", "Fresh1234").token.size(), 32u);
+    EXPECT_NE(get(service().sitePort(), sitePath(link)).find("not valid"), std::string::npos)
+        << "the link works once";
+}
+
+TEST_F(serviceAccounts, ForgottenPasswordIsReplacedThroughTheMailedLink)
+{
+    registration("forgetful@example.org", "Remember1");
+    ASSERT_EQ(command({ "activate", "--email", "forgetful@example.org" }), 0);
+    const auto known = onMain("sendpass", { { "email", "forgetful@example.org" }, { "language", "en" } });
+    EXPECT_EQ(known, onMain("sendpass", { { "email", "stranger@example.org" }, { "language", "en" } }))
+        << "the reply does not tell which accounts exist";
+
+    const QDir outbox(service().dataDir() + "/outbox");
+    const auto mails = outbox.entryList({ "*-password-forgetful@example.org.txt" }, QDir::Files);
+    ASSERT_EQ(mails.size(), 1);
+    QFile mail(outbox.filePath(mails.front()));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const std::string text = mail.readAll().toStdString();
+    const auto at = text.find("https://");
+    const auto link = text.substr(at, text.find('\n', at) - at);
+    const auto page = get(service().sitePort(), sitePath(link));
+    const auto start = page.find("<code>") + 6;
+    const auto password = page.substr(start, page.find("</code>") - start);
+    ASSERT_EQ(password.size(), 12u) << page;
+    EXPECT_EQ(onMain("signin", { { "email", "forgetful@example.org" }, { "passw", "Remember1" } }),
+        "Login falled or account is not activated.");
+    EXPECT_EQ(signIn("forgetful@example.org", password).token.size(), 32u);
+}
+
+TEST_F(serviceAccounts, AnInvoiceIsPaidAfterTheConfiguredDelay)
+{
+    registration("shopper@example.org", "Shopping1");
+    ASSERT_EQ(command({ "activate", "--email", "shopper@example.org" }), 0);
+    const auto s = signIn("shopper@example.org", "Shopping1");
+    const auto invoice = onMain("invoice",
+        with(credentials(s),
+            { { "currency", "KVT" }, { "amount", "10.57" }, { "amount_currency", "10" },
+                { "utime", "1700000000" }, { "comment", "" } }));
+    ASSERT_GT(invoice.size(), 1u);
+    EXPECT_NE(onMain("refresh", credentials(s)).find("KVT Payment was successful!"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <set>
+
 namespace kestrova::test {
 namespace {
 
@@ -205,22 +207,30 @@ TEST_F(serviceSecurity, HostileValuesGetAClearReplyInEveryTextParameter)
     }
 
     const std::string sql = "x'); DROP TABLE users; SELECT ('";
-    const std::string megabyte(1 << 20, 'A');
+    const std::string kilobytes(6000, 'A'); // under the request line limit: the service's own checks answer
+    const std::string megabyte(1 << 20, 'A'); // over it: refused before any operation runs
+    auto request = [&](const Operation& op, const std::string& hostile, const std::string& value) {
+        Params params;
+        for (const auto& p : op.params)
+            params.emplace_back(p, p == hostile ? value : (defaults.count(p) ? defaults.at(p) : "x"));
+        params.emplace_back("language", "en");
+        return call(op.port == "main" ? mainPort() : portOf(op.port), op.type, params);
+    };
+    std::set<std::string> oversized;
     for (const auto& op : operations) {
-        const quint16 port = op.port == "main" ? mainPort() : portOf(op.port);
         for (const auto& hostile : op.params) {
-            for (const auto* value : { &sql, &megabyte }) {
-                Params params;
-                for (const auto& p : op.params)
-                    params.emplace_back(
-                        p, p == hostile ? *value : (defaults.count(p) ? defaults.at(p) : "x"));
-                params.emplace_back("language", "en");
-                const auto reply = call(port, op.type, params);
+            for (const auto* value : { &sql, &kilobytes }) {
+                const auto reply = request(op, hostile, *value);
                 EXPECT_FALSE(reply.empty()) << op.type << " " << hostile;
                 EXPECT_NE(reply, "<transport failure>") << op.type << " " << hostile;
-                if (value == &megabyte) {
-                    EXPECT_EQ(reply, "The request is too long.") << op.type << " " << hostile;
+                const bool ignored = hostile == "email" && op.params.size() > 2 && op.params[2] == "token";
+                if (value == &kilobytes && !ignored) { // token operations go by the token, not the e-mail
+                    EXPECT_EQ(reply.find("success"), std::string::npos) << op.type << " " << hostile;
                 }
+            }
+            if (oversized.insert(hostile).second) {
+                EXPECT_EQ(request(op, hostile, megabyte), "The request is too long.")
+                    << op.type << " " << hostile;
             }
         }
     }
