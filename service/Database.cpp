@@ -6,8 +6,6 @@ namespace kestrova::service {
 
 namespace {
 
-int depth = 0; // guarded by the recursive mutex
-
 constexpr const char* kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS users(
@@ -187,13 +185,14 @@ Database::Transaction::Transaction(Database& db)
     : db_(db)
     , lock_(db.mutex_)
 {
-    if (depth++ == 0)
+    if (db_.depth_ == 0)
         db_.execRaw("BEGIN IMMEDIATE;");
+    ++db_.depth_;
 }
 
 Database::Transaction::~Transaction()
 {
-    if (!done_ && --depth == 0) {
+    if (!done_ && --db_.depth_ == 0) {
         try {
             db_.execRaw("ROLLBACK;");
         } catch (...) {
@@ -206,8 +205,17 @@ void Database::Transaction::commit()
     if (done_)
         return;
     done_ = true;
-    if (--depth == 0)
+    if (--db_.depth_ != 0)
+        return;
+    try {
         db_.execRaw("COMMIT;");
+    } catch (...) {
+        try {
+            db_.execRaw("ROLLBACK;");
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 } // namespace kestrova::service

@@ -107,6 +107,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;
+    int depth_ = 0; // nesting of Transaction objects, guarded by mutex_
 };
 
 } // namespace kestrova::service

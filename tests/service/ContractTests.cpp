@@ -241,6 +241,11 @@ TEST_F(serviceContract, NodeRepliesKeepTheNodesForms)
         const auto available = call(port, "get_" + coin + "_available", credentials(s));
         EXPECT_TRUE(isDecimal(available)) << available;
 
+        EXPECT_EQ(call(port, "listunspent",
+                      with(credentials(s), { { "wallet_real_name", "nope" }, { "confirmations", "0" } })),
+            "{\"result\":null,\"error\":{\"code\":-18,\"message\":\"Requested wallet does not exist or is "
+            "not "
+            "loaded\"},\"id\":\"listunspent\"}");
         const auto empty = createNodeWallet(s, coin, "Empty " + coin);
         EXPECT_EQ(call(port, "listunspent",
                       with(credentials(s), { { "wallet_real_name", empty }, { "confirmations", "0" } })),
@@ -382,6 +387,13 @@ TEST_F(serviceContract, RegistrationAndProfileUpdate)
         onMain("registration", { { "name", "Weak" }, { "email", "weak@example.org" }, { "passw", "a&b" } })
             .find("8 to 64"),
         std::string::npos);
+
+    // The client's own URL form: "&&utime=", the e-mail's "$" and the final "&".
+    const auto raw = get(mainPort(),
+        "/?type=registration&name=Grace&email=grace%24example.org&passw=Compiler1"
+        "&&utime=1700000000&ipserv=localhost&language=en&");
+    EXPECT_EQ(raw, "Registration complete. Your account is active: you can sign in now.");
+    EXPECT_EQ(signIn("grace@example.org", "Compiler1").token.size(), 32u);
 
     auto s = signIn("ada@example.org", "Analytical1");
     ASSERT_TRUE(isHex(s.token, 32));
