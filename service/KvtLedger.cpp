@@ -182,10 +182,10 @@ std::string Bank::opKvtSend(Ctx& c)
         exchangePassphrase(c, passphrase);
         auto tx = db_.transaction();
         const auto dest = db_.scalar("SELECT wallet_id FROM kvt_addresses WHERE address=?", address);
-        if (!dest)
-            refuse(c, isKvtAddress(address) ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
         const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
-        if (!desk || desk->balance < sent + fee)
+        if (!dest || *dest == desk->id)
+            refuse(c, isKvtAddress(address) && !dest ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
+        if (desk->balance < sent + fee)
             refuse(c, Msg::ExchangeReserves, { "KVT" });
         consumeCredits(c, static_cast<double>(sent + fee) / 100.0 / kvtPerUsd());
         kvtMove(desk->id, *dest, sent, fee, address, firstKvtAddress(desk->id), comment, c.now, paymentId);
@@ -218,7 +218,9 @@ std::string Bank::opKvtSend(Ctx& c)
         return tr(c.lang, Msg::ExchangeReturned);
     }
 
-    if (toExchange) {
+    // Paying the exchange account's own address counts as paying "$swapdesk$".
+    const auto dest = db_.scalar("SELECT wallet_id FROM kvt_addresses WHERE address=?", address);
+    if (toExchange || (dest && *dest == desk->id)) {
         // A withdrawal transfer carries its fee inside the amount (amount = total).
         const bool withdrawal = startsWith(comment, "Withdrawal KVT to IBAN.");
         if (withdrawal && sent <= fee)
@@ -233,7 +235,6 @@ std::string Bank::opKvtSend(Ctx& c)
         return tr(c.lang, Msg::KvtSent, { paymentId });
     }
 
-    const auto dest = db_.scalar("SELECT wallet_id FROM kvt_addresses WHERE address=?", address);
     if (!dest)
         refuse(c, isKvtAddress(address) ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
     if (*dest == w.id)

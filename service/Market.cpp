@@ -46,9 +46,9 @@ Prices pricesAt(std::int64_t t)
     return p;
 }
 
-std::string tobtcReply(const Prices& prices)
+std::string tobtcReply(const Prices& prices, double usd)
 {
-    return prices.btcPerUsdText;
+    return usd == 1 ? prices.btcPerUsdText : format("%.10f", usd * prices.btcPerUsd);
 }
 
 std::string pkoinConverterPage(const Prices& prices)

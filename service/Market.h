@@ -19,7 +19,7 @@ struct Prices {
 
 Prices pricesAt(std::int64_t unixTime);
 
-std::string tobtcReply(const Prices& prices);
+std::string tobtcReply(const Prices& prices, double usd = 1); // BTC for `usd` US dollars
 std::string pkoinConverterPage(const Prices& prices);
 std::string mempoolFeesReply(const Prices& prices);
 

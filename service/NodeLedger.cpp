@@ -457,7 +457,11 @@ std::string Bank::opNodeSend(Ctx& c)
         exchangePassphrase(c, passphrase);
         auto tx = db_.transaction();
         const auto desk = walletByReal(c.coin, kExchangeAccount);
-        if (!desk || nodeBalance(c.coin, desk->id) < need)
+        if (toExchange
+            || db_.scalar("SELECT wallet_id FROM node_addresses WHERE coin=? AND address=?", code, address)
+                == desk->id)
+            refuse(c, Msg::AddressInvalid);
+        if (nodeBalance(c.coin, desk->id) < need)
             refuse(c, Msg::ExchangeReserves, { code });
         const double usdPerCoin = c.coin == Coin::Bitcoin ? c.prices.usdPerBtc : c.prices.usdPerPkoin;
         consumeCredits(c, static_cast<double>(need) / 1e8 * usdPerCoin);
@@ -474,15 +478,19 @@ std::string Bank::opNodeSend(Ctx& c)
     if (balance < need)
         refuse(c, Msg::InsufficientFunds, { formatAmount(balance, kSat), code });
     std::string destination = address;
+    const auto desk = walletByReal(c.coin, kExchangeAccount);
+    // Paying the exchange account's own address counts as paying "$swapdesk$".
+    const bool toDesk = toExchange
+        || db_.scalar("SELECT wallet_id FROM node_addresses WHERE coin=? AND address=?", code, address)
+            == desk->id;
     if (toExchange) {
-        const auto desk = walletByReal(c.coin, kExchangeAccount);
         auto s
             = db_.query("SELECT address FROM node_addresses WHERE wallet_id=? ORDER BY id LIMIT 1", desk->id);
         s.step();
         destination = s.text(0);
     }
     const auto txid = nodePay(c.coin, w, destination, spend, c.now);
-    if (toExchange)
+    if (toDesk)
         addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now);
     else
         markScheduledDone(c.userId, code, address, sent, kSat);

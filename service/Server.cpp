@@ -66,7 +66,14 @@ void siteRoutes(httplib::Server& server, Bank& bank)
                 res.set_content("Only USD is supported.", kText);
                 return;
             }
-            res.set_content(tobtcReply(prices), kText);
+            const double value
+                = req.has_param("value") ? std::strtod(req.get_param_value("value").c_str(), nullptr) : 1;
+            if (!(value > 0 && value < 1e12)) {
+                res.status = 400;
+                res.set_content("The value must be a positive number.", kText);
+                return;
+            }
+            res.set_content(tobtcReply(prices, value), kText);
         } else if (req.path == "/ru/converter/pkoin/usd") {
             res.set_content(pkoinConverterPage(prices), kHtml);
         } else if (req.path == "/mempool/fees") {

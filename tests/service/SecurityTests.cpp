@@ -115,6 +115,12 @@ TEST_F(serviceSecurity, TheExchangeAccountPaysOnlyAgainstAnOpenCredit)
     ASSERT_NE(transfer.find("success"), std::string::npos) << transfer;
     EXPECT_NE(payout("0.001").find("larger than your transfer covers"), std::string::npos);
     EXPECT_NE(payout("0.00002", "guess").find("passphrase"), std::string::npos);
+    EXPECT_NE(sendNode(s, "bitcoin",
+                  { "$swapdesk$", "$swapdesk$", "0.00002", "$swapdesk$", "false", "0.00002", "0.000124",
+                      "0.0001", "0.000024" })
+                  .size(),
+        64u)
+        << "the exchange account does not pay itself";
     const auto txid = payout("0.00002");
     EXPECT_EQ(txid.size(), 64u) << txid;
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", btc), 2000);
