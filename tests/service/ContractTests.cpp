@@ -1,6 +1,8 @@
 // The reply forms the client relies on, read with the client's own rules.
 #include "ServiceClient.h"
 
+#include <httplib.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -451,6 +453,23 @@ TEST_F(serviceMarket, SitePagesInEveryLanguage)
     EXPECT_NE(get(service().sitePort(), "/download/").find("<h1>"), std::string::npos);
     EXPECT_NE(
         get(service().sitePort(), "/kestrovabank/news/fr/default.html").find("Not found"), std::string::npos);
+}
+
+TEST_F(serviceContract, TlsIsVerifiedAgainstTheServicesOwnCa)
+{
+    auto fetch = [&](const char* host, const std::string& ca) {
+        httplib::SSLClient client(host, mainPort());
+        client.set_ca_cert_path(ca.c_str());
+        client.enable_server_certificate_verification(true);
+        auto res = client.Get("/?type=settings&language=en&");
+        return res ? res->body : std::string();
+    };
+    const auto ca = service().caFile().toStdString();
+    EXPECT_EQ(ca, QDir(service().dataDir()).absoluteFilePath("ca.pem").toStdString());
+    EXPECT_NE(fetch("localhost", ca).find("support_phone"), std::string::npos);
+    EXPECT_NE(fetch("127.0.0.1", ca).find("support_phone"), std::string::npos);
+    EXPECT_EQ(fetch("localhost", "/etc/ssl/certs/ca-certificates.crt"), "")
+        << "only the service's CA vouches for it";
 }
 
 TEST_F(serviceContract, TextsFollowTheLanguageParameter)
