@@ -153,6 +153,8 @@ private:
     std::string opNodeDump(Ctx& c);
     std::string opNodeImport(Ctx& c);
     std::string opNodeSend(Ctx& c);
+    std::string storeNodeKey(Coin coin, std::int64_t walletId, const NodeKey& key,
+        const std::optional<std::string>& label, std::int64_t now);
     std::string addNodeAddress(Coin coin, std::int64_t walletId, const std::string& type,
         const std::optional<std::string>& label, std::int64_t now);
     std::int64_t nodeBalance(Coin coin, std::int64_t walletId);

@@ -315,9 +315,10 @@ std::optional<NodeKey> keyFromPrivate(const Bytes& privateKey, Coin coin, const 
         != 33)
         return std::nullopt;
     auto h = hash160(pub);
-    NodeKey key { privateKey, {}, addressType };
+    NodeKey key { privateKey, {}, addressType, {} };
     if (coin == Coin::Bitcoin && addressType == "bech32") {
         key.address = segwitEncode("bc", 0, h);
+        key.scriptPubKey = "0014" + toHex(h);
     } else if (coin == Coin::Bitcoin && addressType == "p2sh-segwit") {
         Bytes script { 0x00, 0x14 };
         script.insert(script.end(), h.begin(), h.end());
@@ -325,11 +326,13 @@ std::optional<NodeKey> keyFromPrivate(const Bytes& privateKey, Coin coin, const 
         auto sh = hash160(script);
         payload.insert(payload.end(), sh.begin(), sh.end());
         key.address = base58CheckEncode(payload);
+        key.scriptPubKey = "a914" + toHex(sh) + "87";
     } else {
         key.addressType = "legacy";
         Bytes payload { pubkeyVersion(coin) };
         payload.insert(payload.end(), h.begin(), h.end());
         key.address = base58CheckEncode(payload);
+        key.scriptPubKey = "76a914" + toHex(h) + "88ac";
     }
     return key;
 }

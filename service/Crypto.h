@@ -33,6 +33,7 @@ struct NodeKey {
     Bytes privateKey; // 32 bytes
     std::string address;
     std::string addressType; // legacy, p2sh-segwit, bech32
+    std::string scriptPubKey; // hex of the output script paying the address
 };
 
 std::optional<NodeKey> keyFromPrivate(const Bytes& privateKey, Coin coin, const std::string& addressType);

@@ -27,7 +27,7 @@ CREATE TABLE IF NOT EXISTS node_wallets(
   real_name TEXT NOT NULL, pass_hash TEXT, marker TEXT, created INTEGER NOT NULL, UNIQUE(coin, real_name));
 CREATE TABLE IF NOT EXISTS node_addresses(
   id INTEGER PRIMARY KEY, wallet_id INTEGER NOT NULL, coin TEXT NOT NULL, address TEXT NOT NULL,
-  private_key TEXT NOT NULL, address_type TEXT NOT NULL, label TEXT, created INTEGER NOT NULL, hidden INTEGER NOT NULL DEFAULT 0,
+  private_key TEXT NOT NULL, script TEXT NOT NULL, address_type TEXT NOT NULL, label TEXT, created INTEGER NOT NULL, hidden INTEGER NOT NULL DEFAULT 0,
   UNIQUE(coin, address));
 CREATE TABLE IF NOT EXISTS utxos(
   id INTEGER PRIMARY KEY, coin TEXT NOT NULL, wallet_id INTEGER NOT NULL, txid TEXT NOT NULL, vout INTEGER NOT NULL,

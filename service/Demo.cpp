@@ -125,7 +125,7 @@ void Bank::credit(Coin coin, const std::string& email, const std::string& wallet
         throw std::runtime_error("the amount must be a positive number");
     const auto now = static_cast<std::int64_t>(std::time(nullptr));
     auto tx = db_.transaction();
-    const auto user = db_.scalar("SELECT id FROM users WHERE email=? AND system=0", email);
+    const auto user = db_.scalar("SELECT id FROM users WHERE email=?", email);
     if (!user)
         throw std::runtime_error("no account with the e-mail " + email);
     if (coin == Coin::Kvt) {

@@ -48,10 +48,16 @@ std::string Bank::nodeError(const char* method, int code, const std::string& mes
 std::string Bank::addNodeAddress(Coin coin, std::int64_t walletId, const std::string& type,
     const std::optional<std::string>& label, std::int64_t now)
 {
-    const auto key = newNodeKey(coin, type);
-    db_.exec("INSERT INTO node_addresses(wallet_id,coin,address,private_key,address_type,label,created) "
-             "VALUES(?,?,?,?,?,?,?)",
-        walletId, coinCode(coin), key.address, toHex(key.privateKey), key.addressType,
+    return storeNodeKey(coin, walletId, newNodeKey(coin, type), label, now);
+}
+
+std::string Bank::storeNodeKey(Coin coin, std::int64_t walletId, const NodeKey& key,
+    const std::optional<std::string>& label, std::int64_t now)
+{
+    db_.exec(
+        "INSERT INTO node_addresses(wallet_id,coin,address,private_key,script,address_type,label,created) "
+        "VALUES(?,?,?,?,?,?,?,?)",
+        walletId, coinCode(coin), key.address, toHex(key.privateKey), key.scriptPubKey, key.addressType,
         label && !label->empty() ? label : std::nullopt, now);
     return key.address;
 }
@@ -270,17 +276,18 @@ std::string Bank::opNodeUnspent(Ctx& c)
     const auto w = walletByReal(c.coin, real);
     if (!w || w->userId != c.userId)
         return nodeError("listunspent", -18, "Requested wallet does not exist or is not loaded");
-    auto s = db_.query(
-        "SELECT u.txid,u.vout,u.address,a.label,u.amount,u.time FROM utxos u LEFT JOIN node_addresses a "
-        "ON a.coin=u.coin AND a.address=u.address WHERE u.coin=? AND u.wallet_id=? AND u.spent=0 "
-        "ORDER BY u.time DESC, u.id DESC",
-        coinCode(c.coin), w->id);
+    auto s
+        = db_.query("SELECT u.txid,u.vout,u.address,a.label,u.amount,u.time,IFNULL(a.script,'') FROM utxos u "
+                    "LEFT JOIN node_addresses a "
+                    "ON a.coin=u.coin AND a.address=u.address WHERE u.coin=? AND u.wallet_id=? AND u.spent=0 "
+                    "ORDER BY u.time DESC, u.id DESC",
+            coinCode(c.coin), w->id);
     std::string out = "{\"result\":[";
     while (s.step()) {
         appendRecord(out,
             "{\"txid\":" + jsonText(s.text(0)) + ",\"vout\":" + std::to_string(s.i64(1))
                 + ",\"address\":" + jsonText(s.text(2)) + ",\"label\":" + jsonText(s.text(3))
-                + ",\"amount\":" + formatAmount(s.i64(4), kSat)
+                + ",\"scriptPubKey\":" + jsonText(s.text(6)) + ",\"amount\":" + formatAmount(s.i64(4), kSat)
                 + ",\"confirmations\":" + std::to_string(confirmations(s.i64(5), c.now))
                 + ",\"spendable\":true,\"solvable\":true,\"safe\":true}");
     }
@@ -419,11 +426,8 @@ std::string Bank::opNodeImport(Ctx& c)
         }
     }
     if (!known) {
-        const auto k = keyFromPrivate(*key, c.coin, c.coin == Coin::Bitcoin ? "bech32" : "legacy");
-        db_.exec("INSERT INTO node_addresses(wallet_id,coin,address,private_key,address_type,label,created) "
-                 "VALUES(?,?,?,?,?,?,?)",
-            w.id, coinCode(c.coin), k->address, toHex(*key), k->addressType,
-            label.empty() ? std::optional<std::string>() : label, c.now);
+        storeNodeKey(c.coin, w.id,
+            *keyFromPrivate(*key, c.coin, c.coin == Coin::Bitcoin ? "bech32" : "legacy"), label, c.now);
     }
     tx.commit();
     return quotedNodeReply("{\"result\":null,\"error\":null,\"id\":\"importprivkey\"}");
