@@ -104,12 +104,14 @@ std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::
 std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)
 {
     auto s = db_.query(
-        "SELECT id,remaining,fee,source_wallet_id FROM credits WHERE user_id=? AND coin='KVT' AND "
+        "SELECT id,remaining,fee,source_wallet_id,amount FROM credits WHERE user_id=? AND coin='KVT' AND "
         "purpose='withdrawal' AND remaining>0 ORDER BY id DESC LIMIT 1",
         c.userId);
     if (!s.step() || s.isNull(3))
         return std::nullopt;
-    const auto id = s.i64(0), back = s.i64(1), feeBack = s.i64(2), walletId = s.i64(3);
+    // The fee comes back only with a transfer nothing else has drawn on.
+    const auto id = s.i64(0), back = s.i64(1), walletId = s.i64(3);
+    const auto feeBack = back == s.i64(4) ? s.i64(2) : 0;
     if (!db_.scalar("SELECT id FROM kvt_wallets WHERE id=? AND user_id=?", walletId, c.userId))
         return std::nullopt;
     const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);

@@ -117,8 +117,12 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
         s, "bitcoin", { from, address, "0.003", "", "False", "0.003", "2.4E-5", "0.0001", "2.4E-5" });
     ASSERT_EQ(txid.size(), 64u) << txid;
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", from), 1000000 - 300000 - 2400 - 10000);
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  "Vault", "--amount", "0.0001", "--confirmations", "3" }),
+        0);
     const auto arrived = unspent(s, "bitcoin", to);
-    ASSERT_EQ(arrived.size(), 1u);
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[1].at("confirmations"), "3") << "confirmations count the blocks since the output";
     EXPECT_EQ(arrived[0].at("txid"), txid);
     EXPECT_EQ(arrived[0].at("amount"), "0.00300000");
     EXPECT_EQ(arrived[0].at("confirmations"), "0");
