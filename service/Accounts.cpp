@@ -44,13 +44,19 @@ std::string newPassword()
 
 } // namespace
 
-void Bank::checkReservedWords(Ctx& c, const std::string& value, std::initializer_list<const char*> words)
+void Bank::checkNameAndEmail(Ctx& c, const std::string& name, const std::string& mail)
 {
     // The sign-in reply is read by first occurrence of each key's text, so a
     // value must not carry the text of a key that follows it.
-    for (const char* w : words)
-        if (value.find(w) != std::string::npos)
-            refuse(c, Msg::ReservedWord, { w });
+    auto reserved = [&](const std::string& value, std::initializer_list<const char*> laterKeys) {
+        for (const char* key : laterKeys)
+            if (value.find(key) != std::string::npos)
+                refuse(c, Msg::ReservedWord, { key });
+    };
+    reserved(name, { "email", "passw", "language", "token", "activ", "iban", "holders_name" });
+    if (!validEmail(mail))
+        refuse(c, Msg::EmailInvalid);
+    reserved(mail, { "passw", "language", "token", "activ", "iban", "holders_name" });
 }
 
 void Bank::checkPassword(Ctx& c, const std::string& password)
@@ -141,10 +147,7 @@ std::string Bank::opRegistration(Ctx& c)
     const std::string name = text(c, "name", 100);
     const std::string mail = email(c, "email");
     const std::string password = text(c, "passw", 200);
-    checkReservedWords(c, name, { "email", "passw", "language", "token", "activ", "iban", "holders_name" });
-    if (!validEmail(mail))
-        refuse(c, Msg::EmailInvalid);
-    checkReservedWords(c, mail, { "passw", "language", "token", "activ", "iban", "holders_name" });
+    checkNameAndEmail(c, name, mail);
     checkPassword(c, password);
 
     const std::string code = randomHex(16);
@@ -197,14 +200,10 @@ std::string Bank::opUpdateUser(Ctx& c)
     const std::string password = text(c, "new_passw", 200);
     std::string iban = text(c, "iban", 50, false);
     const std::string holder = text(c, "holders_name", 100, false);
-    checkReservedWords(c, name, { "email", "passw", "language", "token", "activ", "iban", "holders_name" });
-    if (!validEmail(mail))
-        refuse(c, Msg::EmailInvalid);
-    checkReservedWords(c, mail, { "passw", "language", "token", "activ", "iban", "holders_name" });
+    checkNameAndEmail(c, name, mail);
     checkPassword(c, password);
     iban.erase(std::remove(iban.begin(), iban.end(), ' '), iban.end());
-    if (iban == " ")
-        iban.clear();
+    std::transform(iban.begin(), iban.end(), iban.begin(), [](unsigned char ch) { return std::toupper(ch); });
     if (!iban.empty() && !isValidIban(iban))
         refuse(c, Msg::IbanInvalid);
 

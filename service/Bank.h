@@ -118,7 +118,7 @@ private:
     std::string opUpdateUser(Ctx& c);
     std::string opDelete(Ctx& c);
     bool authenticate(Ctx& c);
-    void checkReservedWords(Ctx& c, const std::string& value, std::initializer_list<const char*> words);
+    void checkNameAndEmail(Ctx& c, const std::string& name, const std::string& mail);
     void checkPassword(Ctx& c, const std::string& password);
     std::int64_t createUser(const std::string& email, const std::string& name, const std::string& password,
         const std::string& language, bool active, std::int64_t now);
