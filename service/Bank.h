@@ -25,6 +25,7 @@ struct Config {
     int tokenTtlSeconds = 86400;
     int invoiceDelaySeconds = 30; // below zero: only the pay-invoice command pays
     int blockSeconds = 60;
+    int rescanSeconds = 0; // how long a node wallet rescans after a key import
 };
 
 enum class Port { Main, Bitcoin, Pocketcoin };
@@ -107,6 +108,7 @@ private:
     std::string opChangePassphrase(Ctx& c);
     std::string opDeleteWallet(Ctx& c);
     std::string opDeleteAddress(Ctx& c);
+    std::optional<std::int64_t> ownedNodeWallet(Ctx& c);
     std::string opNodeLoad(Ctx& c);
     std::string opNodeUnload(Ctx& c);
 

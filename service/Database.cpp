@@ -24,7 +24,8 @@ CREATE TABLE IF NOT EXISTS kvt_history(
   amount_res INTEGER NOT NULL, utime INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS node_wallets(
   id INTEGER PRIMARY KEY, coin TEXT NOT NULL, user_id INTEGER NOT NULL, display_name TEXT NOT NULL,
-  real_name TEXT NOT NULL, pass_hash TEXT, marker TEXT, created INTEGER NOT NULL, UNIQUE(coin, real_name));
+  real_name TEXT NOT NULL, pass_hash TEXT, marker TEXT, created INTEGER NOT NULL,
+  rescan_until INTEGER NOT NULL DEFAULT 0, UNIQUE(coin, real_name));
 CREATE TABLE IF NOT EXISTS node_addresses(
   id INTEGER PRIMARY KEY, wallet_id INTEGER NOT NULL, coin TEXT NOT NULL, address TEXT NOT NULL,
   private_key TEXT NOT NULL, script TEXT NOT NULL, address_type TEXT NOT NULL, label TEXT, created INTEGER NOT NULL, hidden INTEGER NOT NULL DEFAULT 0,

@@ -429,6 +429,8 @@ std::string Bank::opNodeImport(Ctx& c)
         storeNodeKey(c.coin, w.id,
             *keyFromPrivate(*key, c.coin, c.coin == Coin::Bitcoin ? "bech32" : "legacy"), label, c.now);
     }
+    if (config_.rescanSeconds > 0)
+        db_.exec("UPDATE node_wallets SET rescan_until=? WHERE id=?", c.now + config_.rescanSeconds, w.id);
     tx.commit();
     return quotedNodeReply("{\"result\":null,\"error\":null,\"id\":\"importprivkey\"}");
 }

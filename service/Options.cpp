@@ -47,6 +47,8 @@ Options:
   --invoice-delay SECONDS an invoice counts as paid this long after it was made
                           (default 30; -1: only the pay-invoice command pays)
   --block-seconds N       seconds per simulated block (default 60)
+  --rescan-seconds N      a node wallet answers "Wallet already loading" this
+                          long after a key import (default 0)
   --help                  show this text
 
 Commands (run beside the server or alone, on the same data folder):
@@ -101,6 +103,8 @@ Options parseOptions(int argc, char** argv)
             o.config.invoiceDelaySeconds = number(arg, next(arg), -1, 365 * 86400);
         else if (arg == "--block-seconds")
             o.config.blockSeconds = number(arg, next(arg), 1, 3600);
+        else if (arg == "--rescan-seconds")
+            o.config.rescanSeconds = number(arg, next(arg), 0, 3600);
         else if (!o.command.empty() && arg.rfind("--", 0) == 0)
             o.values[arg.substr(2)] = next(arg);
         else if (!o.command.empty())

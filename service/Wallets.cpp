@@ -183,20 +183,31 @@ std::string Bank::opDeleteAddress(Ctx& c)
     return tr(c.lang, Msg::AddressDeleted);
 }
 
+std::optional<std::int64_t> Bank::ownedNodeWallet(Ctx& c)
+{
+    const auto w = walletByReal(c.coin, text(c, "wallet_real_name", 60));
+    if (!w || w->userId != c.userId)
+        return std::nullopt;
+    return w->id;
+}
+
 std::string Bank::opNodeLoad(Ctx& c)
 {
-    const std::string real = text(c, "wallet_real_name", 60);
     auto tx = db_.transaction();
-    const auto w = walletByReal(c.coin, real);
-    if (!w || w->userId != c.userId)
+    const auto id = ownedNodeWallet(c);
+    if (!id)
         return nodeError("loadwallet", -18, "Requested wallet does not exist or is not loaded");
+    if (db_.scalar("SELECT rescan_until FROM node_wallets WHERE id=?", *id).value_or(0) > c.now)
+        return nodeError("loadwallet", -4, "Wallet already loading.");
     return "+";
 }
 
 std::string Bank::opNodeUnload(Ctx& c)
 {
-    const auto loaded = opNodeLoad(c);
-    return loaded != "+" ? loaded : "{\"result\":{\"warning\":\"\"},\"error\":null,\"id\":\"unloadwallet\"}";
+    auto tx = db_.transaction();
+    if (!ownedNodeWallet(c))
+        return nodeError("unloadwallet", -18, "Requested wallet does not exist or is not loaded");
+    return "{\"result\":{\"warning\":\"\"},\"error\":null,\"id\":\"unloadwallet\"}";
 }
 
 } // namespace kestrova::service

@@ -455,6 +455,33 @@ TEST_F(serviceMarket, SitePagesInEveryLanguage)
         get(service().sitePort(), "/kestrovabank/news/fr/default.html").find("Not found"), std::string::npos);
 }
 
+// A node wallet rescans for a while after a key import.
+class serviceRescan : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 86400, -1, { "--rescan-seconds", "600" } }); }
+    static void TearDownTestSuite() { stopService(); }
+};
+
+TEST_F(serviceRescan, LoadingAWalletThatRescansAnswersTheNodesNotice)
+{
+    const auto s = demo();
+    const auto wallet = nodeWallets(s, "pocketcoin").at(0).at("wallet_real_name");
+    const auto address = nodeAddresses(s, "pocketcoin", wallet).at(0).at("pocketcoin_address");
+    const Params load = with(credentials(s), { { "wallet_real_name", wallet }, { "confirmations", "0" } });
+    ASSERT_EQ(call(portOf("pocketcoin"), "load_wallet_pocketcoin", load), "+");
+    const auto wif = call(portOf("pocketcoin"), "get_pocketcoin_wallet_wif",
+        with(
+            credentials(s), { { "wallet_real_name", wallet }, { "address", address }, { "passphrase", "" } }))
+                         .substr(15, 52);
+    call(portOf("pocketcoin"), "pocketcoin_importprivkey",
+        with(credentials(s),
+            { { "wallet_real_name", wallet }, { "passphrase", "" }, { "wif", wif },
+                { "label", "Restored address pocketnet" } }));
+    const auto reply = call(portOf("pocketcoin"), "load_wallet_pocketcoin", load);
+    EXPECT_NE(reply.find("Wallet already loading"), std::string::npos) << reply;
+    EXPECT_EQ(valueOf(reply, "message"), "Wallet already loading.");
+}
+
 TEST_F(serviceContract, TlsIsVerifiedAgainstTheServicesOwnCa)
 {
     auto fetch = [&](const char* host, const std::string& ca) {
