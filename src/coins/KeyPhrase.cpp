@@ -1,5 +1,7 @@
 #include "coins/KeyPhrase.h"
 
+#include "shell/texts/Texts.h"
+
 #include "coins/codec/AddressKind.h"
 #include "coins/codec/Base58.h"
 #include "coins/codec/BigNumber.h"
@@ -72,7 +74,7 @@ KeyPhrase::Result failure(const QString& message)
 
 KeyPhrase::Result keyNotCorrect()
 {
-    return failure(QCoreApplication::translate("kestrova::KeyPhrase", "Private key is not correct"));
+    return failure(texts::tr("Private key is not correct"));
 }
 
 // Pocketcoin's test network shares Bitcoin's version byte.
@@ -149,8 +151,7 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
 {
     const QStringList given = phrase.simplified().split(u' ', Qt::SkipEmptyParts);
     if (given.size() != WordCount) {
-        return failure(QCoreApplication::translate(
-            "kestrova::KeyPhrase", "The phrase must have 24 words; it has %n.", nullptr, int(given.size())));
+        return failure(texts::tr("A phrase has 24 words; this one has %1.").arg(given.size()));
     }
 
     const QHash<QString, int>& positions = wordList().positions;
@@ -160,9 +161,7 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
     for (const QString& word : given) {
         const int position = positions.value(word, -1);
         if (position < 0) {
-            return failure(QCoreApplication::translate(
-                "kestrova::KeyPhrase", "The word \"%1\" is not in the BIP39 English word list.")
-                               .arg(word));
+            return failure(texts::tr("The word \"%1\" is not in the BIP39 English word list.").arg(word));
         }
         buffer = buffer << BitsPerWord | std::uint32_t(position);
         buffered += BitsPerWord;
@@ -172,8 +171,7 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
 
     const QByteArray key = bits.first(KeyBytes);
     if (sha256(key).front() != bits.back()) {
-        return failure(QCoreApplication::translate(
-            "kestrova::KeyPhrase", "The phrase checksum does not match: a word is wrong or out of place."));
+        return failure(texts::tr("The phrase checksum does not match: a word is wrong or out of place."));
     }
     QByteArray payload = char(version) + key + '\x01';
     payload += checksum(payload);

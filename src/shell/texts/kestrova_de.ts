@@ -991,5 +991,17 @@
         <source>You have a new transaction: </source>
         <translation>Sie haben eine neue Transaktion: </translation>
     </message>
+    <message>
+        <source>A phrase has 24 words; this one has %1.</source>
+        <translation>Eine Phrase hat 24 Wörter; diese hat %1.</translation>
+    </message>
+    <message>
+        <source>The word "%1" is not in the BIP39 English word list.</source>
+        <translation>Das Wort "%1" steht nicht in der englischen BIP39-Wortliste.</translation>
+    </message>
+    <message>
+        <source>The phrase checksum does not match: a word is wrong or out of place.</source>
+        <translation>Die Prüfsumme der Phrase stimmt nicht: Ein Wort ist falsch oder steht an der falschen Stelle.</translation>
+    </message>
 </context>
 </TS>

@@ -991,5 +991,17 @@
         <source>You have a new transaction: </source>
         <translation>You have a new transaction: </translation>
     </message>
+    <message>
+        <source>A phrase has 24 words; this one has %1.</source>
+        <translation>A phrase has 24 words; this one has %1.</translation>
+    </message>
+    <message>
+        <source>The word "%1" is not in the BIP39 English word list.</source>
+        <translation>The word "%1" is not in the BIP39 English word list.</translation>
+    </message>
+    <message>
+        <source>The phrase checksum does not match: a word is wrong or out of place.</source>
+        <translation>The phrase checksum does not match: a word is wrong or out of place.</translation>
+    </message>
 </context>
 </TS>

@@ -991,5 +991,17 @@
         <source>You have a new transaction: </source>
         <translation>Tiene una nueva transacción: </translation>
     </message>
+    <message>
+        <source>A phrase has 24 words; this one has %1.</source>
+        <translation>Una frase tiene 24 palabras; esta tiene %1.</translation>
+    </message>
+    <message>
+        <source>The word "%1" is not in the BIP39 English word list.</source>
+        <translation>La palabra "%1" no está en la lista de palabras inglesa de BIP39.</translation>
+    </message>
+    <message>
+        <source>The phrase checksum does not match: a word is wrong or out of place.</source>
+        <translation>La suma de comprobación de la frase no coincide: una palabra es incorrecta o está fuera de lugar.</translation>
+    </message>
 </context>
 </TS>

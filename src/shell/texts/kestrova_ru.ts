@@ -991,5 +991,17 @@
         <source>You have a new transaction: </source>
         <translation>У вас новая транзакция: </translation>
     </message>
+    <message>
+        <source>A phrase has 24 words; this one has %1.</source>
+        <translation>Фраза состоит из 24 слов; в этой фразе слов: %1.</translation>
+    </message>
+    <message>
+        <source>The word "%1" is not in the BIP39 English word list.</source>
+        <translation>Слова "%1" нет в английском списке слов BIP39.</translation>
+    </message>
+    <message>
+        <source>The phrase checksum does not match: a word is wrong or out of place.</source>
+        <translation>Контрольная сумма фразы не совпадает: одно из слов неверно или стоит не на своём месте.</translation>
+    </message>
 </context>
 </TS>

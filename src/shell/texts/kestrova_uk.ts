@@ -991,5 +991,17 @@
         <source>You have a new transaction: </source>
         <translation>У вас нова транзакція: </translation>
     </message>
+    <message>
+        <source>A phrase has 24 words; this one has %1.</source>
+        <translation>Фраза складається з 24 слів; у цій фразі слів: %1.</translation>
+    </message>
+    <message>
+        <source>The word "%1" is not in the BIP39 English word list.</source>
+        <translation>Слова "%1" немає в англійському списку слів BIP39.</translation>
+    </message>
+    <message>
+        <source>The phrase checksum does not match: a word is wrong or out of place.</source>
+        <translation>Контрольна сума фрази не збігається: одне зі слів неправильне або стоїть не на своєму місці.</translation>
+    </message>
 </context>
 </TS>

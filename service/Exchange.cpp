@@ -1,0 +1,350 @@
+#include "Bank.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace kestrova::service {
+
+namespace {
+
+constexpr std::int64_t kMaxInvoiceCents = 10000000; // 100 000 USD
+constexpr int kMaxOpenInvoices = 20;
+// Prices move between the client's reading and the payout; the service's
+// own drift stays well inside this.
+constexpr double kPriceTolerance = 0.015;
+constexpr double kRoundingToleranceUsd = 0.05;
+
+std::string usdText(double usd)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", usd);
+    return buffer;
+}
+
+std::string maskIban(const std::string& iban)
+{
+    std::string compact;
+    for (char ch : iban)
+        if (ch != ' ')
+            compact += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return compact.substr(0, 4) + " **** " + compact.substr(compact.size() - 4);
+}
+
+} // namespace
+
+void Bank::exchangePassphrase(Ctx& c, const std::string& given)
+{
+    std::string hash;
+    {
+        auto tx = db_.transaction();
+        hash = db_.setting("exchange_passphrase_hash");
+    }
+    if (!verifySecret(hash, given))
+        refuse(c, Msg::ExchangePassphrase);
+}
+
+double Bank::creditUsd(const std::string& coin, std::int64_t minor, const Prices& prices)
+{
+    if (coin == "KVT")
+        return static_cast<double>(minor) / 100.0 / kvtPerUsd();
+    if (coin == "BTC")
+        return static_cast<double>(minor) / 1e8 * prices.usdPerBtc;
+    if (coin == "PKOIN")
+        return static_cast<double>(minor) / 1e8 * prices.usdPerPkoin;
+    return static_cast<double>(minor) / 100.0; // USD
+}
+
+void Bank::consumeCredits(Ctx& c, double usd)
+{
+    struct Open {
+        std::int64_t id;
+        std::string coin;
+        std::int64_t remaining;
+        double usd;
+    };
+    std::vector<Open> open;
+    double total = 0;
+    {
+        auto s = db_.query(
+            "SELECT id,coin,remaining FROM credits WHERE user_id=? AND remaining>0 ORDER BY id", c.userId);
+        while (s.step()) {
+            Open o { s.i64(0), s.text(1), s.i64(2), 0 };
+            o.usd = creditUsd(o.coin, o.remaining, c.prices);
+            total += o.usd;
+            open.push_back(o);
+        }
+    }
+    if (open.empty())
+        refuse(c, Msg::ExchangeNoCredit);
+    if (usd > total * (1 + kPriceTolerance) + kRoundingToleranceUsd)
+        refuse(c, Msg::ExchangeCreditShort, { usdText(total), usdText(usd) });
+    double need = usd;
+    for (const auto& o : open) {
+        if (need <= 0)
+            break;
+        std::int64_t left = 0;
+        if (need < o.usd)
+            left = o.remaining
+                - static_cast<std::int64_t>(std::llround(static_cast<double>(o.remaining) * need / o.usd));
+        need -= o.usd;
+        db_.exec("UPDATE credits SET remaining=? WHERE id=?", left, o.id);
+    }
+}
+
+std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
+    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now)
+{
+    db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created) "
+             "VALUES(?,?,?,?,?,?,?,?)",
+        userId, coin, amount, amount, fee, sourceWallet, purpose, now);
+    return db_.lastInsertId();
+}
+
+std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)
+{
+    auto s = db_.query(
+        "SELECT id,remaining,fee,source_wallet_id,amount FROM credits WHERE user_id=? AND coin='KVT' AND "
+        "purpose='withdrawal' AND remaining>0 ORDER BY id DESC LIMIT 1",
+        c.userId);
+    if (!s.step() || s.isNull(3))
+        return std::nullopt;
+    // The fee comes back only with a transfer nothing else has drawn on.
+    const auto id = s.i64(0), back = s.i64(1), walletId = s.i64(3);
+    const auto feeBack = back == s.i64(4) ? s.i64(2) : 0;
+    if (!db_.scalar("SELECT id FROM kvt_wallets WHERE id=? AND user_id=?", walletId, c.userId))
+        return std::nullopt;
+    const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
+    db_.exec("UPDATE credits SET remaining=0, fee=0 WHERE id=?", id);
+    db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
+    db_.exec(
+        "UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack, std::string(kBankFeeAccount));
+    db_.exec("UPDATE kvt_wallets SET balance=balance+? WHERE id=?", back + feeBack, walletId);
+    kvtRecord(walletId, "refund", "KVTR" + std::to_string(id), firstKvtAddress(desk->id),
+        std::string("Withdrawal returned"), back + feeBack, 0, c.now);
+    return formatAmount(back + feeBack, 2);
+}
+
+void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
+{
+    auto s = db_.query(
+        "SELECT user_id,currency,amount_cents,amount_currency FROM invoices WHERE id=? AND paid IS NULL",
+        invoiceId);
+    if (!s.step())
+        return;
+    const auto userId = s.i64(0);
+    const auto currency = s.text(1);
+    const auto cents = s.i64(2);
+    const auto bought = s.text(3);
+    db_.exec("UPDATE invoices SET paid=? WHERE id=?", now, invoiceId);
+    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
+    const std::string number = std::to_string(invoiceId);
+    db_.exec(
+        "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
+        "card_mask,to_card,utime) VALUES(?,?,' ',?,?,'Kestrova Pay',?,'Bank transfer',?,?)",
+        userId, cents, "Purchase of " + bought + " " + currency + ", invoice No. " + number, "KB-" + number,
+        "Q" + randomHex(5), std::string("Kestrova Bank CH93 **** 5295 7"), now);
+}
+
+void Bank::settleDueInvoices(std::int64_t userId, std::int64_t now)
+{
+    if (config_.invoiceDelaySeconds < 0)
+        return;
+    std::vector<std::int64_t> due;
+    {
+        auto s = db_.query(
+            "SELECT id FROM invoices WHERE user_id=? AND paid IS NULL AND created+?<=? ORDER BY id", userId,
+            config_.invoiceDelaySeconds, now);
+        while (s.step())
+            due.push_back(s.i64(0));
+    }
+    for (auto id : due)
+        settleInvoice(id, now);
+}
+
+void Bank::markScheduledDone(std::int64_t userId, const std::string& currency, const std::string& address,
+    std::int64_t amountMinor, int decimals)
+{
+    auto s
+        = db_.query("SELECT id,amount FROM scheduled WHERE user_id=? AND currency=? AND address=? AND done=0 "
+                    "ORDER BY id",
+            userId, currency, address);
+    while (s.step()) {
+        const auto due = parseAmount(s.text(1), decimals);
+        if (due && amountMinor + 1 >= *due) {
+            db_.exec("UPDATE scheduled SET done=1 WHERE id=?", s.i64(0));
+            return;
+        }
+    }
+}
+
+std::string Bank::opInvoice(Ctx& c)
+{
+    const std::string currency = text(c, "currency", 10);
+    if (currency != "BTC" && currency != "KVT")
+        refuse(c, Msg::CurrencyInvalid);
+    const auto cents = amount(c, "amount", 2);
+    const auto bought = amount(c, "amount_currency", currency == "BTC" ? 8 : 2);
+    const std::string when = text(c, "utime", 20, false);
+    const std::string comment = text(c, "comment", 300, false);
+    if (cents <= 0 || bought <= 0)
+        refuse(c, Msg::AmountInvalid);
+    if (cents > kMaxInvoiceCents)
+        refuse(c, Msg::InvoiceTooLarge, { formatAmount(kMaxInvoiceCents, 2) });
+    const auto utime = when.empty() ? std::optional<std::int64_t>(c.now) : parseAmount(when, 0);
+    if (!utime)
+        refuse(c, Msg::BadNumber, { "utime" });
+    auto tx = db_.transaction();
+    if (db_.scalar("SELECT COUNT(*) FROM invoices WHERE user_id=? AND paid IS NULL", c.userId).value_or(0)
+        >= kMaxOpenInvoices)
+        refuse(c, Msg::LimitReached, { std::to_string(kMaxOpenInvoices) });
+    const std::string boughtText = formatAmount(bought, currency == "BTC" ? 8 : 2);
+    db_.exec("INSERT INTO invoices(user_id,currency,amount_cents,amount_currency,comment,utime,created) "
+             "VALUES(?,?,?,?,?,?,?)",
+        c.userId, currency, cents, boughtText, comment, *utime, c.now);
+    const auto id = db_.lastInsertId();
+    tx.commit();
+    return tr(
+        c.lang, Msg::InvoiceCreated, { std::to_string(id), formatAmount(cents, 2), boughtText, currency });
+}
+
+std::string Bank::opRefresh(Ctx& c)
+{
+    auto tx = db_.transaction();
+    settleDueInvoices(c.userId, c.now);
+    auto s
+        = db_.query("SELECT id,currency,amount_cents FROM invoices WHERE user_id=? AND paid IS NOT NULL AND "
+                    "reported=0 ORDER BY id LIMIT 1",
+            c.userId);
+    if (!s.step()) {
+        tx.commit();
+        return tr(c.lang, Msg::NoNewPayment);
+    }
+    const auto id = s.i64(0);
+    const auto reply
+        = tr(c.lang, Msg::PaymentSuccessful, { s.text(1), std::to_string(id), formatAmount(s.i64(2), 2) });
+    db_.exec("UPDATE invoices SET reported=1 WHERE id=?", id);
+    tx.commit();
+    return reply;
+}
+
+std::string Bank::opWithdrawal(Ctx& c)
+{
+    auto tx = db_.transaction();
+    std::string iban, name;
+    std::int64_t cents = 0;
+    try {
+        iban = text(c, "iban", 50);
+        cents = amount(c, "amount", 2);
+        name = text(c, "name", 100);
+        if (cents <= 0)
+            refuse(c, Msg::AmountInvalid);
+        if (!isValidIban(iban))
+            refuse(c, Msg::IbanInvalid);
+        consumeCredits(c, static_cast<double>(cents) / 100.0);
+    } catch (const Refused& r) {
+        // The KVT already moved to the exchange come back rather than wait.
+        const auto back = returnWithdrawalCredit(c);
+        tx.commit();
+        return back ? tr(c.lang, Msg::WithdrawalReturned, { r.text }) : r.text;
+    }
+    db_.exec(
+        "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
+        "card_mask,to_card,utime) VALUES(?,?,' ',?,?,'SEPA transfer',?,'KVT wallet',?,?)",
+        c.userId, -cents, "Withdrawal to " + name, std::string("pending"), "Q" + randomHex(5), maskIban(iban),
+        c.now);
+    const auto id = db_.lastInsertId();
+    const std::string reference = "WD-" + std::to_string(id);
+    db_.exec("UPDATE bank_history SET transaction_id=? WHERE id=?", reference, id);
+    tx.commit();
+    return tr(c.lang, Msg::WithdrawalAccepted, { formatAmount(cents, 2), maskIban(iban), reference });
+}
+
+std::string Bank::opPayments(Ctx& c)
+{
+    const std::string filter = text(c, "comment", 100, false);
+    const std::string from = text(c, "utime_from", 20, false);
+    const std::string to = text(c, "utime_to", 20, false);
+    const auto fromTime = from.empty() ? std::optional<std::int64_t>(0) : parseAmount(from, 0);
+    const auto toTime = to.empty() ? std::optional<std::int64_t>(INT64_MAX / 2) : parseAmount(to, 0);
+    if (!fromTime)
+        refuse(c, Msg::BadNumber, { "utime_from" });
+    if (!toTime)
+        refuse(c, Msg::BadNumber, { "utime_to" });
+    auto tx = db_.transaction();
+    settleDueInvoices(c.userId, c.now);
+    auto s = db_.query(
+        "SELECT id,cost_cents,commission,description,transaction_id,bot,quittance,card_mask,to_card,"
+        "utime FROM bank_history WHERE user_id=? AND utime>=? AND utime<=? AND (?='' OR "
+        "instr(IFNULL(description,''),?)>0 OR instr(transaction_id,?)>0) ORDER BY utime DESC, id DESC "
+        "LIMIT 10000",
+        c.userId, *fromTime, *toTime, filter, filter, filter);
+    std::string out = "[";
+    while (s.step()) {
+        appendRecord(out,
+            "{\"id\":" + std::to_string(s.i64(0)) + ",\"cost\":" + jsonText(formatAmount(s.i64(1), 2))
+                + ",\"sender_commission\":" + jsonText(s.text(2)) + ",\"description\":"
+                + jsonTextOrNull(s.optText(3)) + ",\"transaction_id\":" + jsonText(s.text(4))
+                + ",\"bot\":" + jsonText(s.text(5)) + ",\"quittance\":" + jsonText(s.text(6))
+                + ",\"sender_card_mask2\":" + jsonText(s.text(7)) + ",\"to_card\":" + jsonText(s.text(8))
+                + ",\"utime\":" + jsonText(std::to_string(s.i64(9))) + "}");
+    }
+    tx.commit();
+    return out + "]";
+}
+
+std::string Bank::opScheduled(Ctx& c)
+{
+    auto tx = db_.transaction();
+    auto s = db_.query(
+        "SELECT id,address,amount,description,currency,created FROM scheduled WHERE user_id=? AND done=0 "
+        "ORDER BY id",
+        c.userId);
+    std::string out = "[";
+    while (s.step()) {
+        appendRecord(out,
+            "{\"id\":" + std::to_string(s.i64(0)) + ",\"address\":" + jsonText(s.text(1))
+                + ",\"amount\":" + jsonText(s.text(2)) + ",\"description\":" + jsonText(s.text(3))
+                + ",\"currency\":" + jsonText(s.text(4)) + ",\"utime\":" + std::to_string(s.i64(5)) + "}");
+    }
+    return out + "]";
+}
+
+std::int64_t Bank::payInvoice(const std::string& email, std::optional<std::int64_t> id)
+{
+    auto tx = db_.transaction();
+    const auto user = db_.scalar("SELECT id FROM users WHERE email=? AND system=0", email);
+    if (!user)
+        throw std::runtime_error("no account with the e-mail " + email);
+    const auto invoice = id
+        ? db_.scalar("SELECT id FROM invoices WHERE id=? AND user_id=? AND paid IS NULL", *id, *user)
+        : db_.scalar("SELECT id FROM invoices WHERE user_id=? AND paid IS NULL ORDER BY id LIMIT 1", *user);
+    if (!invoice)
+        throw std::runtime_error("no unpaid invoice found");
+    settleInvoice(*invoice, static_cast<std::int64_t>(std::time(nullptr)));
+    tx.commit();
+    return *invoice;
+}
+
+void Bank::schedule(const std::string& email, const std::string& currency, const std::string& address,
+    const std::string& amount, const std::string& description)
+{
+    if (currency != "KVT" && currency != "BTC")
+        throw std::runtime_error("the currency must be KVT or BTC");
+    if (!parseAmount(amount, 8) || *parseAmount(amount, 8) <= 0)
+        throw std::runtime_error("the amount must be a positive number");
+    if (currency == "KVT" ? !isKvtAddress(address) : !isValidNodeAddress(address, Coin::Bitcoin))
+        throw std::runtime_error("the address is not a " + currency + " address");
+    if (checkText(description, 300) != TextCheck::Ok || checkText(amount, 40) != TextCheck::Ok)
+        throw std::runtime_error(
+            "the description is too long or holds quotes, backslashes, braces or brackets");
+    auto tx = db_.transaction();
+    const auto user = db_.scalar("SELECT id FROM users WHERE email=? AND system=0", email);
+    if (!user)
+        throw std::runtime_error("no account with the e-mail " + email);
+    db_.exec("INSERT INTO scheduled(user_id,currency,address,amount,description,created) VALUES(?,?,?,?,?,?)",
+        *user, currency, address, amount, description, static_cast<std::int64_t>(std::time(nullptr)));
+    tx.commit();
+}
+
+} // namespace kestrova::service

@@ -1,0 +1,364 @@
+// Ledgers that stay consistent through the client's flows: sends, the
+// exchange in both directions, withdrawal, purchase and many clients at once.
+#include "ServiceClient.h"
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace kestrova::test {
+namespace {
+
+// The client's number texts: plain number text and its roundings.
+std::string plain(double v)
+{
+    char buffer[64];
+    for (int digits = 1; digits <= 15; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (std::strtod(buffer, nullptr) == v)
+            break;
+    }
+    std::string text = buffer;
+    if (const auto e = text.find('e'); e != std::string::npos)
+        text = text.substr(0, e) + "E" + std::to_string(std::atoi(text.c_str() + e + 1));
+    return text;
+}
+double cents(double v)
+{
+    return std::nearbyint(v * 100) / 100;
+}
+double round7(double v)
+{
+    return std::nearbyint(v * 1e7) / 1e7;
+}
+double round8(double v)
+{
+    return std::nearbyint(v * 1e8) / 1e8;
+}
+
+class serviceLedger : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 86400, -1, {} }); }
+    static void TearDownTestSuite() { stopService(); }
+
+    // The rates as the client reads them from the service's own sources.
+    struct Rates {
+        double btcPerUsd, usdPerBtc, usdPerPkoin, bitcoinFee, pocketcoinFee = 0.000003, kvtRate;
+    };
+
+    static Rates rates()
+    {
+        Rates r {};
+        r.btcPerUsd = std::stod(get(service().sitePort(), "/tobtc?currency=USD&value=1"));
+        r.usdPerBtc = 1 / r.btcPerUsd;
+        r.usdPerPkoin = std::stod(scrapePkoinPrice(get(service().sitePort(), "/ru/converter/pkoin/usd")));
+        r.bitcoinFee = std::stod(mempoolPriority(get(service().sitePort(), "/mempool/fees"))) * 300 * 1e-8;
+        r.kvtRate = std::stod(valueOf(onMain("settings", { { "language", "en" } }), "chf"));
+        return r;
+    }
+
+    static Session funded(const std::string& name, const char* coin, const char* wallet, const char* amount)
+    {
+        auto s = registerUser(name);
+        EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet",
+                      wallet, "--amount", amount }),
+            0);
+        return s;
+    }
+    static std::string mainWallet(const Session& s) { return kvtWallets(s).at(0).at("wallet_real_name"); }
+    static double kvt(const Session& s) { return std::stod(kvtBalance(s, mainWallet(s))); }
+    static void expectBalanced()
+    {
+        QString audit;
+        EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+    }
+};
+
+TEST_F(serviceLedger, KvtTransferMovesMoneyAndFeesAsSent)
+{
+    const auto a = funded("payer", "kvt", "Main", "100");
+    const auto b = registerUser("payee");
+    const auto to = firstKvtAddress(b, mainWallet(b));
+    struct Case {
+        std::string subtract, amount, sent, fee;
+        double payerAfter, payeeAfter;
+    };
+    // Sender pays: 10 + 0.5 leave, 10 arrive. Recipient pays: 10 leave, 9.5 arrive.
+    for (const auto& c :
+        { Case { "True", "10", "10", "0.5", 89.5, 10 }, Case { "False", "10", "9.5", "0.5", 79.5, 19.5 } }) {
+        const auto reply
+            = sendKvt(a, { mainWallet(a), to, c.amount, "", "Lunch", c.subtract, c.sent, c.fee });
+        EXPECT_NE(reply.find("success"), std::string::npos) << reply;
+        EXPECT_DOUBLE_EQ(kvt(a), c.payerAfter);
+        EXPECT_DOUBLE_EQ(kvt(b), c.payeeAfter);
+    }
+    EXPECT_EQ(sendKvt(a, { mainWallet(a), to, "10", "", "", "True", "9", "0.5" }).find("success"),
+        std::string::npos)
+        << "figures that do not agree";
+    EXPECT_EQ(sendKvt(a, { mainWallet(a), to, "100", "", "", "True", "100", "1" }).find("success"),
+        std::string::npos)
+        << "more than the balance";
+    EXPECT_EQ(sendKvt(a, { mainWallet(a), "kvx" + std::string(47, '1'), "1", "", "", "True", "1", "0.5" })
+                  .find("success"),
+        std::string::npos);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
+{
+    const auto s = registerUser("miner");
+    const auto from = createNodeWallet(s, "bitcoin", "Bitcoin");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  "Bitcoin", "--amount", "0.01" }),
+        0);
+    const auto to = createNodeWallet(s, "bitcoin", "Vault", "Vault-pass1");
+    const auto address = nodeAddresses(s, "bitcoin", to).at(0).at("bitcoin_address");
+    const auto txid = sendNode(
+        s, "bitcoin", { from, address, "0.003", "", "False", "0.003", "2.4E-5", "0.0001", "2.4E-5" });
+    ASSERT_EQ(txid.size(), 64u) << txid;
+    EXPECT_EQ(nodeBalanceSats(s, "bitcoin", from), 1000000 - 300000 - 2400 - 10000);
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  "Vault", "--amount", "0.0001", "--confirmations", "3" }),
+        0);
+    const auto arrived = unspent(s, "bitcoin", to);
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[1].at("confirmations"), "3") << "confirmations count the blocks since the output";
+    EXPECT_EQ(arrived[0].at("txid"), txid);
+    EXPECT_EQ(arrived[0].at("amount"), "0.00300000");
+    EXPECT_EQ(arrived[0].at("confirmations"), "0");
+
+    // Sending from the encrypted wallet needs its real passphrase, not the list's marker.
+    const auto marker = nodeWallets(s, "bitcoin").at(1).at("passphrase");
+    const auto back = nodeAddresses(s, "bitcoin", from).at(0).at("bitcoin_address");
+    for (const auto& wrong : { std::string("guess"), marker, std::string() })
+        EXPECT_NE(sendNode(s, "bitcoin",
+                      { to, back, "0.001", wrong, "False", "0.001", "0.00001", "0.0001", "0.00001" })
+                      .size(),
+            64u);
+    EXPECT_EQ(sendNode(s, "bitcoin",
+                  { to, back, "0.001", "Vault-pass1", "True", "0.00089", "0.00001", "0.0001", "0.00001" })
+                  .size(),
+        64u);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
+{
+    const auto s = funded("buyer", "kvt", "Main", "500");
+    const auto r = rates();
+    struct Coin {
+        std::string name;
+        double usdPerCoin, network, minBank;
+    };
+    double expectedKvt = 500;
+    for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.0001 },
+             Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 0.01 } }) {
+        const auto wallet = createNodeWallet(s, coin.name, "Target " + coin.name);
+        const auto address = nodeAddresses(s, coin.name, wallet).at(0).at(coin.name + "_address");
+        const double amount = 100;
+        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * r.kvtRate * amount * 0.0275);
+        const double coinFees = coin.network + coinBank;
+        const double kvtBank = std::max(0.5, cents(amount * 0.0275));
+        const double total = cents(coinFees * coin.usdPerCoin) * r.kvtRate + amount + kvtBank;
+        const double transfer = total - kvtBank;
+        const double received = round7((1 / coin.usdPerCoin) * amount / r.kvtRate - coinFees);
+
+        const auto first = sendKvt(s,
+            { mainWallet(s), "$swapdesk$", plain(transfer), "", "Exchange KVT for BTC. x", "true",
+                plain(transfer), plain(kvtBank) });
+        ASSERT_NE(first.find("success"), std::string::npos) << first;
+        const auto second = sendNode(s, coin.name,
+            { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received), plain(coinFees),
+                plain(coinBank), plain(coin.network) });
+        ASSERT_EQ(second.size(), 64u) << second;
+        expectedKvt -= cents(transfer) + kvtBank;
+        EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
+        EXPECT_EQ(nodeBalanceSats(s, coin.name, wallet), std::llround(received * 1e8));
+    }
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, BitcoinAndPocketcoinForKvtTheClientsWay)
+{
+    const auto s = registerUser("seller");
+    const auto r = rates();
+    struct Coin {
+        std::string name;
+        double usdPerCoin, network, amount;
+    };
+    const auto kvtAddress = firstKvtAddress(s, mainWallet(s));
+    double expectedKvt = 0;
+    for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.005 },
+             Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 250 } }) {
+        const auto wallet = createNodeWallet(s, coin.name, "Source");
+        ASSERT_EQ(command({ "credit", "--coin", coin.name == "bitcoin" ? "btc" : "pkoin", "--email",
+                      QString::fromStdString(s.email), "--wallet", QString::fromStdString(wallet), "--amount",
+                      coin.name == "bitcoin" ? "0.01" : "300" }),
+            0);
+        const double coinBank = std::max(0.0001, coin.amount * 0.0275);
+        const double coinFees = coin.network + coinBank;
+        const double kvtBank = std::max(0.5, cents(coin.amount * coin.usdPerCoin * r.kvtRate * 0.0275));
+        const double received = coin.amount * coin.usdPerCoin * r.kvtRate - kvtBank;
+
+        const auto first = sendNode(s, coin.name,
+            { wallet, "$swapdesk$", plain(coin.amount), "", "false", plain(coin.amount), plain(coinFees),
+                plain(coinBank), plain(coin.network) });
+        ASSERT_EQ(first.size(), 64u) << first;
+        const auto second = sendKvt(s,
+            { "$swapdesk$", kvtAddress, plain(received), "$swapdesk$", "Exchange BTC for KVT. ", "true",
+                plain(received), plain(kvtBank) });
+        ASSERT_NE(second.find("succes"), std::string::npos) << second;
+        expectedKvt += cents(received);
+        EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
+    }
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, AFailedPayoutIsCompensatedOnce)
+{
+    const auto s = funded("undo", "kvt", "Main", "200");
+    const auto before = kvt(s);
+    const auto first = sendKvt(s,
+        { mainWallet(s), "$swapdesk$", "103.5", "", "Exchange KVT for BTC. undo", "true", "103.5", "2.75" });
+    ASSERT_NE(first.find("success"), std::string::npos);
+    EXPECT_DOUBLE_EQ(kvt(s), before - 106.25);
+    const auto payout = sendNode(s, "bitcoin",
+        { "$swapdesk$", "bc1qnotanaddress", "0.001", "$swapdesk$", "false", "0.001", "0.000124", "0.0001",
+            "0.000024" });
+    ASSERT_NE(payout.size(), 64u);
+    const KvtSend undo { mainWallet(s), "$swapdesk$", "-103.5", "", "undo", "true", "-103.5", "-2.75" };
+    EXPECT_NE(sendKvt(s, undo).find("success"), std::string::npos);
+    EXPECT_DOUBLE_EQ(kvt(s), before);
+    EXPECT_EQ(sendKvt(s, undo).find("success"), std::string::npos) << "returned only once";
+    EXPECT_DOUBLE_EQ(kvt(s), before);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, WithdrawalToAnIban)
+{
+    const auto s = funded("saver", "kvt", "Main", "300");
+    const auto r = rates();
+    const Params bankAccount = { { "iban", "DE89 3704 0044 0532 0130 00" },
+        { "amount", plain(cents(100 / r.kvtRate)) }, { "name", "Saver Holder" }, { "utime", "1700000000" } };
+    // 100 KVT with the 6% fee: the transfer carries the total, the fee inside it.
+    const KvtSend transfer { mainWallet(s), "$swapdesk$", "106.00", "", "Withdrawal KVT to IBAN. rent",
+        "true", "106.00", "6" };
+    ASSERT_NE(sendKvt(s, transfer).find("success"), std::string::npos);
+    EXPECT_DOUBLE_EQ(kvt(s), 194);
+    const auto reply = onMain("withdrawal", with(credentials(s), bankAccount));
+    EXPECT_NE(reply.find("accepted"), std::string::npos) << reply;
+    const auto history
+        = scanRecords(onMain("getpayment",
+                          { { "email", s.email }, { "passw", s.password }, { "language", "en" },
+                              { "token", s.token }, { "comment", "" }, { "utime_from", "0" },
+                              { "utime_to", "4000000000" }, { "language", "en" } }),
+            { { "id", false, ',', "})" }, { "cost" }, { "sender_commission" }, { "description" },
+                { "transaction_id" }, { "to_card" }, { "utime", true, '"', ",", true } });
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].at("cost"), "-" + plain(cents(100 / r.kvtRate)));
+    EXPECT_EQ(history[0].at("sender_commission"), " ");
+    EXPECT_EQ(history[0].at("to_card"), "DE89 **** 3000");
+    EXPECT_EQ(history[0].at("utime").size(), 10u);
+
+    // A refused withdrawal gives the transferred KVT back.
+    ASSERT_NE(sendKvt(s, transfer).find("success"), std::string::npos);
+    auto refused = bankAccount;
+    refused[0].second = "DE00 3704 0044 0532 0130 00";
+    EXPECT_NE(onMain("withdrawal", with(credentials(s), refused)).find("returned"), std::string::npos);
+    EXPECT_DOUBLE_EQ(kvt(s), 194);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, PurchaseAgainstAnInvoice)
+{
+    const auto s = registerUser("purchaser");
+    const auto r = rates();
+    const auto wallet = createNodeWallet(s, "bitcoin", "Purchases");
+    const auto address = nodeAddresses(s, "bitcoin", wallet).at(0).at("bitcoin_address");
+    const double amount = 0.002;
+    const double bank = std::max(0.0001, round8(amount * 0.01));
+    const double total = amount + bank + r.bitcoinFee;
+    const double cost = cents((total + total * 0.0275) / r.btcPerUsd);
+    const auto invoice = onMain("invoice",
+        with(credentials(s),
+            { { "currency", "BTC" }, { "amount", plain(cost) }, { "amount_currency", plain(round7(amount)) },
+                { "utime", "1700000000" }, { "comment", "first" } }));
+    ASSERT_GT(invoice.size(), 1u);
+    EXPECT_NE(invoice.find(plain(cost)), std::string::npos) << invoice;
+
+    const NodeSend delivery { "$swapdesk$", address, plain(round8(amount)), "$swapdesk$", "false",
+        plain(round8(amount)), plain(round8(r.bitcoinFee)), plain(round8(bank)),
+        plain(round8(r.bitcoinFee)) };
+    EXPECT_NE(sendNode(s, "bitcoin", delivery).size(), 64u) << "nothing is delivered before the payment";
+    EXPECT_LT(onMain("refresh", credentials(s)).size(), 2u);
+    ASSERT_EQ(command({ "pay-invoice", "--email", QString::fromStdString(s.email) }), 0);
+    EXPECT_NE(onMain("refresh", credentials(s)).find("BTC Payment was successful!"), std::string::npos);
+    EXPECT_LT(onMain("refresh", credentials(s)).size(), 2u) << "a payment is announced once";
+    EXPECT_EQ(sendNode(s, "bitcoin", delivery).size(), 64u);
+    EXPECT_EQ(nodeBalanceSats(s, "bitcoin", wallet), 200000);
+    EXPECT_NE(sendNode(s, "bitcoin", delivery).size(), 64u) << "one payment, one delivery";
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, ScheduledPaymentStaysUntilPaid)
+{
+    const auto s = funded("tenant", "kvt", "Main", "50");
+    const auto landlord = registerUser("landlord");
+    const auto to = firstKvtAddress(landlord, mainWallet(landlord));
+    ASSERT_EQ(
+        command({ "schedule", "--email", QString::fromStdString(s.email), "--currency", "KVT", "--address",
+            QString::fromStdString(to), "--amount", "12.5", "--description", "Rent for May" }),
+        0);
+    const Params request = with(credentials(s), {});
+    const auto rows = scanRecords(onMain("getscheduledpayment", request),
+        { { "address" }, { "amount" }, { "description" }, { "currency" } });
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("address"), to);
+    EXPECT_EQ(rows[0].at("amount"), "12.5");
+    EXPECT_EQ(rows[0].at("description"), "Rent for May");
+    EXPECT_EQ(rows[0].at("currency"), "KVT");
+    ASSERT_NE(
+        sendKvt(s, { mainWallet(s), to, "12.5", "", "Rent for May", "True", "12.5", "0.5" }).find("success"),
+        std::string::npos);
+    EXPECT_EQ(onMain("getscheduledpayment", request), "[]");
+}
+
+TEST_F(serviceLedger, ParallelClientsKeepTheBalances)
+{
+    const auto a = funded("alice", "kvt", "Main", "1000");
+    const auto b = funded("bob", "kvt", "Main", "1000");
+    const auto walletA = mainWallet(a), walletB = mainWallet(b);
+    const auto addressA = firstKvtAddress(a, walletA), addressB = firstKvtAddress(b, walletB);
+    constexpr int kThreads = 6, kRequests = 60;
+    std::atomic<int> fromA { 0 }, fromB { 0 }, failures { 0 };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const bool isA = t % 2 == 0;
+            for (int i = 0; i < kRequests; ++i) {
+                if (i % 3 == 2) {
+                    if (kvtWallets(isA ? a : b).empty())
+                        ++failures;
+                    continue;
+                }
+                const auto reply = isA
+                    ? sendKvt(a, { walletA, addressB, "1.25", "", "ping", "True", "1.25", "0.5" })
+                    : sendKvt(b, { walletB, addressA, "2", "", "pong", "False", "1.5", "0.5" });
+                if (reply.find("success") == std::string::npos)
+                    ++failures;
+                else
+                    ++(isA ? fromA : fromB);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(fromA + fromB, kThreads * kRequests * 2 / 3);
+    EXPECT_NEAR(kvt(a), 1000 - 1.75 * fromA + 1.5 * fromB, 1e-6);
+    EXPECT_NEAR(kvt(b), 1000 - 2.0 * fromB + 1.25 * fromA, 1e-6);
+    expectBalanced();
+}
+
+} // namespace
+} // namespace kestrova::test

@@ -1,0 +1,106 @@
+#include "LocalService.h"
+
+#include <QDeadlineTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kestrova::test {
+
+namespace {
+
+// Asks the kernel for free loopback ports; all sockets stay open until every
+// port is known so the four differ.
+void pickFreePorts(quint16 (&ports)[4])
+{
+    int sockets[4];
+    for (int i = 0; i < 4; ++i) {
+        sockets[i] = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr {};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        socklen_t len = sizeof addr;
+        ::bind(sockets[i], reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::getsockname(sockets[i], reinterpret_cast<sockaddr*>(&addr), &len);
+        ports[i] = ntohs(addr.sin_port);
+    }
+    for (int s : sockets)
+        ::close(s);
+}
+
+} // namespace
+
+LocalService::LocalService(Options options)
+    : options_(std::move(options))
+{
+    pickFreePorts(ports_);
+}
+
+LocalService::~LocalService()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(10000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+}
+
+QString LocalService::dataDir() const
+{
+    return dir_.path() + QStringLiteral("/data");
+}
+
+bool LocalService::start()
+{
+    if (!dir_.isValid())
+        return false;
+    QStringList args { QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--main-port"),
+        QString::number(mainPort()), QStringLiteral("--bitcoin-port"), QString::number(bitcoinPort()),
+        QStringLiteral("--pocketcoin-port"), QString::number(pocketcoinPort()), QStringLiteral("--site-port"),
+        QString::number(sitePort()), QStringLiteral("--token-ttl"), QString::number(options_.tokenTtlSeconds),
+        QStringLiteral("--invoice-delay"), QString::number(options_.invoiceDelaySeconds) };
+    if (options_.autoActivate)
+        args << QStringLiteral("--auto-activate");
+    args << options_.extraArgs;
+    process_.setStandardErrorFile(dir_.path() + QStringLiteral("/service.log"));
+    process_.start(QStringLiteral(KESTROVA_SERVICE_BIN), args);
+    if (!process_.waitForStarted(5000))
+        return false;
+    QDeadlineTimer deadline(20000);
+    QByteArray seen;
+    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+        process_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+        seen += process_.readAllStandardOutput();
+        const int at = seen.indexOf("CA: ");
+        const int end = at < 0 ? -1 : seen.indexOf('\n', at);
+        if (end > at) {
+            caFile_ = QString::fromUtf8(seen.mid(at + 4, end - at - 4)).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+int LocalService::command(const QStringList& args, QString* output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(
+        QStringLiteral(KESTROVA_SERVICE_BIN), QStringList(args) << QStringLiteral("--data-dir") << dataDir());
+    const bool finished = p.waitForFinished(60000);
+    if (output)
+        *output = QString::fromUtf8(p.readAll());
+    if (!finished) {
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+} // namespace kestrova::test

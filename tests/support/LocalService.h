@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kestrova::test {
+
+struct LocalServiceOptions {
+    bool autoActivate = true;
+    int tokenTtlSeconds = 86400;
+    int invoiceDelaySeconds = 30;
+    QStringList extraArgs;
+};
+
+// Runs the bundled kestrova-service on four free loopback ports with a data
+// folder of its own, for tests that talk to a real service.
+class LocalService {
+public:
+    using Options = LocalServiceOptions; // outside the class so `= {}` below compiles
+
+    explicit LocalService(Options options = {});
+    ~LocalService();
+    LocalService(const LocalService&) = delete;
+    LocalService& operator=(const LocalService&) = delete;
+
+    bool start(); // waits up to 20 s for the "CA: " line
+
+    QString host() const { return QStringLiteral("localhost"); }
+    quint16 mainPort() const { return ports_[0]; }
+    quint16 bitcoinPort() const { return ports_[1]; }
+    quint16 pocketcoinPort() const { return ports_[2]; }
+    quint16 sitePort() const { return ports_[3]; }
+    QString caFile() const { return caFile_; }
+    QString dataDir() const;
+
+    static QString demoEmail() { return QStringLiteral("demo@kestrova.bank"); }
+    static QString demoPassword() { return QStringLiteral("KestrovaDemo1"); }
+
+    // Runs `kestrova-service <args> --data-dir <dir>`; the exit code, -1 when it did not finish.
+    int command(const QStringList& args, QString* output = nullptr);
+
+private:
+    Options options_;
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 ports_[4] = { 0, 0, 0, 0 };
+    QString caFile_;
+};
+
+} // namespace kestrova::test
