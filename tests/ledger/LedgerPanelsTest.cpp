@@ -2,6 +2,7 @@
 #include "LedgerHarness.h"
 
 #include "shell/Views.h"
+#include "ui/Theme.h"
 #include "ui/ledger/RowListView.h"
 
 #include <QAbstractButton>
@@ -65,10 +66,15 @@ TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
     EXPECT_EQ(harness->addresses->height(), 245);
     EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtAvailable"))->text(), QStringLiteral("150 KVT"));
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 0);
-    const QImage image = harness->grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const QByteArray path = qgetenv("KESTROVA_LEDGER_SNAPSHOT"); !path.isEmpty())
-        image.save(QString::fromLocal8Bit(path));
+    // As the window shows them: under its style sheet, in both themes.
+    for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
+        client->session().setTheme(theme);
+        harness->setStyleSheet(styleSheet(Palette::forTheme(theme)));
+        const QImage image = harness->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        if (const QByteArray path = qgetenv("KESTROVA_LEDGER_SNAPSHOT"); !path.isEmpty())
+            image.save(QString::fromLocal8Bit(path) + u'-' + theme + QStringLiteral(".png"));
+    }
 }
 
 TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)

@@ -11,11 +11,17 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The fill behind a selected row; its texts keep their colours.
+    void setSelectionColour(const QColor& colour) { m_selection = colour; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // A picture of the resources at a size, drawn once and then cached.
     static QPixmap picture(const QString& path, const QSize& size, qreal devicePixelRatio);
+
+private:
+    QColor m_selection { 33, 100, 189, 70 };
 };
 
 } // namespace kestrova

@@ -3,6 +3,7 @@
 #include "ledger/ListModel.h"
 #include "shell/Session.h"
 #include "shell/texts/Palette.h"
+#include "ui/Theme.h"
 #include "ui/ledger/RowDelegate.h"
 
 #include <QEvent>
@@ -14,7 +15,9 @@ RowListView::RowListView(Session& session, ListModel& model, QItemSelectionModel
     , m_session(session)
     , m_model(model)
 {
-    setItemDelegate(new RowDelegate(this));
+    m_delegate = new RowDelegate(this);
+    setItemDelegate(m_delegate);
+    setRole(this, role::Inner);
     setModel(&model);
     if (selection != nullptr)
         setSelectionModel(selection);
@@ -41,10 +44,10 @@ void RowListView::restyle()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, colours[Palette::InnerBackground]);
     palette.setColor(QPalette::Window, colours[Palette::InnerBackground]);
-    QColor highlight = colours[Palette::Accent];
-    highlight.setAlpha(70);
-    palette.setColor(QPalette::Highlight, highlight);
     setPalette(palette);
+    QColor selection = colours[Palette::Accent];
+    selection.setAlpha(70);
+    m_delegate->setSelectionColour(selection);
     viewport()->update();
 }
 

@@ -7,6 +7,7 @@ class QItemSelectionModel;
 namespace kestrova {
 
 class ListModel;
+class RowDelegate;
 class Session;
 
 // A list of table rows: one model, rows painted by the row delegate, no
@@ -31,6 +32,7 @@ private:
 
     Session& m_session;
     ListModel& m_model;
+    RowDelegate* m_delegate;
 };
 
 } // namespace kestrova

@@ -2,6 +2,7 @@
 
 #include "shell/Client.h"
 #include "shell/texts/Palette.h"
+#include "ui/Theme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@ ThemedBox::ThemedBox(Client& client, QWidget* parent)
     , m_client(client)
 {
     setAutoFillBackground(true);
+    setRole(this, role::Card);
 }
 
 void ThemedBox::finishSetup()
@@ -44,6 +46,12 @@ void ThemedBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QFrame::changeEvent(event);
+}
+
+void ThemedBox::markSecondary(QLabel* label)
+{
+    setRole(label, role::Secondary);
+    m_secondary.append(label);
 }
 
 QLabel* ThemedBox::addTitle()

@@ -27,7 +27,7 @@ protected:
     QLabel* addTitle();
     QToolButton* addToolButton(const QString& objectName, const QString& glyph);
     // Captions and hints in the secondary text colour.
-    void markSecondary(QLabel* label) { m_secondary.append(label); }
+    void markSecondary(QLabel* label);
 
     Client& m_client;
 
