@@ -3,6 +3,7 @@
 #include "account/Account.h"
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
+#include "qr/QrDisplay.h"
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
 #include "shell/ReplyReader.h"
@@ -73,6 +74,23 @@ Client::Client(std::unique_ptr<Transport> transport, QObject* parent)
     m_screens = std::make_unique<Screens>(*this);
     m_kvt = std::make_unique<KvtLedger>(*this);
     m_fiat = std::make_unique<FiatLedger>(*this);
+    connectSubsystems();
+}
+
+void Client::connectSubsystems()
+{
+    m_screens->setPanelChain(PanelKind::Kestrova, [this] {
+        m_kvt->GetWallets();
+        m_fiat->GetScheduledPayments();
+    });
+    m_screens->setPanelChain(PanelKind::Fiat, [this] { m_fiat->GetFiatTransactions(); });
+    connect(m_fiat.get(), &FiatLedger::openPanelRequested, this, [this](const QString& panel) {
+        for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
+            if (Screens::panelView(kind) == panel)
+                m_screens->openPanel(kind);
+        }
+    });
+    connect(m_kvt.get(), &KvtLedger::qrRequested, &m_screens->qr(), &QrDisplay::ShowQR);
 }
 
 Client::~Client()

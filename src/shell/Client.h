@@ -124,6 +124,8 @@ signals:
 
 private:
     void applySettingsReply(const QString& reply);
+    // The seams between the subsystems: panel chains, panel requests, QR codes.
+    void connectSubsystems();
 
     Session m_session;
     Rates m_rates;

@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "ledger/KvtLedger.h"
 #include "qr/QrDisplay.h"
 #include "shell/Client.h"
 #include "shell/Screens.h"
@@ -20,6 +21,13 @@
 #include "ui/Theme.h"
 #include "ui/ToolBar.h"
 #include "ui/ViewHost.h"
+#include "ui/fiat/FiatBox.h"
+#include "ui/ledger/KvtAddressesBox.h"
+#include "ui/ledger/KvtBalanceCard.h"
+#include "ui/ledger/KvtHistoryBox.h"
+#include "ui/ledger/KvtSubPanel.h"
+#include "ui/ledger/KvtWalletsBox.h"
+#include "ui/ledger/RowListView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,15 +122,51 @@ MainWindow::~MainWindow() = default;
 CoinPanel* MainWindow::buildKestrovaPanel()
 {
     auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Kestrova, m_root);
-    for (const PaymentForm* form : { &payment::sendKvt(), &payment::exchangeKvtToBtc(), &payment::exchangeKvtToPkoin() }) {
-        auto* sub = new PaymentPanel(m_client.navigator(), *form, panel);
-        connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+    auto* wallets = new KvtWalletsBox(m_client, panel);
+    auto* addresses = new KvtAddressesBox(m_client, panel);
+    auto* history = new KvtHistoryBox(m_client, panel);
+    panel->addBox(wallets);
+    panel->addBox(new KvtBalanceCard(m_client, panel));
+    panel->addBox(addresses);
+    panel->addBox(history);
+    for (RowListView* list : { wallets->list(), addresses->list(), history->list() })
+        panel->addInnerList(list);
+    for (QWidget* sub : createKvtSubPanels(m_client, panel))
         panel->addSubPanel(sub);
-        if (form == &payment::sendKvt())
+
+    const struct {
+        const PaymentForm& form;
+        KvtLedger::WalletList list;
+    } payments[] = {
+        { payment::sendKvt(), KvtLedger::SendList },
+        { payment::exchangeKvtToBtc(), KvtLedger::ExchangeBtcList },
+        { payment::exchangeKvtToPkoin(), KvtLedger::ExchangePkoinList },
+    };
+    for (const auto& [form, list] : payments) {
+        PaymentPanel* sub = addPaymentPanel(panel, form);
+        useKvtWalletList(sub, list);
+        if (&form == &payment::sendKvt())
             bindSendForm(sub, m_client.forms().sendKvtAddress, m_client.forms().sendKvtAmount,
                 m_client.forms().sendKvtComment);
     }
     return panel;
+}
+
+PaymentPanel* MainWindow::addPaymentPanel(CoinPanel* panel, const PaymentForm& form)
+{
+    auto* sub = new PaymentPanel(m_client.navigator(), form, panel);
+    connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+    panel->addSubPanel(sub);
+    return sub;
+}
+
+void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
+{
+    KvtLedger& kvt = m_client.kvt();
+    const auto which = KvtLedger::WalletList(list);
+    sub->setWalletList(new RowListView(m_client.session(), kvt.walletModel(), &kvt.walletSelection(which), sub));
+    if (QLabel* available = sub->label("LabelAvailable"))
+        bind(available, kvt.available(which));
 }
 
 void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment)
@@ -135,10 +179,16 @@ void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField
 CoinPanel* MainWindow::buildFiatPanel()
 {
     auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Fiat, m_root);
+    auto* box = new FiatBox(m_client, panel);
+    panel->addBox(box);
+    panel->addInnerList(box->list());
+    panel->addSubPanel(createFiatDateRangePanel(m_client, panel));
+
     SharedForms& forms = m_client.forms();
-    auto* buyKvt = new PaymentPanel(m_client.navigator(), payment::buyKvt(), panel);
-    auto* buyBtc = new PaymentPanel(m_client.navigator(), payment::buyBtc(), panel);
-    auto* withdrawal = new PaymentPanel(m_client.navigator(), payment::withdrawal(), panel);
+    PaymentPanel* buyKvt = addPaymentPanel(panel, payment::buyKvt());
+    PaymentPanel* buyBtc = addPaymentPanel(panel, payment::buyBtc());
+    PaymentPanel* withdrawal = addPaymentPanel(panel, payment::withdrawal());
+    useKvtWalletList(withdrawal, KvtLedger::WithdrawalList);
     bind(buyKvt->field("EditAddress"), forms.buyKvtAddress);
     bind(buyBtc->field("EditComment"), forms.buyBtcComment);
     bind(withdrawal->field("EditAddress"), forms.withdrawalIban);
@@ -146,10 +196,6 @@ CoinPanel* MainWindow::buildFiatPanel()
     for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"), buyBtc->field("EditAmount"),
              buyBtc->field("EditFee"), withdrawal->field("EditHolder") })
         setRole(green, role::Green);
-    for (PaymentPanel* sub : { buyKvt, buyBtc, withdrawal }) {
-        connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
-        panel->addSubPanel(sub);
-    }
     return panel;
 }
 

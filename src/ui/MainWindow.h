@@ -11,6 +11,7 @@ class Client;
 class CoinPanel;
 class HelloPanel;
 class PaymentPanel;
+struct PaymentForm;
 class QrPanel;
 class ScanPanel;
 class SettingsPanel;
@@ -58,6 +59,8 @@ private:
     void createWebViews();
     CoinPanel* buildKestrovaPanel();
     CoinPanel* buildFiatPanel();
+    PaymentPanel* addPaymentPanel(CoinPanel* panel, const PaymentForm& form);
+    void useKvtWalletList(PaymentPanel* sub, int list);
     // The send form fields that scheduled payments and payment links fill.
     void bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment);
 

@@ -24,6 +24,20 @@ PaymentPanel::PaymentPanel(Navigator& navigator, const PaymentForm& form, QWidge
     rows()->addStretch();
 }
 
+void PaymentPanel::setWalletList(QWidget* list, const char* caption)
+{
+    if (m_walletListHost == nullptr)
+        return;
+    list->setObjectName(QStringLiteral("ListWallets"));
+    texts().name(list, caption);
+    m_walletListHost->layout()->addWidget(list);
+}
+
+QLabel* PaymentPanel::label(const char* objectName) const
+{
+    return findChild<QLabel*>(QLatin1String(objectName));
+}
+
 QLineEdit* PaymentPanel::field(const char* objectName) const
 {
     return findChild<QLineEdit*>(QLatin1String(objectName));
@@ -35,11 +49,13 @@ void PaymentPanel::addRow(const PaymentRow& row)
     switch (row.kind) {
     case PaymentRow::WalletList: {
         addCaption(QStringLiteral("LabelWalletList"), row.text);
-        auto* list = new QListView(this);
-        list->setObjectName(QStringLiteral("ListWallets"));
-        list->setFixedHeight(130);
-        texts().name(list, row.text);
-        rows()->addWidget(list);
+        // The wallet list itself is the ledger's; it is placed here by setWalletList.
+        m_walletListHost = new QWidget(this);
+        m_walletListHost->setObjectName(QStringLiteral("ListWalletsHost"));
+        m_walletListHost->setFixedHeight(130);
+        auto* host = new QVBoxLayout(m_walletListHost);
+        host->setContentsMargins(0, 0, 0, 0);
+        rows()->addWidget(m_walletListHost);
         break;
     }
     case PaymentRow::Available: {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -51,6 +52,9 @@ public:
 
     static constexpr int kLines = 6;
     QLineEdit* field(const char* objectName) const;
+    QLabel* label(const char* objectName) const;
+    // Places the wallet list of the paying coin in the panel's wallet list row.
+    void setWalletList(QWidget* list, const char* caption = "Wallet list");
     QWidget* calculationBox() const { return m_box; }
     QCheckBox* confirmation() const { return m_confirmation; }
     QPushButton* confirmButton() const { return m_confirm; }
@@ -62,6 +66,7 @@ private:
     void addRow(const PaymentRow& row);
     void addCalculationBox(const PaymentForm& form);
 
+    QWidget* m_walletListHost = nullptr;
     QWidget* m_box = nullptr;
     QCheckBox* m_confirmation = nullptr;
     QPushButton* m_confirm = nullptr;

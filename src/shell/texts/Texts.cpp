@@ -278,6 +278,12 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN pending: ") },
     // Notifications
     { QT_TRANSLATE_NOOP("Kestrova", "You have a new transaction: ") },
+    // Lists
+    { QT_TRANSLATE_NOOP("Kestrova", "Delete wallet") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Copy address") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Delete address") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Search") },
+    { QT_TRANSLATE_NOOP("Kestrova", "This wallet has no unspent outputs.") },
 };
 
 } // namespace

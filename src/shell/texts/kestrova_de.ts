@@ -1003,5 +1003,25 @@
         <source>The phrase checksum does not match: a word is wrong or out of place.</source>
         <translation>Die Prüfsumme der Phrase stimmt nicht: Ein Wort ist falsch oder steht an der falschen Stelle.</translation>
     </message>
+    <message>
+        <source>Delete wallet</source>
+        <translation>Brieftasche löschen</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Delete address</source>
+        <translation>Adresse löschen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>This wallet has no unspent outputs.</source>
+        <translation>Diese Brieftasche hat keine nicht ausgegebenen Ausgänge.</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,25 @@
         <source>The phrase checksum does not match: a word is wrong or out of place.</source>
         <translation>The phrase checksum does not match: a word is wrong or out of place.</translation>
     </message>
+    <message>
+        <source>Delete wallet</source>
+        <translation>Delete wallet</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copy address</translation>
+    </message>
+    <message>
+        <source>Delete address</source>
+        <translation>Delete address</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>This wallet has no unspent outputs.</source>
+        <translation>This wallet has no unspent outputs.</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,25 @@
         <source>The phrase checksum does not match: a word is wrong or out of place.</source>
         <translation>La suma de comprobación de la frase no coincide: una palabra es incorrecta o está fuera de lugar.</translation>
     </message>
+    <message>
+        <source>Delete wallet</source>
+        <translation>Eliminar billetera</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Delete address</source>
+        <translation>Eliminar dirección</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>This wallet has no unspent outputs.</source>
+        <translation>Esta billetera no tiene salidas sin gastar.</translation>
+    </message>
 </context>
 </TS>

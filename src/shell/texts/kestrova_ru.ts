@@ -1003,5 +1003,25 @@
         <source>The phrase checksum does not match: a word is wrong or out of place.</source>
         <translation>Контрольная сумма фразы не совпадает: одно из слов неверно или стоит не на своём месте.</translation>
     </message>
+    <message>
+        <source>Delete wallet</source>
+        <translation>Удалить кошелек</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>Delete address</source>
+        <translation>Удалить адрес</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>This wallet has no unspent outputs.</source>
+        <translation>В этом кошельке нет неизрасходованных выходов.</translation>
+    </message>
 </context>
 </TS>

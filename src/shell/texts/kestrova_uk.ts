@@ -1003,5 +1003,25 @@
         <source>The phrase checksum does not match: a word is wrong or out of place.</source>
         <translation>Контрольна сума фрази не збігається: одне зі слів неправильне або стоїть не на своєму місці.</translation>
     </message>
+    <message>
+        <source>Delete wallet</source>
+        <translation>Видалити гаманець</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Копіювати адресу</translation>
+    </message>
+    <message>
+        <source>Delete address</source>
+        <translation>Видалити адресу</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>This wallet has no unspent outputs.</source>
+        <translation>У цьому гаманці немає невитрачених виходів.</translation>
+    </message>
 </context>
 </TS>

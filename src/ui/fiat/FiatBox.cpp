@@ -54,7 +54,9 @@ void FiatBox::retranslate()
     m_caption->setText(texts::tr("Banking transaction history"));
     m_list->setAccessibleName(texts::tr("Banking transaction history"));
     m_withdrawal->setText(texts::tr("Withdrawal KVT to IBAN"));
+    m_withdrawal->setAccessibleName(m_withdrawal->text());
     m_buyKvt->setText(texts::tr("Buy KESTROVA"));
+    m_buyKvt->setAccessibleName(m_buyKvt->text());
 }
 
 QWidget* createFiatDateRangePanel(Client& client, QWidget* parent)

@@ -68,9 +68,11 @@ KvtBalanceCard::KvtBalanceCard(Client& client, QWidget* parent)
 void KvtBalanceCard::retranslate()
 {
     m_availableCaption->setText(texts::tr("Available : "));
-    m_send->setText(texts::tr("Send KVT"));
-    m_exchangeBtc->setText(texts::tr("Exchange KVT to BTC"));
-    m_exchangePkoin->setText(texts::tr("Exchange KVT for PKOIN"));
+    for (const auto& [button, text] : { std::pair { m_send, "Send KVT" }, std::pair { m_exchangeBtc, "Exchange KVT to BTC" },
+             std::pair { m_exchangePkoin, "Exchange KVT for PKOIN" } }) {
+        button->setText(texts::tr(text));
+        button->setAccessibleName(button->text());
+    }
 }
 
 } // namespace kestrova

@@ -78,6 +78,7 @@ void KvtSubPanel::retranslate()
         m_edits[i]->setAccessibleName(texts::tr(field.placeholder));
     }
     m_confirm->setText(texts::tr(m_spec.title));
+    m_confirm->setAccessibleName(m_confirm->text());
     m_back->setAccessibleName(texts::tr("Back"));
     m_back->setToolTip(m_back->accessibleName());
 }
