@@ -1,9 +1,10 @@
-// Screenshots of the log-in panel and the signed-in KVT panel in both themes,
-// taken with QWidget::grab. The service is answered by a fake transport.
-#include "FakeTransport.h"
+// Screenshots of the log-in panel, the signed-in KVT panel, the side menu and
+// the fiat panel in both themes, taken with QWidget::grab while the client talks
+// to a bundled service of its own with the demo account.
+#include "LocalService.h"
 
-#include "account/Account.h"
 #include "shell/Client.h"
+#include "shell/CurlTransport.h"
 #include "shell/Screens.h"
 #include "ui/MainWindow.h"
 
@@ -17,20 +18,17 @@ using namespace kestrova;
 
 namespace {
 
-QByteArray answer(const QString& url)
-{
-    if (url.contains(QLatin1String("type=settings")))
-        return R"({"support_phone":"+41 44 000 00 00","support_email":"support@kestrova.bank","version_gp":"1.3.3","ownsite":"","chf":"1.1","chfauto":""})";
-    if (url.contains(QLatin1String("type=signin")))
-        return R"({"id":"1","name":"Demo","email":"demo$kestrova.bank","passw":"","language":"en","token":"t0k3n","activ":"Y","iban":" ","holders_name":" "})";
-    return "[]";
-}
-
 bool capture(MainWindow& window, const QString& path)
 {
     window.client().navigator().finishFades();
-    QTest::qWait(200);
+    QTest::qWait(300);
     return window.grab().save(path);
+}
+
+bool settle(Client& client)
+{
+    QTest::qWait(200);
+    return client.tasks().waitForIdle(20000);
 }
 
 } // namespace
@@ -41,34 +39,48 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
+    test::LocalService service;
+    if (!service.start())
+        return 1;
     QTemporaryDir home;
     bool ok = true;
     for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
-        Client client(std::make_unique<test::FakeTransport>([](const QString& url) { return answer(url); }));
+        auto owned = std::make_unique<CurlTransport>();
+        CurlTransport* transport = owned.get();
+        Client client(std::move(owned));
         client.session().baseFolder = home.path();
         MainWindow window(client);
         window.setWebPagesEnabled(false);
         window.show();
         if (!QTest::qWaitFor([&] { return client.startupComplete(); }, 2000))
             return 1;
-        client.session().setTheme(theme);
+        Session& session = client.session();
+        session.serviceHost = service.host();
+        session.mainPort = QString::number(service.mainPort());
+        session.bitcoinPort = QString::number(service.bitcoinPort());
+        session.pocketcoinPort = QString::number(service.pocketcoinPort());
+        // After the settings load, which points the transport at the settings' CA.
+        session.caFile = service.caFile();
+        transport->setExtraCaFile(service.caFile());
+        session.setTheme(theme);
         client.screens().continueFromWelcome();
-        client.session().loginEmail.setText(QStringLiteral("demo@kestrova.bank"));
-        client.session().loginPassword.setText(QStringLiteral("KestrovaDemo1"));
+        session.loginEmail.setText(test::LocalService::demoEmail());
+        session.loginPassword.setText(test::LocalService::demoPassword());
         ok = capture(window, out + QStringLiteral("/login-%1.png").arg(theme)) && ok;
         client.SettSignin();
-        if (!QTest::qWaitFor([&] { return client.tasks().activeCount() == 0 && !client.session().token.isEmpty(); }, 5000))
+        if (!settle(client) || session.token.isEmpty()) {
+            qWarning("sign-in failed: %s", qPrintable(client.banner().text()));
             return 1;
+        }
         client.hideWait();
         ok = capture(window, out + QStringLiteral("/kvt-%1.png").arg(theme)) && ok;
         client.screens().openMenu();
         QTest::qWait(300);
         ok = capture(window, out + QStringLiteral("/menu-%1.png").arg(theme)) && ok;
         client.screens().closeMenu();
-        client.screens().RectBitcoinVisible();
-        ok = capture(window, out + QStringLiteral("/bitcoin-%1.png").arg(theme)) && ok;
-        client.navigator().fadeIn(view::SendBtc);
-        ok = capture(window, out + QStringLiteral("/send-btc-%1.png").arg(theme)) && ok;
+        client.screens().RectFiatVisible();
+        ok = settle(client) && ok;
+        ok = capture(window, out + QStringLiteral("/fiat-%1.png").arg(theme)) && ok;
     }
     return ok ? 0 : 1;
 }
