@@ -144,18 +144,18 @@ Row compose(int height, std::span<const SlotSpec> layout, std::span<const Conten
     row.items.reserve(qsizetype(layout.size()));
     const QString number = QString::number(r);
     for (size_t i = 0; i < layout.size(); ++i) {
-        const SlotSpec& spec = layout[i];
+        const SlotSpec& place = layout[i];
         const Content& content = contents[i];
         if (!content.shown)
             continue;
         Slot slot;
-        slot.name = QString::fromUtf16(spec.prefix) + number;
+        slot.name = QString::fromUtf16(place.prefix) + number;
         slot.text = content.text;
-        slot.pointSize = spec.size;
-        slot.bold = spec.bold;
-        slot.wordWrap = spec.wrap;
+        slot.pointSize = place.size;
+        slot.bold = place.bold;
+        slot.wordWrap = place.wrap;
         slot.colour = context.palette[content.colour];
-        slot.rect = QRect(spec.x.resolve(context.width), spec.y, spec.width.resolve(context.width), spec.height);
+        slot.rect = QRect(place.x.resolve(context.width), place.y, place.width.resolve(context.width), place.height);
         slot.picture = content.picture;
         row.items.append(slot);
     }

@@ -15,11 +15,11 @@
 
 namespace kestrova {
 
-KvtSubPanel::KvtSubPanel(Client& client, Spec spec, QWidget* parent)
+KvtSubPanel::KvtSubPanel(Client& client, Description description, QWidget* parent)
     : ThemedBox(client, parent)
-    , m_spec(std::move(spec))
+    , m_description(std::move(description))
 {
-    setObjectName(m_spec.objectName);
+    setObjectName(m_description.objectName);
     m_title = addTitle();
     m_back = addToolButton(QStringLiteral("ButtonBack"), QStringLiteral("\u2190"));
     auto* header = new QHBoxLayout;
@@ -28,13 +28,13 @@ KvtSubPanel::KvtSubPanel(Client& client, Spec spec, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
     layout->addLayout(header);
-    if (m_spec.help != nullptr) {
+    if (m_description.help != nullptr) {
         m_help = new QLabel(this);
         m_help->setWordWrap(true);
         markSecondary(m_help);
         layout->addWidget(m_help);
     }
-    for (const FieldSpec& field : m_spec.fields) {
+    for (const FieldSpec& field : m_description.fields) {
         QLabel* hint = nullptr;
         if (field.hint != nullptr) {
             hint = new QLabel(this);
@@ -60,24 +60,24 @@ KvtSubPanel::KvtSubPanel(Client& client, Spec spec, QWidget* parent)
     layout->addWidget(m_confirm);
     layout->addStretch();
 
-    connect(m_confirm, &QPushButton::clicked, this, [this] { m_spec.confirm(m_client); });
+    connect(m_confirm, &QPushButton::clicked, this, [this] { m_description.confirm(m_client); });
     connect(m_back, &QToolButton::clicked, this, [this] { m_client.navigator().fadeOut(objectName()); });
     finishSetup();
 }
 
 void KvtSubPanel::retranslate()
 {
-    m_title->setText(texts::tr(m_spec.title));
+    m_title->setText(texts::tr(m_description.title));
     if (m_help != nullptr)
-        m_help->setText(texts::tr(m_spec.help));
+        m_help->setText(texts::tr(m_description.help));
     for (qsizetype i = 0; i < m_edits.size(); ++i) {
-        const FieldSpec& field = m_spec.fields[size_t(i)];
+        const FieldSpec& field = m_description.fields[size_t(i)];
         if (m_hints[i] != nullptr)
             m_hints[i]->setText(texts::tr(field.hint));
         m_edits[i]->setPlaceholderText(texts::tr(field.placeholder));
         m_edits[i]->setAccessibleName(texts::tr(field.placeholder));
     }
-    m_confirm->setText(texts::tr(m_spec.title));
+    m_confirm->setText(texts::tr(m_description.title));
     m_confirm->setAccessibleName(m_confirm->text());
     m_back->setAccessibleName(texts::tr("Back"));
     m_back->setToolTip(m_back->accessibleName());
@@ -86,7 +86,7 @@ void KvtSubPanel::retranslate()
 QList<QWidget*> createKvtSubPanels(Client& client, QWidget* parent)
 {
     KvtLedger::Forms& forms = client.kvt().forms;
-    const KvtSubPanel::Spec specs[] = {
+    const KvtSubPanel::Description descriptions[] = {
         { view::KvtAddWallet, "Create new wallet", nullptr,
             { { "Wallet name (required)", "Enter wallet name here...", &forms.walletName },
                 { "Wallet passphrase (optional)", "Enter wallet passphrase", &forms.walletPassphrase, true } },
@@ -114,8 +114,8 @@ QList<QWidget*> createKvtSubPanels(Client& client, QWidget* parent)
             [](Client& c) { c.kvt().CreateNewAddressKestrova(); } },
     };
     QList<QWidget*> panels;
-    for (const KvtSubPanel::Spec& spec : specs)
-        panels.append(new KvtSubPanel(client, spec, parent));
+    for (const KvtSubPanel::Description& description : descriptions)
+        panels.append(new KvtSubPanel(client, description, parent));
     panels.append(new DateRangePanel(client, view::KvtDateRange, client.kvt().dateFrom, client.kvt().dateTo, parent));
     for (QWidget* panel : std::as_const(panels))
         panel->hide();

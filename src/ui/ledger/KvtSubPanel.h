@@ -22,7 +22,7 @@ public:
         TextField* field;
         bool secret = false;
     };
-    struct Spec {
+    struct Description {
         QString objectName;
         const char* title;
         const char* help; // may be null
@@ -30,7 +30,7 @@ public:
         void (*confirm)(Client&);
     };
 
-    KvtSubPanel(Client& client, Spec spec, QWidget* parent = nullptr);
+    KvtSubPanel(Client& client, Description description, QWidget* parent = nullptr);
 
     QPushButton* confirmButton() const { return m_confirm; }
 
@@ -38,7 +38,7 @@ protected:
     void retranslate() override;
 
 private:
-    Spec m_spec;
+    Description m_description;
     QLabel* m_title;
     QLabel* m_help = nullptr;
     QList<QLabel*> m_hints;
