@@ -34,52 +34,52 @@ void pickFreePorts(quint16 (&ports)[4])
 } // namespace
 
 LocalService::LocalService(Options options)
-    : options_(std::move(options))
+    : m_options(std::move(options))
 {
-    pickFreePorts(ports_);
+    pickFreePorts(m_ports);
 }
 
 LocalService::~LocalService()
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.terminate();
-        if (!process_.waitForFinished(10000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
         }
     }
 }
 
 QString LocalService::dataDir() const
 {
-    return dir_.path() + QStringLiteral("/data");
+    return m_dir.path() + QStringLiteral("/data");
 }
 
 bool LocalService::start()
 {
-    if (!dir_.isValid())
+    if (!m_dir.isValid())
         return false;
     QStringList args { QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--main-port"),
         QString::number(mainPort()), QStringLiteral("--bitcoin-port"), QString::number(bitcoinPort()),
         QStringLiteral("--pocketcoin-port"), QString::number(pocketcoinPort()), QStringLiteral("--site-port"),
-        QString::number(sitePort()), QStringLiteral("--token-ttl"), QString::number(options_.tokenTtlSeconds),
-        QStringLiteral("--invoice-delay"), QString::number(options_.invoiceDelaySeconds) };
-    if (options_.autoActivate)
+        QString::number(sitePort()), QStringLiteral("--token-ttl"), QString::number(m_options.tokenTtlSeconds),
+        QStringLiteral("--invoice-delay"), QString::number(m_options.invoiceDelaySeconds) };
+    if (m_options.autoActivate)
         args << QStringLiteral("--auto-activate");
-    args << options_.extraArgs;
-    process_.setStandardErrorFile(dir_.path() + QStringLiteral("/service.log"));
-    process_.start(QStringLiteral(KESTROVA_SERVICE_BIN), args);
-    if (!process_.waitForStarted(5000))
+    args << m_options.extraArgs;
+    m_process.setStandardErrorFile(m_dir.path() + QStringLiteral("/service.log"));
+    m_process.start(QStringLiteral(KESTROVA_SERVICE_BIN), args);
+    if (!m_process.waitForStarted(5000))
         return false;
     QDeadlineTimer deadline(20000);
     QByteArray seen;
-    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
-        process_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
-        seen += process_.readAllStandardOutput();
+    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+        m_process.waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
+        seen += m_process.readAllStandardOutput();
         const int at = seen.indexOf("CA: ");
         const int end = at < 0 ? -1 : seen.indexOf('\n', at);
         if (end > at) {
-            caFile_ = QString::fromUtf8(seen.mid(at + 4, end - at - 4)).trimmed();
+            m_caFile = QString::fromUtf8(seen.mid(at + 4, end - at - 4)).trimmed();
             return true;
         }
     }

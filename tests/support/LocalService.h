@@ -27,11 +27,11 @@ public:
     bool start(); // waits up to 20 s for the "CA: " line
 
     QString host() const { return QStringLiteral("localhost"); }
-    quint16 mainPort() const { return ports_[0]; }
-    quint16 bitcoinPort() const { return ports_[1]; }
-    quint16 pocketcoinPort() const { return ports_[2]; }
-    quint16 sitePort() const { return ports_[3]; }
-    QString caFile() const { return caFile_; }
+    quint16 mainPort() const { return m_ports[0]; }
+    quint16 bitcoinPort() const { return m_ports[1]; }
+    quint16 pocketcoinPort() const { return m_ports[2]; }
+    quint16 sitePort() const { return m_ports[3]; }
+    QString caFile() const { return m_caFile; }
     QString dataDir() const;
 
     static QString demoEmail() { return QStringLiteral("demo@kestrova.bank"); }
@@ -41,11 +41,11 @@ public:
     int command(const QStringList& args, QString* output = nullptr);
 
 private:
-    Options options_;
-    QTemporaryDir dir_;
-    QProcess process_;
-    quint16 ports_[4] = { 0, 0, 0, 0 };
-    QString caFile_;
+    Options m_options;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_ports[4] = { 0, 0, 0, 0 };
+    QString m_caFile;
 };
 
 } // namespace kestrova::test
