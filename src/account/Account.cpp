@@ -1,6 +1,7 @@
 #include "account/Account.h"
 
 #include "shell/Client.h"
+#include "shell/LocalTime.h"
 #include "shell/ReplyReader.h"
 #include "shell/texts/Texts.h"
 
@@ -20,14 +21,6 @@ QString blankAsEmpty(const QString& value)
 // The characters a password may not hold: the service reads its requests
 // without unescaping, and these would change the request.
 constexpr char16_t kRefused[] = u":/?#[]@!$&`()*+,;=\\% \"";
-
-// The local clock reading counted from 1970-01-01 00:00 as if it were UTC.
-QString localUnixTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 localMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
-    return QString::number((localMs + 500) / 1000);
-}
 
 } // namespace
 
@@ -165,7 +158,7 @@ void Account::Registration()
                 { "name", registration.name.text() },
                 { "email", registration.email.text() },
                 { "passw", registration.password.text() },
-                { "utime", localUnixTime() },
+                { "utime", QString::number(localtime::toUnixSeconds(QDateTime::currentDateTime())) },
                 { "ipserv", session.serviceHost },
             });
     });

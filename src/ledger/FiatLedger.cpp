@@ -1,7 +1,7 @@
 #include "ledger/FiatLedger.h"
 
 #include "ledger/ListSupport.h"
-#include "ledger/LocalTime.h"
+#include "shell/LocalTime.h"
 #include "ledger/ReplyFields.h"
 #include "shell/Client.h"
 

@@ -1,7 +1,7 @@
 #include "ledger/KvtLedger.h"
 
 #include "ledger/ListSupport.h"
-#include "ledger/LocalTime.h"
+#include "shell/LocalTime.h"
 #include "ledger/ReplyFields.h"
 #include "payments/NumberText.h"
 #include "shell/Client.h"

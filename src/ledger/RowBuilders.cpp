@@ -1,7 +1,7 @@
 #include "ledger/RowBuilders.h"
 
 #include "ledger/Columns.h"
-#include "ledger/LocalTime.h"
+#include "shell/LocalTime.h"
 #include "payments/NumberText.h"
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"

@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
 
-#include "ledger/LocalTime.h"
+#include "shell/LocalTime.h"
 #include "shell/Views.h"
 
 #include <QClipboard>

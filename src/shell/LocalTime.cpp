@@ -1,4 +1,4 @@
-#include "ledger/LocalTime.h"
+#include "shell/LocalTime.h"
 
 #include <QTimeZone>
 
