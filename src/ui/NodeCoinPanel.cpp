@@ -156,8 +156,7 @@ void NodeCoinPanel::addToolButton(
     QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName, const QString* opens)
 {
     QToolButton* button = makeGlyphButton(this, name, glyph);
-    m_texts->name(button, accessibleName);
-    m_texts->tip(button, accessibleName);
+    m_texts->tool(button, accessibleName);
     if (opens != nullptr)
         connect(button, &QToolButton::clicked, this, [this, opens] { m_client.navigator().fadeIn(*opens); });
     bar->addWidget(button);

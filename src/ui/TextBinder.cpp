@@ -92,6 +92,16 @@ void TextBinder::tip(QWidget* widget, const char* english)
     });
 }
 
+void TextBinder::tool(QAbstractButton* button, const char* english)
+{
+    add([button = QPointer<QAbstractButton>(button), english] {
+        if (!button)
+            return;
+        button->setAccessibleName(texts::tr(english));
+        button->setToolTip(button->accessibleName());
+    });
+}
+
 void TextBinder::items(QComboBox* combo, std::vector<const char*> english, std::function<int()> index)
 {
     add([combo = QPointer<QComboBox>(combo), english = std::move(english), index = std::move(index)] {

@@ -30,6 +30,8 @@ public:
     void prompt(QPlainTextEdit* edit, const char* english);
     void name(QWidget* widget, const char* english);
     void tip(QWidget* widget, const char* english);
+    // An icon button: its accessible name, also shown as its tip.
+    void tool(QAbstractButton* button, const char* english);
     // A two-item list: emptied and filled again, keeping its position (none
     // counts as the first); `index` gives the position to select.
     void items(QComboBox* combo, std::vector<const char*> english, std::function<int()> index);

@@ -1,8 +1,8 @@
+#include "ui/TextBinder.h"
 #include "ui/fiat/FiatBox.h"
 
 #include "ledger/FiatLedger.h"
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/ledger/DateRangePanel.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
@@ -45,18 +45,12 @@ FiatBox::FiatBox(Client& client, QWidget* parent)
     connect(m_search, &SearchBar::dateRangeRequested, &ledger, &FiatLedger::openDateRange);
     connect(m_withdrawal, &QPushButton::clicked, &ledger, &FiatLedger::openWithdrawal);
     connect(m_buyKvt, &QPushButton::clicked, &ledger, &FiatLedger::openBuyKvt);
+    texts().text(m_title, "Fund in / Withdrawal");
+    texts().text(m_caption, "Banking transaction history");
+    texts().name(m_list, "Banking transaction history");
+    texts().text(m_withdrawal, "Withdrawal KVT to IBAN");
+    texts().text(m_buyKvt, "Buy KESTROVA");
     finishSetup();
-}
-
-void FiatBox::retranslate()
-{
-    m_title->setText(texts::tr("Fund in / Withdrawal"));
-    m_caption->setText(texts::tr("Banking transaction history"));
-    m_list->setAccessibleName(texts::tr("Banking transaction history"));
-    m_withdrawal->setText(texts::tr("Withdrawal KVT to IBAN"));
-    m_withdrawal->setAccessibleName(m_withdrawal->text());
-    m_buyKvt->setText(texts::tr("Buy KESTROVA"));
-    m_buyKvt->setAccessibleName(m_buyKvt->text());
 }
 
 QWidget* createFiatDateRangePanel(Client& client, QWidget* parent)

@@ -1,7 +1,7 @@
+#include "ui/TextBinder.h"
 #include "ui/ledger/DateRangePanel.h"
 
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 
 #include <QDateTimeEdit>
@@ -45,18 +45,13 @@ DateRangePanel::DateRangePanel(Client& client, const QString& view, DateTimeFiel
     bind(m_from, from);
     bind(m_to, to);
     connect(m_back, &QToolButton::clicked, this, [this] { m_client.navigator().fadeOut(objectName()); });
+    texts().text(m_title, "Transactions date range");
+    texts().text(m_fromCaption, "From");
+    texts().text(m_toCaption, "To");
+    texts().name(m_from, "From");
+    texts().name(m_to, "To");
+    texts().tool(m_back, "Back");
     finishSetup();
-}
-
-void DateRangePanel::retranslate()
-{
-    m_title->setText(texts::tr("Transactions date range"));
-    m_fromCaption->setText(texts::tr("From"));
-    m_toCaption->setText(texts::tr("To"));
-    m_from->setAccessibleName(texts::tr("From"));
-    m_to->setAccessibleName(texts::tr("To"));
-    m_back->setAccessibleName(texts::tr("Back"));
-    m_back->setToolTip(m_back->accessibleName());
 }
 
 } // namespace kestrova

@@ -18,9 +18,6 @@ public:
     QDateTimeEdit* fromEdit() const { return m_from; }
     QDateTimeEdit* toEdit() const { return m_to; }
 
-protected:
-    void retranslate() override;
-
 private:
     QLabel* m_title;
     QLabel* m_fromCaption;

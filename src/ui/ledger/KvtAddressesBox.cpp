@@ -1,8 +1,8 @@
+#include "ui/TextBinder.h"
 #include "ui/ledger/KvtAddressesBox.h"
 
 #include "ledger/KvtLedger.h"
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 #include "ui/ledger/RowListView.h"
 
@@ -48,19 +48,13 @@ KvtAddressesBox::KvtAddressesBox(Client& client, QWidget* parent)
     const auto follow = [this, &ledger] { setFixedHeight(ledger.addressBoxHeight()); };
     connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
     follow();
+    texts().text(m_title, "Wallet addresses");
+    texts().name(m_list, "Wallet addresses");
+    texts().tool(m_copy, "Copy address");
+    texts().tool(m_qr, "QR code of address");
+    texts().tool(m_add, "Create new address");
+    texts().tool(m_delete, "Delete address");
     finishSetup();
-}
-
-void KvtAddressesBox::retranslate()
-{
-    m_title->setText(texts::tr("Wallet addresses"));
-    m_list->setAccessibleName(texts::tr("Wallet addresses"));
-    m_copy->setAccessibleName(texts::tr("Copy address"));
-    m_qr->setAccessibleName(texts::tr("QR code of address"));
-    m_add->setAccessibleName(texts::tr("Create new address"));
-    m_delete->setAccessibleName(texts::tr("Delete address"));
-    for (QToolButton* button : { m_copy, m_qr, m_add, m_delete })
-        button->setToolTip(button->accessibleName());
 }
 
 } // namespace kestrova

@@ -1,8 +1,8 @@
+#include "ui/TextBinder.h"
 #include "ui/ledger/KvtBalanceCard.h"
 
 #include "ledger/KvtLedger.h"
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 
 #include <QGridLayout>
@@ -62,17 +62,11 @@ KvtBalanceCard::KvtBalanceCard(Client& client, QWidget* parent)
     connect(m_send, &QPushButton::clicked, &ledger, &KvtLedger::openSend);
     connect(m_exchangeBtc, &QPushButton::clicked, &ledger, &KvtLedger::openExchangeToBtc);
     connect(m_exchangePkoin, &QPushButton::clicked, &ledger, &KvtLedger::openExchangeToPkoin);
+    texts().text(m_availableCaption, "Available : ");
+    texts().text(m_send, "Send KVT");
+    texts().text(m_exchangeBtc, "Exchange KVT to BTC");
+    texts().text(m_exchangePkoin, "Exchange KVT for PKOIN");
     finishSetup();
-}
-
-void KvtBalanceCard::retranslate()
-{
-    m_availableCaption->setText(texts::tr("Available : "));
-    for (const auto& [button, text] : { std::pair { m_send, "Send KVT" }, std::pair { m_exchangeBtc, "Exchange KVT to BTC" },
-             std::pair { m_exchangePkoin, "Exchange KVT for PKOIN" } }) {
-        button->setText(texts::tr(text));
-        button->setAccessibleName(button->text());
-    }
 }
 
 } // namespace kestrova

@@ -13,9 +13,6 @@ class KvtBalanceCard : public ThemedBox {
 public:
     KvtBalanceCard(Client& client, QWidget* parent = nullptr);
 
-protected:
-    void retranslate() override;
-
 private:
     QLabel* m_name;
     QLabel* m_rate;

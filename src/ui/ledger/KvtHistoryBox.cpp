@@ -1,8 +1,8 @@
+#include "ui/TextBinder.h"
 #include "ui/ledger/KvtHistoryBox.h"
 
 #include "ledger/KvtLedger.h"
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
@@ -39,13 +39,9 @@ KvtHistoryBox::KvtHistoryBox(Client& client, QWidget* parent)
     const auto follow = [this, &ledger] { setFixedHeight(ledger.historyBoxHeight()); };
     connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
     follow();
+    texts().text(m_title, "Wallet transactions");
+    texts().name(m_list, "Wallet transactions");
     finishSetup();
-}
-
-void KvtHistoryBox::retranslate()
-{
-    m_title->setText(texts::tr("Wallet transactions"));
-    m_list->setAccessibleName(texts::tr("Wallet transactions"));
 }
 
 } // namespace kestrova

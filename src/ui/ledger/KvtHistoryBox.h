@@ -16,9 +16,6 @@ public:
 
     RowListView* list() const { return m_list; }
 
-protected:
-    void retranslate() override;
-
 private:
     QLabel* m_title;
     QLabel* m_name;

@@ -1,8 +1,9 @@
 #include "ui/ledger/KvtSubPanel.h"
 
+#include "ui/TextBinder.h"
+
 #include "ledger/KvtLedger.h"
 #include "shell/Client.h"
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 #include "ui/ledger/DateRangePanel.h"
 
@@ -28,34 +29,39 @@ KvtSubPanel::KvtSubPanel(Client& client, Description description, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
     layout->addLayout(header);
+    texts().text(m_title, m_description.title);
+    texts().tool(m_back, "Back");
     if (m_description.help != nullptr) {
-        m_help = new QLabel(this);
-        m_help->setWordWrap(true);
-        markSecondary(m_help);
-        layout->addWidget(m_help);
+        auto* help = new QLabel(this);
+        texts().text(help, m_description.help);
+        help->setWordWrap(true);
+        markSecondary(help);
+        layout->addWidget(help);
     }
+    int edits = 0;
     for (const FieldSpec& field : m_description.fields) {
         QLabel* hint = nullptr;
         if (field.hint != nullptr) {
             hint = new QLabel(this);
+            texts().text(hint, field.hint);
             hint->setWordWrap(true);
             markSecondary(hint);
             layout->addWidget(hint);
         }
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(m_edits.size() + 1));
+        edit->setObjectName(QStringLiteral("Edit%1").arg(++edits));
         if (field.secret)
             edit->setEchoMode(QLineEdit::Password);
         if (hint != nullptr)
             hint->setBuddy(edit);
+        texts().prompt(edit, field.placeholder);
         bind(edit, *field.field);
         connect(edit, &QLineEdit::returnPressed, this, [this] { m_confirm->click(); });
         layout->addWidget(edit);
-        m_hints.append(hint);
-        m_edits.append(edit);
     }
     m_confirm = new QPushButton(this);
     m_confirm->setObjectName(QStringLiteral("ButtonConfirm"));
+    texts().text(m_confirm, m_description.title);
     layout->addSpacing(8);
     layout->addWidget(m_confirm);
     layout->addStretch();
@@ -63,24 +69,6 @@ KvtSubPanel::KvtSubPanel(Client& client, Description description, QWidget* paren
     connect(m_confirm, &QPushButton::clicked, this, [this] { m_description.confirm(m_client); });
     connect(m_back, &QToolButton::clicked, this, [this] { m_client.navigator().fadeOut(objectName()); });
     finishSetup();
-}
-
-void KvtSubPanel::retranslate()
-{
-    m_title->setText(texts::tr(m_description.title));
-    if (m_help != nullptr)
-        m_help->setText(texts::tr(m_description.help));
-    for (qsizetype i = 0; i < m_edits.size(); ++i) {
-        const FieldSpec& field = m_description.fields[size_t(i)];
-        if (m_hints[i] != nullptr)
-            m_hints[i]->setText(texts::tr(field.hint));
-        m_edits[i]->setPlaceholderText(texts::tr(field.placeholder));
-        m_edits[i]->setAccessibleName(texts::tr(field.placeholder));
-    }
-    m_confirm->setText(texts::tr(m_description.title));
-    m_confirm->setAccessibleName(m_confirm->text());
-    m_back->setAccessibleName(texts::tr("Back"));
-    m_back->setToolTip(m_back->accessibleName());
 }
 
 QList<QWidget*> createKvtSubPanels(Client& client, QWidget* parent)

@@ -34,15 +34,9 @@ public:
 
     QPushButton* confirmButton() const { return m_confirm; }
 
-protected:
-    void retranslate() override;
-
 private:
     Description m_description;
     QLabel* m_title;
-    QLabel* m_help = nullptr;
-    QList<QLabel*> m_hints;
-    QList<QLineEdit*> m_edits;
     QPushButton* m_confirm;
     QToolButton* m_back;
 };

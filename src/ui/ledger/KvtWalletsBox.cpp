@@ -3,6 +3,7 @@
 #include "ledger/KvtLedger.h"
 #include "shell/Client.h"
 #include "shell/texts/Texts.h"
+#include "ui/TextBinder.h"
 #include "ui/ledger/RowListView.h"
 
 #include <QHBoxLayout>
@@ -40,21 +41,18 @@ KvtWalletsBox::KvtWalletsBox(Client& client, QWidget* parent)
     connect(m_edit, &QToolButton::clicked, &ledger, &KvtLedger::openEditWallet);
     connect(m_lock, &QToolButton::clicked, &ledger, &KvtLedger::openLockPanel);
     connect(m_delete, &QToolButton::clicked, &ledger, &KvtLedger::askDeleteWallet);
-    connect(&ledger, &KvtLedger::currentWalletChanged, this, &KvtWalletsBox::retranslate);
+    texts().text(m_title, "KESTROVA wallets");
+    texts().name(m_list, "Wallet list");
+    texts().tool(m_add, "Create new wallet");
+    texts().tool(m_edit, "Edit wallet name");
+    texts().add([this, &ledger] {
+        m_lock->setAccessibleName(
+            ledger.currentWalletEncrypted() ? texts::tr("Change wallet passphrase") : texts::tr("Encrypt wallet"));
+        m_lock->setToolTip(m_lock->accessibleName());
+    });
+    texts().tool(m_delete, "Delete wallet");
+    connect(&ledger, &KvtLedger::currentWalletChanged, &texts(), &TextBinder::apply);
     finishSetup();
-}
-
-void KvtWalletsBox::retranslate()
-{
-    m_title->setText(texts::tr("KESTROVA wallets"));
-    m_list->setAccessibleName(texts::tr("Wallet list"));
-    m_add->setAccessibleName(texts::tr("Create new wallet"));
-    m_edit->setAccessibleName(texts::tr("Edit wallet name"));
-    m_lock->setAccessibleName(m_client.kvt().currentWalletEncrypted() ? texts::tr("Change wallet passphrase")
-                                                                       : texts::tr("Encrypt wallet"));
-    m_delete->setAccessibleName(texts::tr("Delete wallet"));
-    for (QToolButton* button : { m_add, m_edit, m_lock, m_delete })
-        button->setToolTip(button->accessibleName());
 }
 
 } // namespace kestrova

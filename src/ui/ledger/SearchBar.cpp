@@ -1,9 +1,8 @@
 #include "ui/ledger/SearchBar.h"
 
-#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
+#include "ui/TextBinder.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -33,24 +32,10 @@ SearchBar::SearchBar(TextField& filter, const QString& namePrefix, QWidget* pare
     connect(m_search, &QToolButton::clicked, this, &SearchBar::searchRequested);
     connect(m_filter, &QLineEdit::returnPressed, this, &SearchBar::searchRequested);
     connect(m_range, &QToolButton::clicked, this, &SearchBar::dateRangeRequested);
-    retranslate();
-}
-
-void SearchBar::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void SearchBar::retranslate()
-{
-    m_filter->setPlaceholderText(texts::tr("Find with label"));
-    m_filter->setAccessibleName(texts::tr("Find with label"));
-    m_search->setAccessibleName(texts::tr("Search"));
-    m_range->setAccessibleName(texts::tr("Transactions date range"));
-    for (QToolButton* button : { m_search, m_range })
-        button->setToolTip(button->accessibleName());
+    auto* texts = new TextBinder(this);
+    texts->prompt(m_filter, "Find with label");
+    texts->tool(m_search, "Search");
+    texts->tool(m_range, "Transactions date range");
 }
 
 } // namespace kestrova

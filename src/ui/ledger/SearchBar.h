@@ -21,12 +21,7 @@ signals:
     void searchRequested();
     void dateRangeRequested();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
-    void retranslate();
-
     QLineEdit* m_filter;
     QToolButton* m_search;
     QToolButton* m_range;

@@ -2,9 +2,9 @@
 
 #include "shell/Client.h"
 #include "shell/texts/Palette.h"
+#include "ui/TextBinder.h"
 #include "ui/Theme.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -13,6 +13,7 @@ namespace kestrova {
 ThemedBox::ThemedBox(Client& client, QWidget* parent)
     : QFrame(parent)
     , m_client(client)
+    , m_texts(new TextBinder(this))
 {
     setAutoFillBackground(true);
     setRole(this, role::Card);
@@ -20,7 +21,6 @@ ThemedBox::ThemedBox(Client& client, QWidget* parent)
 
 void ThemedBox::finishSetup()
 {
-    retranslate();
     restyle(Palette::forTheme(m_client.session().theme()));
     connect(&m_client.session(), &Session::themeChanged, this,
         [this](const QString& theme) { restyle(Palette::forTheme(theme)); });
@@ -39,13 +39,6 @@ void ThemedBox::restyle(const Palette& colours)
         secondary.setColor(QPalette::WindowText, colours[Palette::SecondaryText]);
         label->setPalette(secondary);
     }
-}
-
-void ThemedBox::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QFrame::changeEvent(event);
 }
 
 void ThemedBox::markSecondary(QLabel* label)

@@ -8,10 +8,11 @@ class QToolButton;
 namespace kestrova {
 
 class Client;
+class TextBinder;
 struct Palette;
 
-// A box or sub-panel of the ledger: texts re-set at each language change,
-// colours from the session's theme re-applied at each theme change.
+// A box or sub-panel of the ledger: texts bound once and set again at each
+// language change, colours from the session's theme re-applied at each theme change.
 class ThemedBox : public QFrame {
     Q_OBJECT
 public:
@@ -20,9 +21,8 @@ public:
 protected:
     // Derived constructors call it when their controls exist.
     void finishSetup();
-    virtual void retranslate() = 0;
     virtual void restyle(const Palette& palette);
-    void changeEvent(QEvent* event) override;
+    TextBinder& texts() const { return *m_texts; }
 
     QLabel* addTitle();
     QToolButton* addToolButton(const QString& objectName, const QString& glyph);
@@ -32,6 +32,7 @@ protected:
     Client& m_client;
 
 private:
+    TextBinder* m_texts;
     QList<QLabel*> m_secondary;
 };
 
