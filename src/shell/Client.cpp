@@ -149,9 +149,7 @@ void Client::loadSettings()
     m_session.priceBtcHost = file.value(kService, QStringLiteral("price_btc"), m_session.priceBtcHost);
     m_session.pricePkoinHost = file.value(kService, QStringLiteral("price_pkoin"), m_session.pricePkoinHost);
     m_session.feesBtcHost = file.value(kService, QStringLiteral("fees_btc"), m_session.feesBtcHost);
-    m_session.caFile = file.value(kService, QStringLiteral("ca_file"), m_session.caFile);
-    if (auto* curl = dynamic_cast<CurlTransport*>(m_transport.get()))
-        curl->setExtraCaFile(m_session.caFile);
+    useCaFile(file.value(kService, QStringLiteral("ca_file"), m_session.caFile));
 
     const QString theme = file.value(kColour, QStringLiteral("theme"), QStringLiteral("light"));
     if (theme == QLatin1String("dark") || theme == QLatin1String("light"))
@@ -167,6 +165,12 @@ void Client::loadSettings()
 
     emit settingsLoaded();
     m_navigator.fadeIn(view::Hello);
+}
+
+void Client::useCaFile(const QString& path)
+{
+    m_session.caFile = path;
+    m_transport->setExtraCaFile(path);
 }
 
 void Client::saveSettings()

@@ -74,6 +74,8 @@ public:
     bool startupComplete() const { return m_startupComplete; }
     void loadSettings();
     QString settingsPath() const;
+    // The extra certificate authority of the requests and the web pages.
+    void useCaFile(const QString& path);
 
     // Settings writers. Before the settings load they have nothing to write to.
     void saveSettings();

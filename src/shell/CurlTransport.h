@@ -24,7 +24,7 @@ public:
     QByteArray get(const QString& url) override;
     void abortAll() override;
 
-    void setExtraCaFile(const QString& path);
+    void setExtraCaFile(const QString& path) override;
 
 private:
     QByteArray extraCaPem();

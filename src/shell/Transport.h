@@ -21,6 +21,8 @@ public:
     virtual QByteArray get(const QString& url) = 0;
     // Makes requests in flight fail at once (used when the client closes).
     virtual void abortAll() { }
+    // The one certificate authority trusted besides the system's.
+    virtual void setExtraCaFile(const QString&) { }
 };
 
 } // namespace kestrova

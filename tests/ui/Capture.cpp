@@ -4,7 +4,6 @@
 #include "LocalService.h"
 
 #include "shell/Client.h"
-#include "shell/CurlTransport.h"
 #include "shell/Screens.h"
 #include "ui/MainWindow.h"
 
@@ -45,9 +44,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     bool ok = true;
     for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
-        auto owned = std::make_unique<CurlTransport>();
-        CurlTransport* transport = owned.get();
-        Client client(std::move(owned));
+        Client client;
         client.session().baseFolder = home.path();
         MainWindow window(client);
         window.setWebPagesEnabled(false);
@@ -59,9 +56,7 @@ int main(int argc, char** argv)
         session.mainPort = QString::number(service.mainPort());
         session.bitcoinPort = QString::number(service.bitcoinPort());
         session.pocketcoinPort = QString::number(service.pocketcoinPort());
-        // After the settings load, which points the transport at the settings' CA.
-        session.caFile = service.caFile();
-        transport->setExtraCaFile(service.caFile());
+        client.useCaFile(service.caFile());
         session.setTheme(theme);
         client.screens().continueFromWelcome();
         session.loginEmail.setText(test::LocalService::demoEmail());
