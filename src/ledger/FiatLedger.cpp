@@ -1,9 +1,9 @@
 #include "ledger/FiatLedger.h"
 
 #include "ledger/ListSupport.h"
-#include "shell/LocalTime.h"
 #include "ledger/ReplyFields.h"
 #include "shell/Client.h"
+#include "shell/LocalTime.h"
 
 #include <QScopedValueRollback>
 

@@ -1,10 +1,11 @@
 #include "ledger/KvtLedger.h"
 
 #include "ledger/ListSupport.h"
-#include "shell/LocalTime.h"
 #include "ledger/ReplyFields.h"
 #include "payments/NumberText.h"
 #include "shell/Client.h"
+#include "shell/LocalTime.h"
+#include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 
 #include <QScopedValueRollback>
@@ -123,8 +124,7 @@ void KvtLedger::GetWallets()
     int row = 0;
     m_client.onUi([&] {
         m_client.busy().RectVisFalseDo();
-        if (reply::isTokenExpired(reply))
-            m_client.tokenExpired(view::Kestrova);
+        m_client.screens().tokenExpired(reply, PanelKind::Kestrova);
         lists::read(reply, fields::kKvtWallets, m_wallets, m_client.numbers());
         m_walletModel.rebuild();
         // A deleted last wallet leaves the current number past the end.
@@ -148,8 +148,7 @@ void KvtLedger::GetAddresses(int row)
         return m_client.session().url(Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
     });
     m_client.onUi([&] {
-        if (reply::isTokenExpired(reply))
-            m_client.tokenExpired(view::Kestrova);
+        m_client.screens().tokenExpired(reply, PanelKind::Kestrova);
         lists::read(reply, fields::kKvtAddresses, m_addresses, m_client.numbers());
         m_client.busy().RectVisFalseDo();
         rebuildAddresses();

@@ -1,8 +1,8 @@
 #include "ledger/RowBuilders.h"
 
 #include "ledger/Columns.h"
-#include "shell/LocalTime.h"
 #include "payments/NumberText.h"
+#include "shell/LocalTime.h"
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"
 
