@@ -2,6 +2,11 @@
 
 namespace kestrova {
 
+RateValues Rates::values() const
+{
+    return { m_btcPerUsd, m_usdPerBtc, m_usdPerPkoin, m_pkoinPerUsd, m_kvtRate, m_btcNetworkFee, m_pkoinNetworkFee };
+}
+
 void Rates::setBtcPerUsd(double btcPerUsd)
 {
     m_btcPerUsd = btcPerUsd;

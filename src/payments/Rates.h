@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payments/Conversions.h"
+
 #include <QObject>
 
 namespace kestrova {
@@ -18,6 +20,7 @@ public:
     double kvtRate() const { return m_kvtRate; }
     double btcNetworkFee() const { return m_btcNetworkFee; }
     double pkoinNetworkFee() const { return m_pkoinNetworkFee; }
+    RateValues values() const;
 
     void setBtcPerUsd(double btcPerUsd);
     void setUsdPerPkoin(double usdPerPkoin);
