@@ -95,6 +95,48 @@ inline __attribute__((always_inline)) const QChar* find(const QChar* p, const QC
     return p;
 }
 
+// The first a or b in [p, end), or end.
+inline __attribute__((always_inline)) const QChar* findEither(const QChar* p, const QChar* end, char16_t a, char16_t b)
+{
+    for (int i = 0; i < 4 && p < end; ++i, ++p) {
+        if (p->unicode() == a || p->unicode() == b)
+            return p;
+    }
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(short(a));
+    const __m128i second = _mm_set1_epi16(short(b));
+    while (end - p >= 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, first), _mm_cmpeq_epi16(chunk, second)));
+        if (mask != 0)
+            return p + (__builtin_ctz(unsigned(mask)) >> 1);
+        p += 8;
+    }
+#endif
+    while (p < end && p->unicode() != a && p->unicode() != b)
+        ++p;
+    return p;
+}
+
+// The first c in [p, end) that stands outside a quoted string, or end. A
+// brace in a wallet name, label or comment does not end its record.
+const QChar* findOutsideStrings(const QChar* p, const QChar* end, char16_t c)
+{
+    while (true) {
+        p = findEither(p, end, u'"', c);
+        if (p >= end || p->unicode() == c)
+            return p;
+        for (++p;; p += 2) {
+            p = findEither(p, end, u'"', u'\\');
+            if (p >= end)
+                return end;
+            if (p->unicode() == u'"')
+                break;
+        }
+        ++p;
+    }
+}
+
 QStringView extract(const QChar* from, const QChar* end, Field::End kind)
 {
     if (kind == Field::TenCharacters)
@@ -164,15 +206,13 @@ int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& 
     for (size_t i = 0; i < fields.size() && i < 32; ++i)
         keys[i] = QStringView(fields[i].key);
     table.reserve(int(qMin<qsizetype>(reply.size() / 64 + 1, table.capacity())), reply.size() / 16);
-    const qsizetype lastOpen = reply.lastIndexOf(u'{');
-    const QStringView text(reply);
-    qsizetype start = 0;
+    const QChar* const end = reply.constData() + reply.size();
+    const QChar* start = reply.constData();
     int row = 1;
     while (row <= table.capacity()) {
-        const qsizetype close = text.indexOf(u'}', start);
-        const QStringView record = text.mid(start, close < 0 ? -1 : close - start);
-        scanRecord(record, fields, keys, row, table, format);
-        if (close < 0 || lastOpen < close)
+        const QChar* close = findOutsideStrings(start, end, u'}');
+        scanRecord(QStringView(start, close), fields, keys, row, table, format);
+        if (close >= end || findOutsideStrings(close + 1, end, u'{') >= end)
             break;
         start = close + 1;
         ++row;

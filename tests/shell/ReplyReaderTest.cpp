@@ -156,3 +156,36 @@ TEST(RecordScan, RecordWithoutKeyEndsTheRows)
     reply::scanRecords(QStringLiteral(R"([{"id":1},{"payment_id":"x"},{"id":3}])"), kHistory, table, kDot);
     EXPECT_EQ(table.rowCount(), 1);
 }
+
+TEST(RecordScan, BracesInsideQuotedTextsKeepTheirRecord)
+{
+    const struct {
+        const char* name;
+        const char* displayName;
+    } cases[] = {
+        { "closing brace", "Rent }" },
+        { "opening brace", "{ Trip" },
+        { "both, with an escaped quote", R"(a \"}\" {b)" },
+        { "escaped backslash before the closing quote", R"(x \\)" },
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral(R"([{"id":1,"wallet_display_name":")") + QString::fromUtf8(c.displayName)
+            + QStringLiteral(R"(","amount":"5.00","utime":1700000000},)")
+            + QStringLiteral(R"({"id":2,"wallet_display_name":"Main","amount":"7.00","utime":1700000001}])");
+        TextTable table(4, 10);
+        EXPECT_EQ(reply::scanRecords(text, kWallets, table, kDot), 2) << c.name;
+        EXPECT_EQ(table.rowCount(), 2) << c.name;
+        EXPECT_EQ(table.text(1, 2), QStringLiteral("5.00")) << c.name;
+        EXPECT_EQ(table.text(1, 3), QStringLiteral("1700000000")) << c.name;
+        EXPECT_EQ(table.text(2, 1), QStringLiteral("Main")) << c.name;
+        EXPECT_EQ(table.text(2, 2), QStringLiteral("7.00")) << c.name;
+    }
+}
+
+TEST(RecordScan, OpeningBraceInTheLastRecordsTextAddsNoRecord)
+{
+    TextTable table(4, 10);
+    const QString text = QStringLiteral(R"([{"id":1,"payment_id":"{x"}])");
+    EXPECT_EQ(reply::scanRecords(text, kHistory, table, kDot), 1);
+    EXPECT_EQ(table.rowCount(), 1);
+}
