@@ -52,6 +52,7 @@ BannerView::BannerView(Banner& banner, QWidget* parent)
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->installEventFilter(this);
     m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("ButtonBannerOk"));
     texts->text(m_ok, "OK");
@@ -118,6 +119,14 @@ void BannerView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     m_banner.dismiss();
+}
+
+bool BannerView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text stays selectable for copying; a tap on it dismisses like a tap beside it.
+    if (watched == m_text && event->type() == QEvent::MouseButtonRelease && !m_text->hasSelectedText())
+        m_banner.dismiss();
+    return QWidget::eventFilter(watched, event);
 }
 
 SpinnerView::SpinnerView(Busy& busy, QWidget* parent)

@@ -3,7 +3,7 @@
 #include "account/Account.h"
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
-#include "shell/Client.h"
+#include "app/App.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
@@ -43,12 +43,12 @@ protected:
     {
         auto transport = std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); });
         m_transport = transport.get();
-        m_client = std::make_unique<Client>(std::move(transport));
+        m_client = std::make_unique<App>(std::move(transport));
         m_client->session().baseFolder = m_dir.path();
-        m_window = std::make_unique<MainWindow>(*m_client);
+        m_window = std::make_unique<MainWindow>(m_client->windowParts());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startupComplete(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startup().isComplete(); }, 2000));
         settle();
     }
 
@@ -82,10 +82,11 @@ protected:
     }
 
     Screens& screens() { return m_client->screens(); }
+    QrDisplay& qr() { return m_client->qr(); }
 
     QTemporaryDir m_dir;
     test::FakeTransport* m_transport = nullptr;
-    std::unique_ptr<Client> m_client;
+    std::unique_ptr<App> m_client;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -137,7 +138,7 @@ TEST_F(PanelsTest, LanguageChangeWithASubPanelOpenKeepsFieldsAndListPositions)
     screens().continueFromWelcome();
     screens().RectKestrovaVisible();
     m_client->navigator().fadeIn(view::SendKvt);
-    m_client->toolbarPositionChosen(1);
+    m_client->settings().toolbarPositionChosen(1);
     screens().themeChosen(1);
     settle();
     auto* amount = findIn<QLineEdit>(view::SendKvt, QStringLiteral("EditAmount"));
@@ -157,7 +158,7 @@ TEST_F(PanelsTest, LanguageChangeWithASubPanelOpenKeepsFieldsAndListPositions)
     EXPECT_EQ(position->itemText(0), QStringLiteral("Oberes Bedienfeld"));
     EXPECT_EQ(theme->currentIndex(), 1);
     EXPECT_EQ(theme->itemText(1), QStringLiteral("Lichtthema"));
-    EXPECT_EQ(m_client->toolbarPosition.index(), 1);
+    EXPECT_EQ(m_client->settings().toolbarPosition.index(), 1);
     EXPECT_TRUE(m_client->navigator().isShown(view::SendKvt));
     QFont marked = find<QAbstractButton>(QStringLiteral("ButtonLanguageDE"))->font();
     EXPECT_TRUE(marked.bold() && marked.underline());
@@ -280,7 +281,7 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     EXPECT_EQ(m_window->hello()->page()->view(), nullptr);
     EXPECT_EQ(m_window->hello()->page()->pageUrl(),
         QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html"));
-    screens().languageChosen(QStringLiteral("&language=de"));
+    screens().languageChosen(QStringLiteral("de"));
     screens().openPage(Page::Privacy);
     settle();
     EXPECT_EQ(m_window->browser()->page()->pageUrl(),
@@ -308,7 +309,7 @@ TEST_F(PanelsTest, ConfirmationDialogsAreNamedAfterTheirHandler)
 
 TEST_F(PanelsTest, QrPanelDrawsTheShownText)
 {
-    screens().qr().ShowQR(QStringLiteral("kestrova:kvx1example"), QStringLiteral("rent"));
+    qr().ShowQR(QStringLiteral("kestrova:kvx1example"), QStringLiteral("rent"));
     settle();
     auto* area = findIn<QrArea>(view::QrCode, QStringLiteral("PaintBoxQR"));
     ASSERT_NE(area, nullptr);
@@ -316,4 +317,17 @@ TEST_F(PanelsTest, QrPanelDrawsTheShownText)
     EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrAddress"))->text(),
         QStringLiteral("kestrova:kvx1example"));
     EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrCaption"))->text(), QStringLiteral("rent"));
+}
+
+TEST_F(PanelsTest, TapOnTheBannersTextDismissesIt)
+{
+    Navigator& navigator = m_client->navigator();
+    auto* text = find<QLabel>(QStringLiteral("LabelBanner"));
+    ASSERT_NE(text, nullptr);
+    m_client->banner().show(QStringLiteral("Successfully!"), 3, 100);
+    navigator.finishFades();
+    ASSERT_TRUE(navigator.isShown(view::Banner));
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    navigator.finishFades();
+    EXPECT_FALSE(navigator.isVisible(view::Banner));
 }
