@@ -1,6 +1,13 @@
 #include "account/Account.h"
 
-#include "shell/Client.h"
+#include "shell/Dialogs.h"
+#include "shell/Feedback.h"
+#include "shell/Forms.h"
+#include "shell/Navigator.h"
+#include "shell/Requests.h"
+#include "shell/ServiceInfo.h"
+#include "shell/Session.h"
+#include "shell/SettingsFile.h"
 #include "shell/LocalTime.h"
 #include "shell/ReplyReader.h"
 #include "shell/texts/Texts.h"
@@ -24,18 +31,39 @@ constexpr char16_t kRefused[] = u":/?#[]@!$&`()*+,;=\\% \"";
 
 } // namespace
 
-Account::Account(Client& client)
-    : QObject(&client)
-    , m_client(client)
+Account::Account(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
+    Dialogs& dialogs, SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_requests(requests)
+    , m_busy(busy)
+    , m_navigator(navigator)
+    , m_banner(banner)
+    , m_dialogs(dialogs)
+    , m_forms(forms)
+    , m_settings(settings)
+    , m_serviceInfo(serviceInfo)
 {
+}
+
+void Account::SettSignin()
+{
+    m_navigator.show(view::Wait);
+    m_requests.start([this] {
+        bool needSettings = false;
+        m_requests.onUi([&] { needSettings = m_serviceInfo.needsSettings(); });
+        if (needSettings)
+            m_serviceInfo.Settings();
+        SignIn();
+    });
 }
 
 void Account::passwordEntered()
 {
-    const Session& session = m_client.session();
+    const Session& session = m_session;
     if (!session.loginEmail.isEmpty() && session.loginPassword.text() != QLatin1String(" ")) {
-        m_client.busy().ShowArc1();
-        m_client.SettSignin();
+        m_busy.ShowArc1();
+        SettSignin();
     } else {
         passwordPromptCorrect.setValue(true);
     }
@@ -45,26 +73,26 @@ void Account::SignIn()
 {
     QString reply;
     bool filled = false;
-    m_client.onUi([&] {
-        const Session& session = m_client.session();
+    m_requests.onUi([&] {
+        const Session& session = m_session;
         filled = !session.loginEmail.isEmpty() && !session.loginPassword.isEmpty();
     });
     if (filled)
-        reply = m_client.request([this] { return m_client.session().url(Op::SignIn); });
-    m_client.onUi([&] {
+        reply = m_requests.get([this] { return m_session.url(Op::SignIn); });
+    m_requests.onUi([&] {
         readSignInReply(reply);
-        m_client.busy().RectVisFalseDo();
+        m_busy.RectVisFalseDo();
     });
 }
 
 void Account::readSignInReply(const QString& reply)
 {
     if (reply.isEmpty() || reply == QLatin1String(kRefusedSignIn)) {
-        m_client.banner().show(texts::tr("The username or password entered is incorrect."), 4, 100);
-        m_client.hideWait();
+        m_banner.show(texts::tr("The username or password entered is incorrect."), 4, 100);
+        m_navigator.hide(view::Wait);
         return;
     }
-    Session& session = m_client.session();
+    Session& session = m_session;
     UserRecord& user = session.user;
     user.id = reply::value(reply, u"id");
     user.name = reply::value(reply, u"name");
@@ -78,8 +106,8 @@ void Account::readSignInReply(const QString& reply)
     if (user.activation != QLatin1String("Y"))
         return;
 
-    m_client.navigator().fadeOut(view::Account);
-    m_client.navigator().show(view::ToolBar);
+    m_navigator.fadeOut(view::Account);
+    m_navigator.show(view::ToolBar);
     profile.name.setText(user.name);
     QString email = user.email;
     email.replace(u'$', u'@');
@@ -88,21 +116,21 @@ void Account::readSignInReply(const QString& reply)
     profile.newPasswordAgain.clear();
     profile.iban.setText(user.iban);
     profile.holdersName.setText(user.holdersName);
-    m_client.forms().withdrawalIban.setText(user.iban);
-    m_client.forms().withdrawalHolder.setText(user.holdersName);
+    m_forms.withdrawalIban.setText(user.iban);
+    m_forms.withdrawalHolder.setText(user.holdersName);
     emit signedIn();
 }
 
 void Account::showRegistrationForm()
 {
-    m_client.navigator().fadeOut(view::SignInForm);
-    m_client.navigator().fadeIn(view::RegistrationForm);
+    m_navigator.fadeOut(view::SignInForm);
+    m_navigator.fadeIn(view::RegistrationForm);
 }
 
 void Account::showSignInForm()
 {
-    m_client.navigator().fadeOut(view::RegistrationForm);
-    m_client.navigator().fadeIn(view::SignInForm);
+    m_navigator.fadeOut(view::RegistrationForm);
+    m_navigator.fadeIn(view::SignInForm);
 }
 
 QString Account::refusedCharactersMessage()
@@ -133,26 +161,26 @@ void Account::registrationClicked()
 {
     const QString password = registration.password.text();
     if (password != registration.passwordAgain.text()) {
-        m_client.banner().show(texts::tr("Passwords do not match."), 3, 100);
+        m_banner.show(texts::tr("Passwords do not match."), 3, 100);
         return;
     }
     if (hasRefusedCharacter(password)) {
-        m_client.banner().show(refusedCharactersMessage(), 10, 200);
+        m_banner.show(refusedCharactersMessage(), 10, 200);
         return;
     }
     const QString email = registration.email.text();
     if (!email.contains(u'@') || email.size() <= 6) {
-        m_client.banner().show(texts::tr("Enter the correct E-mail."), 3, 100);
+        m_banner.show(texts::tr("Enter the correct E-mail."), 3, 100);
         return;
     }
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this] { Registration(); });
+    m_busy.ShowArc1();
+    m_requests.start([this] { Registration(); });
 }
 
 void Account::Registration()
 {
-    const QString reply = m_client.request([this] {
-        const Session& session = m_client.session();
+    const QString reply = m_requests.get([this] {
+        const Session& session = m_session;
         return session.url(Op::Registration,
             {
                 { "name", registration.name.text() },
@@ -164,64 +192,64 @@ void Account::Registration()
     });
     if (reply.isEmpty())
         return;
-    m_client.onUi([&] { readRegistrationReply(reply); });
+    m_requests.onUi([&] { readRegistrationReply(reply); });
 }
 
 void Account::readRegistrationReply(const QString& reply)
 {
     const QString email = registration.email.text();
-    m_client.saveAfterRegistration(email);
-    m_client.session().loginEmail.setText(email);
-    m_client.session().loginPassword.setText(registration.password.text());
+    m_settings.saveAfterRegistration(email);
+    m_session.loginEmail.setText(email);
+    m_session.loginPassword.setText(registration.password.text());
     emit registered();
     if (reply.size() <= kShortReply)
-        m_client.banner().show(reply, 3, 100);
+        m_banner.show(reply, 3, 100);
     else
-        m_client.dialogs().inform(reply);
-    m_client.busy().RectVisFalseDo();
+        m_dialogs.inform(reply);
+    m_busy.RectVisFalseDo();
 }
 
 void Account::forgotPassword()
 {
-    m_client.dialogs().confirm(texts::tr("Do you really want to get a new password?"), QStringLiteral("OnPassDialog"),
+    m_dialogs.confirm(texts::tr("Do you really want to get a new password?"), QStringLiteral("OnPassDialog"),
         [this] {
-            m_client.busy().ShowArc1();
-            m_client.tasks().start([this] { PassYes(); });
+            m_busy.ShowArc1();
+            m_requests.start([this] { PassYes(); });
         });
 }
 
 void Account::PassYes()
 {
-    const QString reply = m_client.request([this] { return m_client.session().url(Op::SendPass); });
+    const QString reply = m_requests.get([this] { return m_session.url(Op::SendPass); });
     if (reply.isEmpty())
         return;
-    m_client.onUi([&] {
-        m_client.busy().RectVisFalseDo();
-        m_client.dialogs().inform(reply);
+    m_requests.onUi([&] {
+        m_busy.RectVisFalseDo();
+        m_dialogs.inform(reply);
     });
 }
 
 void Account::applyProfile()
 {
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this] { UpdateUserInfo(); });
-    m_client.navigator().fadeOut(view::Settings);
+    m_busy.ShowArc1();
+    m_requests.start([this] { UpdateUserInfo(); });
+    m_navigator.fadeOut(view::Settings);
 }
 
 void Account::UpdateUserInfo()
 {
     bool differ = false;
-    m_client.onUi([&] {
+    m_requests.onUi([&] {
         differ = profile.newPassword.text() != profile.newPasswordAgain.text() || profile.newPassword.isEmpty();
         if (differ) {
-            m_client.busy().RectVisFalseDo();
-            m_client.dialogs().inform(texts::tr("Passwords do not match."));
+            m_busy.RectVisFalseDo();
+            m_dialogs.inform(texts::tr("Passwords do not match."));
         }
     });
     if (differ)
         return;
-    const QString reply = m_client.request([this] {
-        return m_client.session().url(Op::UpdateUser,
+    const QString reply = m_requests.get([this] {
+        return m_session.url(Op::UpdateUser,
             {
                 { "new_name", profile.name.text() },
                 { "new_email", profile.email.text() },
@@ -230,35 +258,35 @@ void Account::UpdateUserInfo()
                 { "holders_name", profile.holdersName.text() },
             });
     });
-    m_client.onUi([&] {
-        m_client.busy().RectVisFalseDo();
+    m_requests.onUi([&] {
+        m_busy.RectVisFalseDo();
         if (reply.contains(QLatin1String("success")))
-            m_client.navigator().fadeOut(view::Settings);
-        m_client.dialogs().inform(reply);
+            m_navigator.fadeOut(view::Settings);
+        m_dialogs.inform(reply);
     });
 }
 
 void Account::deleteAccount()
 {
-    m_client.dialogs().confirm(
+    m_dialogs.confirm(
         texts::tr("Do you really want to delete an account?"), QStringLiteral("OnDelDialog"), [this] { OnDelDialog(); });
 }
 
 void Account::OnDelDialog()
 {
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this] { DelAccountYes(); });
-    m_client.busy().RectVisFalseDo();
+    m_busy.ShowArc1();
+    m_requests.start([this] { DelAccountYes(); });
+    m_busy.RectVisFalseDo();
 }
 
 void Account::DelAccountYes()
 {
-    const QString reply = m_client.request([this] { return m_client.session().url(Op::Delete); });
+    const QString reply = m_requests.get([this] { return m_session.url(Op::Delete); });
     if (reply.isEmpty())
         return;
-    m_client.onUi([&] {
-        m_client.busy().RectVisFalseDo();
-        m_client.banner().show(reply, 3, 100);
+    m_requests.onUi([&] {
+        m_busy.RectVisFalseDo();
+        m_banner.show(reply, 3, 100);
     });
 }
 

@@ -6,14 +6,23 @@
 
 namespace kestrova {
 
-class Client;
+class Banner;
+class Busy;
+class Dialogs;
+class Navigator;
+class Requests;
+class ServiceInfo;
+class Session;
+class SettingsFile;
+struct SharedForms;
 
 // Sign-in, registration, password recovery, profile update and account
 // deletion, with the fields of the forms they read.
 class Account : public QObject {
     Q_OBJECT
 public:
-    explicit Account(Client& client);
+    Account(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+        SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent = nullptr);
 
     // The settings panel (profile).
     struct ProfileForm {
@@ -44,6 +53,9 @@ public:
     // password is a single blank.
     void passwordEntered();
 
+    // `SettSignin`: wait overlay, then on one task `Settings` (until the
+    // service settings have been read once) and `SignIn`.
+    void SettSignin();
     // `SignIn`, on the sign-in task: sends the request when both log-in fields
     // are filled, then reads the reply on the user-interface thread.
     void SignIn();
@@ -85,7 +97,15 @@ signals:
     void registered();
 
 private:
-    Client& m_client;
+    Session& m_session;
+    Requests& m_requests;
+    Busy& m_busy;
+    Navigator& m_navigator;
+    Banner& m_banner;
+    Dialogs& m_dialogs;
+    SharedForms& m_forms;
+    SettingsFile& m_settings;
+    ServiceInfo& m_serviceInfo;
 };
 
 } // namespace kestrova

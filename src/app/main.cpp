@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/Client.h"
+#include "app/App.h"
 #include "ui/MainWindow.h"
 
 #include <unistd.h>
@@ -18,8 +18,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova Bank Wallet"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova Bank"));
-    kestrova::Client client;
-    kestrova::MainWindow window(client);
+    kestrova::App core;
+    kestrova::MainWindow window(core.windowParts());
     window.show();
     return app.exec();
 }

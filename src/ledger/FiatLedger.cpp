@@ -2,80 +2,74 @@
 
 #include "ledger/ListSupport.h"
 #include "ledger/ReplyFields.h"
-#include "shell/Client.h"
-#include "shell/LocalTime.h"
-
-#include <QScopedValueRollback>
+#include "shell/Feedback.h"
+#include "shell/Forms.h"
+#include "shell/Navigator.h"
+#include "shell/Requests.h"
+#include "shell/Session.h"
 
 namespace kestrova {
 
-FiatLedger::FiatLedger(Client& client)
-    : m_client(client)
+FiatLedger::FiatLedger(
+    Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_requests(requests)
+    , m_busy(busy)
+    , m_navigator(navigator)
+    , m_forms(forms)
     , m_historyModel(rows::Kind::Fiat, m_history)
 {
-    m_historyModel.setContextSource([this] { return lists::rowContext(m_client.session()); });
-    connect(&m_client.session(), &Session::themeChanged, &m_historyModel, &ListModel::restyle);
-    connect(&dateTo, &DateTimeField::changed, this, [this](const QDateTime& to) { dateFrom.setValue(to.addDays(-93)); });
-    for (DateTimeField* field : { &dateFrom, &dateTo }) {
-        connect(field, &DateTimeField::changed, this, [this] {
-            if (!m_settingRange)
-                m_rangeFollowsClock = false;
-        });
+    m_historyModel.setContextSource([this] { return lists::rowContext(m_session); });
+    connect(&m_session, &Session::themeChanged, &m_historyModel, &ListModel::restyle);
+    for (QTimer* timer : { &m_openSend, &m_openCoinSend }) {
+        timer->setInterval(2000);
+        timer->setSingleShot(true);
     }
-    connect(&m_client.timers().openSend, &QTimer::timeout, this, &FiatLedger::openSendPanel);
-    connect(&m_client.timers().openCoinSend, &QTimer::timeout, this, &FiatLedger::openCoinSendPanel);
-    connect(&m_client, &Client::startupDefaultsApplied, this, &FiatLedger::resetDateRange);
+    connect(&m_openSend, &QTimer::timeout, this, &FiatLedger::openSendPanel);
+    connect(&m_openCoinSend, &QTimer::timeout, this, &FiatLedger::openCoinSendPanel);
 }
 
 FiatLedger::~FiatLedger() = default;
 
 TextField& FiatLedger::labelFilter()
 {
-    return m_client.forms().fiatSearch;
+    return m_forms.fiatSearch;
 }
 
-void FiatLedger::resetDateRange()
+void FiatLedger::cancelPendingSendForm()
 {
-    setRange(QDateTime::currentDateTime());
-    m_rangeFollowsClock = true;
-}
-
-void FiatLedger::setRange(const QDateTime& to)
-{
-    const QScopedValueRollback setting(m_settingRange, true);
-    dateTo.setValue(to);
-    dateFrom.setValue(to.addDays(-93));
+    m_openSend.stop();
+    m_openCoinSend.stop();
 }
 
 void FiatLedger::GetFiatTransactions()
 {
     NumberFormat numbers;
-    const QString reply = m_client.request([&] {
-        numbers = m_client.numbers();
-        if (m_rangeFollowsClock)
-            setRange(QDateTime::currentDateTime());
+    const QString reply = m_requests.get([&] {
+        numbers = m_session.numbers();
+        range.update();
         // The whole To day is asked for.
-        return m_client.session().url(Op::FiatPayments,
-            { { "comment", labelFilter().text() },
-                { "utime_from", QString::number(localtime::toUnixSeconds(dateFrom.value())) },
-                { "utime_to", QString::number(localtime::toUnixSeconds(dateTo.value().addDays(1))) } });
+        return m_session.url(Op::FiatPayments,
+            { { "comment", labelFilter().text() }, { "utime_from", QString::number(range.fromSeconds()) },
+                { "utime_to", QString::number(range.toSeconds() + 24 * 60 * 60) } });
     });
     // Each read fills a table of its own; the last to finish is shown.
     TextTable table(column::fiat::Count, 10000);
     lists::read(reply, fields::kFiatHistory, table, numbers);
-    m_client.onUi([&] {
+    m_requests.onUi([&] {
         m_history = std::move(table);
         m_historyModel.rebuild();
-        m_client.busy().RectVisFalseDo();
+        m_busy.RectVisFalseDo();
     });
 }
 
 void FiatLedger::GetScheduledPayments()
 {
     NumberFormat numbers;
-    const QString reply = m_client.request([&] {
-        numbers = m_client.numbers();
-        return m_client.session().url(Op::ScheduledPayments);
+    const QString reply = m_requests.get([&] {
+        numbers = m_session.numbers();
+        return m_session.url(Op::ScheduledPayments);
     });
     // A payment already filled in must not reopen the send form at every read.
     ScheduledPayment payment;
@@ -85,19 +79,18 @@ void FiatLedger::GetScheduledPayments()
         payment = { table.text(last, column::scheduled::Address), table.text(last, column::scheduled::Amount),
             table.text(last, column::scheduled::Description), table.text(last, column::scheduled::Currency) };
     }
-    m_client.onUi([&] {
+    m_requests.onUi([&] {
         m_scheduled = payment;
         if (!(payment == m_offered))
             fillSendForm();
         m_offered = payment;
-        m_client.busy().RectVisFalseDo();
+        m_busy.RectVisFalseDo();
     });
 }
 
 void FiatLedger::fillSendForm()
 {
-    SharedForms& forms = m_client.forms();
-    Timers& timers = m_client.timers();
+    SharedForms& forms = m_forms;
     struct Target {
         QLatin1String currency;
         const QString& panel;
@@ -107,15 +100,15 @@ void FiatLedger::fillSendForm()
         TextField& amount;
     };
     const Target targets[] = {
-        { QLatin1String("BTC"), view::Bitcoin, timers.openCoinSend, forms.sendBtcComment, forms.sendBtcAddress,
+        { QLatin1String("BTC"), view::Bitcoin, m_openCoinSend, forms.sendBtcComment, forms.sendBtcAddress,
             forms.sendBtcAmount },
-        { QLatin1String("KVT"), view::Kestrova, timers.openSend, forms.sendKvtComment, forms.sendKvtAddress,
+        { QLatin1String("KVT"), view::Kestrova, m_openSend, forms.sendKvtComment, forms.sendKvtAddress,
             forms.sendKvtAmount },
     };
     for (const Target& target : targets) {
         if (m_scheduled.currency != target.currency)
             continue;
-        if (!m_client.navigator().isVisible(target.panel))
+        if (!m_navigator.isVisible(target.panel))
             emit openPanelRequested(target.panel);
         target.timer.start();
         QString amount = m_scheduled.amount;
@@ -128,7 +121,7 @@ void FiatLedger::fillSendForm()
 
 void FiatLedger::openSendPanel()
 {
-    Navigator& navigator = m_client.navigator();
+    Navigator& navigator = m_navigator;
     const auto open = [&](const QString& panel, const QString& sendPanel) {
         if (navigator.isVisible(panel) && !navigator.isVisible(sendPanel))
             navigator.fadeIn(sendPanel);
@@ -140,7 +133,7 @@ void FiatLedger::openSendPanel()
 
 void FiatLedger::openCoinSendPanel()
 {
-    Navigator& navigator = m_client.navigator();
+    Navigator& navigator = m_navigator;
     if (navigator.isVisible(view::Bitcoin))
         navigator.fadeIn(view::SendBtc);
     if (navigator.isVisible(view::Pocketcoin))
@@ -149,23 +142,23 @@ void FiatLedger::openCoinSendPanel()
 
 void FiatLedger::search()
 {
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this] { GetFiatTransactions(); });
+    m_busy.ShowArc1();
+    m_requests.start([this] { GetFiatTransactions(); });
 }
 
 void FiatLedger::openDateRange()
 {
-    m_client.navigator().fadeIn(view::FiatDateRange);
+    m_navigator.fadeIn(view::FiatDateRange);
 }
 
 void FiatLedger::openWithdrawal()
 {
-    m_client.navigator().fadeIn(view::Withdrawal);
+    m_navigator.fadeIn(view::Withdrawal);
 }
 
 void FiatLedger::openBuyKvt()
 {
-    m_client.navigator().fadeIn(view::BuyKvt);
+    m_navigator.fadeIn(view::BuyKvt);
 }
 
 } // namespace kestrova

@@ -2,30 +2,36 @@
 
 #include "ledger/Columns.h"
 #include "ledger/ListModel.h"
+#include "shell/DateRange.h"
 #include "shell/Field.h"
 #include "shell/TextTable.h"
 
 #include <QObject>
+#include <QTimer>
 
 namespace kestrova {
 
-class Client;
+class Busy;
+class Navigator;
+class Requests;
+class Session;
+struct SharedForms;
 
 // The fiat panel's banking history and the scheduled payment that fills in a
 // send form.
 class FiatLedger : public QObject {
     Q_OBJECT
 public:
-    explicit FiatLedger(Client& client);
+    FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
+        QObject* parent = nullptr);
     ~FiatLedger() override;
 
     const TextTable& history() const { return m_history; }
     ListModel& historyModel() { return m_historyModel; }
 
-    // The banking history's range; "Find with label" is the shared form's
-    // fiat search field.
-    DateTimeField dateFrom;
-    DateTimeField dateTo;
+    // The banking history's range, the last 93 days by default; "Find with
+    // label" is the shared form's fiat search field.
+    DateRange range { 93 };
     TextField& labelFilter();
 
     struct ScheduledPayment {
@@ -47,29 +53,31 @@ public:
     void openWithdrawal();
     void openBuyKvt();
 
-    // The range at start: the last 93 days up to now. It follows the clock at
-    // each read until the user sets a date.
-    void resetDateRange();
-    bool rangeFollowsClock() const { return m_rangeFollowsClock; }
+    // A scheduled payment's send form opens 2 s after it was filled.
+    bool sendFormPending() const { return m_openSend.isActive() || m_openCoinSend.isActive(); }
+    void cancelPendingSendForm();
 
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
     void openPanelRequested(const QString& view);
 
 private:
-    void setRange(const QDateTime& to);
     void fillSendForm();
     void openSendPanel();
     void openCoinSendPanel();
 
-    Client& m_client;
+    Session& m_session;
+    Requests& m_requests;
+    Busy& m_busy;
+    Navigator& m_navigator;
+    SharedForms& m_forms;
+    QTimer m_openSend;
+    QTimer m_openCoinSend;
     TextTable m_history { column::fiat::Count, 10000 };
     ListModel m_historyModel;
     ScheduledPayment m_scheduled;
     // The payment whose send form was last opened: it is not opened again.
     ScheduledPayment m_offered;
-    bool m_settingRange = false;
-    bool m_rangeFollowsClock = true;
 };
 
 } // namespace kestrova

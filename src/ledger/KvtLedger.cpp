@@ -3,9 +3,14 @@
 #include "ledger/ListSupport.h"
 #include "ledger/ReplyFields.h"
 #include "payments/NumberText.h"
-#include "shell/Client.h"
+#include "shell/Dialogs.h"
+#include "shell/Feedback.h"
 #include "shell/LocalTime.h"
-#include "shell/Screens.h"
+#include "shell/Navigator.h"
+#include "shell/Notifier.h"
+#include "shell/Requests.h"
+#include "shell/Session.h"
+#include "shell/TokenExpiry.h"
 #include "shell/texts/Texts.h"
 
 #include <QScopedValueRollback>
@@ -16,17 +21,26 @@ namespace wallet = column::kvtWallet;
 namespace address = column::kvtAddress;
 namespace history = column::kvtHistory;
 
-KvtLedger::KvtLedger(Client& client)
-    : m_client(client)
+KvtLedger::KvtLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
+    Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_requests(requests)
+    , m_busy(busy)
+    , m_navigator(navigator)
+    , m_banner(banner)
+    , m_dialogs(dialogs)
+    , m_notifier(notifier)
+    , m_expiry(expiry)
     , m_walletModel(rows::Kind::KvtWallet, m_wallets)
     , m_addressModel(rows::Kind::KvtAddress, m_addresses)
     , m_historyModel(rows::Kind::KvtHistory, m_history)
     , m_addressSelection(&m_addressModel)
 {
-    const auto context = [this] { return lists::rowContext(m_client.session()); };
+    const auto context = [this] { return lists::rowContext(m_session); };
     for (ListModel* model : { &m_walletModel, &m_addressModel, &m_historyModel }) {
         model->setContextSource(context);
-        connect(&m_client.session(), &Session::themeChanged, model, &ListModel::restyle);
+        connect(&m_session, &Session::themeChanged, model, &ListModel::restyle);
     }
     for (int list = 0; list < WalletListCount; ++list) {
         m_walletSelections[list] = std::make_unique<QItemSelectionModel>(&m_walletModel);
@@ -39,45 +53,25 @@ KvtLedger::KvtLedger(Client& client)
     m_addressBoxHeight = rows::kvtAddressBoxHeight(0);
     m_historyBoxHeight = rows::historyBoxHeight(0);
 
-    connect(&dateTo, &DateTimeField::changed, this, [this](const QDateTime& to) { dateFrom.setValue(to.addDays(-31)); });
-    for (DateTimeField* field : { &dateFrom, &dateTo }) {
-        connect(field, &DateTimeField::changed, this, [this] {
-            if (m_settingRange)
-                return;
-            m_rangeFollowsClock = false;
-            // A transaction that only moved to the top under another range is not new.
-            forgetNewest();
-        });
-    }
+    // A transaction that only moved to the top under another range or label is not new.
+    connect(&range, &DateRange::userChanged, this, &KvtLedger::forgetNewest);
     connect(&labelFilter, &TextField::changed, this, &KvtLedger::forgetNewest);
 
-    connect(&m_client.timers().listSync, &QTimer::timeout, this, &KvtLedger::syncLists);
-    connect(&m_client, &Client::startupDefaultsApplied, this, &KvtLedger::resetDateRange);
+    m_listSync.setInterval(100);
+    m_listSync.setSingleShot(true);
+    connect(&m_listSync, &QTimer::timeout, this, &KvtLedger::syncLists);
 }
 
 KvtLedger::~KvtLedger() = default;
 
-void KvtLedger::resetDateRange()
-{
-    setRange(QDateTime::currentDateTime());
-    m_rangeFollowsClock = true;
-}
-
-void KvtLedger::setRange(const QDateTime& to)
-{
-    const QScopedValueRollback setting(m_settingRange, true);
-    dateTo.setValue(to);
-    dateFrom.setValue(to.addDays(-31));
-}
-
 int KvtLedger::currentWallet() const
 {
-    return m_client.session().selectedWallet(Coin::Kvt);
+    return m_session.selectedWallet(Coin::Kvt);
 }
 
 int KvtLedger::currentAddress() const
 {
-    return m_client.session().selectedAddress(Coin::Kvt);
+    return m_session.selectedAddress(Coin::Kvt);
 }
 
 bool KvtLedger::hasWallet() const
@@ -113,30 +107,33 @@ QString KvtLedger::currentAddressText() const
 QString KvtLedger::availableText(int row) const
 {
     const QString balance = m_wallets.text(row, wallet::Balance);
-    const NumberFormat& numbers = m_client.numbers();
+    const NumberFormat& numbers = m_session.numbers();
     const auto value = numbers.read(balance);
     return (value ? number::plain(number::cents(*value), numbers) : balance) + QStringLiteral(" KVT");
 }
 
 void KvtLedger::GetWallets()
 {
-    const QString reply = m_client.request([this] { return m_client.session().url(Op::KvtWallets); });
+    const QString reply = m_requests.get([this] { return m_session.url(Op::KvtWallets); });
     int row = 0;
-    m_client.onUi([&] {
-        m_client.busy().RectVisFalseDo();
-        m_client.screens().tokenExpired(reply, PanelKind::Kestrova);
-        lists::read(reply, fields::kKvtWallets, m_wallets, m_client.numbers());
+    m_requests.onUi([&] {
+        m_busy.RectVisFalseDo();
+        m_expiry.check(reply, view::Kestrova);
+        lists::read(reply, fields::kKvtWallets, m_wallets, m_session.numbers());
         m_walletModel.rebuild();
         // A deleted last wallet leaves the current number past the end.
         const int count = m_wallets.rowCount();
         if (count > 0 && currentWallet() > count)
-            m_client.session().setSelectedWallet(Coin::Kvt, count);
-        m_client.timers().listSync.start();
+            m_session.setSelectedWallet(Coin::Kvt, count);
+        m_listSync.start();
         emit currentWalletChanged();
-        if (count > 0)
+        if (count > 0) {
             row = currentWallet();
-        else
+        } else {
             showNoWallet();
+            // No history read follows to take the wait overlay away.
+            m_navigator.hide(view::Wait);
+        }
     });
     if (row > 0)
         GetAddresses(row);
@@ -144,13 +141,13 @@ void KvtLedger::GetWallets()
 
 void KvtLedger::GetAddresses(int row)
 {
-    const QString reply = m_client.request([this, row] {
-        return m_client.session().url(Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
+    const QString reply = m_requests.get([this, row] {
+        return m_session.url(Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
     });
-    m_client.onUi([&] {
-        m_client.screens().tokenExpired(reply, PanelKind::Kestrova);
-        lists::read(reply, fields::kKvtAddresses, m_addresses, m_client.numbers());
-        m_client.busy().RectVisFalseDo();
+    m_requests.onUi([&] {
+        m_expiry.check(reply, view::Kestrova);
+        lists::read(reply, fields::kKvtAddresses, m_addresses, m_session.numbers());
+        m_busy.RectVisFalseDo();
         rebuildAddresses();
     });
     GetTransactions(row);
@@ -158,21 +155,19 @@ void KvtLedger::GetAddresses(int row)
 
 void KvtLedger::GetTransactions(int row)
 {
-    const QString reply = m_client.request([this, row] {
-        // Transactions that arrive while the client runs stay inside the default range.
-        if (m_rangeFollowsClock)
-            setRange(QDateTime::currentDateTime());
-        return m_client.session().url(Op::KvtTransactions,
+    const QString reply = m_requests.get([this, row] {
+        range.update();
+        return m_session.url(Op::KvtTransactions,
             { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },
-                { "utime_from", QString::number(localtime::toUnixSeconds(dateFrom.value())) },
-                { "utime_to", QString::number(localtime::toUnixSeconds(dateTo.value())) } });
+                { "utime_from", QString::number(range.fromSeconds()) },
+                { "utime_to", QString::number(range.toSeconds()) } });
     });
-    m_client.onUi([&] {
-        lists::read(reply, fields::kKvtHistory, m_history, m_client.numbers());
+    m_requests.onUi([&] {
+        lists::read(reply, fields::kKvtHistory, m_history, m_session.numbers());
         rebuildHistory();
-        m_client.busy().RectVisFalseDo();
-        m_client.hideWait();
+        m_busy.RectVisFalseDo();
+        m_navigator.hide(view::Wait);
         checkNewest(reply);
     });
 }
@@ -192,24 +187,24 @@ void KvtLedger::checkNewest(const QString& reply)
     if (!isNew)
         return;
     const QString amount = m_history.text(1, history::Amount) + QStringLiteral("KVT");
-    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_client.numbers().locale());
-    m_client.notifier().notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
+    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_session.numbers().locale());
+    m_notifier.notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
 }
 
 void KvtLedger::refreshKvt()
 {
-    m_client.tasks().start([this] { GetWallets(); });
+    m_requests.start([this] { GetWallets(); });
 }
 
 void KvtLedger::rebuildAddresses()
 {
     writeNames();
-    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + m_client.session().service.chf + QStringLiteral(" USD"));
+    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + m_session.service.chf + QStringLiteral(" USD"));
     writeAvailable(MainList);
     m_addressModel.rebuild();
     const int count = m_addresses.rowCount();
     if (count > 0 && currentAddress() > count)
-        m_client.session().setSelectedAddress(Coin::Kvt, count);
+        m_session.setSelectedAddress(Coin::Kvt, count);
     markAddress(currentAddress());
     m_addressBoxHeight = rows::kvtAddressBoxHeight(m_addressModel.shownRows());
     emit boxHeightsChanged();
@@ -264,7 +259,7 @@ void KvtLedger::markAddress(int row)
 
 void KvtLedger::syncLists()
 {
-    if (m_client.navigator().isVisible(view::Kestrova)) {
+    if (m_navigator.isVisible(view::Kestrova)) {
         const int row = currentWallet();
         for (int list = 0; list < WalletListCount; ++list)
             markWallet(WalletList(list), row);
@@ -281,7 +276,10 @@ void KvtLedger::walletChosen(WalletList list, int position)
     if (m_walletModel.isPlaceholder(position))
         return;
     const int row = position + 1;
-    m_client.session().setSelectedWallet(Coin::Kvt, row);
+    // A history that only became visible through another wallet holds no news.
+    if (row != currentWallet())
+        forgetNewest();
+    m_session.setSelectedWallet(Coin::Kvt, row);
     switch (list) {
     case MainList:
     case WithdrawalList:
@@ -307,8 +305,8 @@ void KvtLedger::walletChosen(WalletList list, int position)
         return;
     // The new wallet's history is no news.
     forgetNewest();
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this, row] {
+    m_busy.ShowArc1();
+    m_requests.start([this, row] {
         GetAddresses(row);
         GetTransactions(row);
     });
@@ -318,7 +316,7 @@ void KvtLedger::addressChosen(int position)
 {
     if (m_addressModel.isPlaceholder(position))
         return;
-    m_client.session().setSelectedAddress(Coin::Kvt, position + 1);
+    m_session.setSelectedAddress(Coin::Kvt, position + 1);
     copyAddress();
 }
 
@@ -327,7 +325,7 @@ void KvtLedger::copyAddress()
     if (!hasAddress())
         return;
     lists::copyToClipboard(currentAddressText());
-    m_client.banner().show(lists::kCopied, 1, 100);
+    m_banner.show(lists::kCopied, 1, 100);
 }
 
 void KvtLedger::showAddressQr()
@@ -344,36 +342,36 @@ void KvtLedger::historyRowTapped(int position)
     if (m_historyModel.isPlaceholder(position))
         return;
     lists::copyToClipboard(m_history.text(position + 1, history::PaymentId));
-    m_client.banner().show(lists::kCopied, 1, 100);
+    m_banner.show(lists::kCopied, 1, 100);
 }
 
 void KvtLedger::search()
 {
     forgetNewest();
-    m_client.busy().ShowArc1();
+    m_busy.ShowArc1();
     const int row = currentWallet();
-    m_client.tasks().start([this, row] { GetTransactions(row); });
+    m_requests.start([this, row] { GetTransactions(row); });
 }
 
 void KvtLedger::runOperation(const QString& subPanel, std::function<QString()> buildUrl)
 {
-    m_client.busy().ShowArc1();
-    m_client.tasks().start([this, buildUrl = std::move(buildUrl)] {
-        const QString reply = m_client.request(buildUrl);
-        m_client.onUi([&] {
-            m_client.banner().show(reply, 3, 150);
-            m_client.busy().RectVisFalseDo();
+    m_busy.ShowArc1();
+    m_requests.start([this, buildUrl = std::move(buildUrl)] {
+        const QString reply = m_requests.get(buildUrl);
+        m_requests.onUi([&] {
+            m_banner.show(reply, 3, 150);
+            m_busy.RectVisFalseDo();
         });
         refreshKvt();
     });
     if (!subPanel.isEmpty())
-        m_client.navigator().fadeOut(subPanel);
+        m_navigator.fadeOut(subPanel);
 }
 
 void KvtLedger::CreateWallet()
 {
     runOperation(view::KvtAddWallet, [this] {
-        return m_client.session().url(Op::KvtCreateWallet,
+        return m_session.url(Op::KvtCreateWallet,
             { { "wallet_name", forms.walletName.text() }, { "passphrase", forms.walletPassphrase.text() } });
     });
 }
@@ -381,7 +379,7 @@ void KvtLedger::CreateWallet()
 void KvtLedger::EditWallet()
 {
     runOperation(view::KvtEditWallet, [this] {
-        return m_client.session().url(Op::KvtRenameWallet,
+        return m_session.url(Op::KvtRenameWallet,
             { { "wallet_name", forms.newWalletName.text() }, { "wallet_real_name", walletText(wallet::InternalName) } });
     });
 }
@@ -389,7 +387,7 @@ void KvtLedger::EditWallet()
 void KvtLedger::EncryptWallet()
 {
     runOperation(view::KvtEncryptWallet, [this] {
-        return m_client.session().url(Op::KvtEncryptWallet,
+        return m_session.url(Op::KvtEncryptWallet,
             { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "passphrase", forms.encryptPassphrase.text() } });
     });
@@ -398,7 +396,7 @@ void KvtLedger::EncryptWallet()
 void KvtLedger::ChangePassphrase()
 {
     runOperation(view::KvtChangePassphrase, [this] {
-        return m_client.session().url(Op::KvtChangePassphrase,
+        return m_session.url(Op::KvtChangePassphrase,
             { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "passphrase_old", forms.oldPassphrase.text() }, { "passphrase_new", forms.newPassphrase.text() } });
     });
@@ -407,7 +405,7 @@ void KvtLedger::ChangePassphrase()
 void KvtLedger::CreateNewAddressKestrova()
 {
     runOperation(view::KvtAddAddress, [this] {
-        return m_client.session().url(Op::KvtCreateAddress,
+        return m_session.url(Op::KvtCreateAddress,
             { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "label", forms.addressLabel.text() } });
     });
@@ -418,7 +416,7 @@ void KvtLedger::askDeleteWallet()
     if (!hasWallet())
         return;
     const QString question = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
-    m_client.dialogs().confirm(question, QStringLiteral("OnDeleteWalletDialog"), [this] { OnDeleteWalletDialog(); });
+    m_dialogs.confirm(question, QStringLiteral("OnDeleteWalletDialog"), [this] { OnDeleteWalletDialog(); });
 }
 
 void KvtLedger::askDeleteAddress()
@@ -426,64 +424,64 @@ void KvtLedger::askDeleteAddress()
     if (!hasAddress())
         return;
     const QString question = texts::tr("Are you sure you want to delete the address") + u' ' + currentAddressText() + u'?';
-    m_client.dialogs().confirm(question, QStringLiteral("OnDeleteAddressDialog"), [this] { OnDeleteAddressDialog(); });
+    m_dialogs.confirm(question, QStringLiteral("OnDeleteAddressDialog"), [this] { OnDeleteAddressDialog(); });
 }
 
 void KvtLedger::OnDeleteWalletDialog()
 {
     runOperation({}, [this] {
-        return m_client.session().url(Op::KvtDeleteWallet,
+        return m_session.url(Op::KvtDeleteWallet,
             { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) } });
     });
 }
 
 void KvtLedger::OnDeleteAddressDialog()
 {
-    runOperation({}, [this] { return m_client.session().url(Op::KvtDeleteAddress, { { "address", currentAddressText() } }); });
+    runOperation({}, [this] { return m_session.url(Op::KvtDeleteAddress, { { "address", currentAddressText() } }); });
 }
 
 void KvtLedger::openAddWallet()
 {
-    m_client.navigator().fadeIn(view::KvtAddWallet);
+    m_navigator.fadeIn(view::KvtAddWallet);
 }
 
 void KvtLedger::openEditWallet()
 {
     if (hasWallet())
-        m_client.navigator().fadeIn(view::KvtEditWallet);
+        m_navigator.fadeIn(view::KvtEditWallet);
 }
 
 void KvtLedger::openLockPanel()
 {
     if (hasWallet())
-        m_client.navigator().fadeIn(currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
+        m_navigator.fadeIn(currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
 }
 
 void KvtLedger::openAddAddress()
 {
     if (hasWallet())
-        m_client.navigator().fadeIn(view::KvtAddAddress);
+        m_navigator.fadeIn(view::KvtAddAddress);
 }
 
 void KvtLedger::openDateRange()
 {
-    m_client.navigator().fadeIn(view::KvtDateRange);
+    m_navigator.fadeIn(view::KvtDateRange);
 }
 
 void KvtLedger::openSend()
 {
-    m_client.navigator().fadeIn(view::SendKvt);
+    m_navigator.fadeIn(view::SendKvt);
 }
 
 void KvtLedger::openExchangeToBtc()
 {
-    m_client.navigator().fadeIn(view::ExchangeKvtToBtc);
+    m_navigator.fadeIn(view::ExchangeKvtToBtc);
     emit exchangeOpened(Coin::Btc);
 }
 
 void KvtLedger::openExchangeToPkoin()
 {
-    m_client.navigator().fadeIn(view::ExchangeKvtToPkoin);
+    m_navigator.fadeIn(view::ExchangeKvtToPkoin);
     emit exchangeOpened(Coin::Pkoin);
 }
 

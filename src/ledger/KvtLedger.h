@@ -2,11 +2,14 @@
 
 #include "ledger/Columns.h"
 #include "ledger/ListModel.h"
+#include "shell/DateRange.h"
 #include "shell/Field.h"
+#include "shell/Forms.h"
 #include "shell/TextTable.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -15,7 +18,14 @@
 
 namespace kestrova {
 
-class Client;
+class Banner;
+class Busy;
+class Dialogs;
+class Navigator;
+class Notifier;
+class Requests;
+class Session;
+class TokenExpiry;
 enum class Coin;
 
 // The KVT wallets, their addresses and the KVT history: the tables read from
@@ -27,7 +37,8 @@ public:
     // The five lists that show the KVT wallet table.
     enum WalletList { MainList, SendList, ExchangeBtcList, ExchangePkoinList, WithdrawalList, WalletListCount };
 
-    explicit KvtLedger(Client& client);
+    KvtLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
+        Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, QObject* parent = nullptr);
     ~KvtLedger() override;
 
     const TextTable& wallets() const { return m_wallets; }
@@ -59,20 +70,11 @@ public:
     int addressBoxHeight() const { return m_addressBoxHeight; }
     int historyBoxHeight() const { return m_historyBoxHeight; }
 
-    // The fields of the management sub-panels; they keep their text.
-    struct Forms {
-        TextField walletName;
-        TextField walletPassphrase;
-        TextField newWalletName;
-        TextField encryptPassphrase;
-        TextField oldPassphrase;
-        TextField newPassphrase;
-        TextField addressLabel;
-    } forms;
+    // The fields of the management sub-panels.
+    WalletForms forms;
 
-    // The history filter: the date range and "Find with label".
-    DateTimeField dateFrom;
-    DateTimeField dateTo;
+    // The history filter: the last 31 days by default, and "Find with label".
+    DateRange range { 31 };
     TextField labelFilter;
 
     // The chains, on the calling background task: the wallet list goes on
@@ -115,13 +117,10 @@ public:
     void historyRowTapped(int position);
     // The history box's search button.
     void search();
-    // The list-sync timer's tick: marks the current wallet in every list.
+    // The list-sync timer's tick, 100 ms after a wallet list read: marks the
+    // current wallet in every list.
     void syncLists();
-
-    // The history's default range at start: the last 31 days up to now. It
-    // follows the clock at each read until the user sets a date.
-    void resetDateRange();
-    bool rangeFollowsClock() const { return m_rangeFollowsClock; }
+    bool listSyncPending() const { return m_listSync.isActive(); }
 
 signals:
     // The QR button: "kestrova:" + address, captioned by its label.
@@ -148,9 +147,16 @@ private:
     void checkNewest(const QString& reply);
     void copy(const QString& text);
     void forgetNewest() { m_newestId.reset(); }
-    void setRange(const QDateTime& to);
 
-    Client& m_client;
+    Session& m_session;
+    Requests& m_requests;
+    Busy& m_busy;
+    Navigator& m_navigator;
+    Banner& m_banner;
+    Dialogs& m_dialogs;
+    Notifier& m_notifier;
+    TokenExpiry& m_expiry;
+    QTimer m_listSync;
     TextTable m_wallets { column::kvtWallet::Count, 1000 };
     TextTable m_addresses { column::kvtAddress::Count, 10000 };
     TextTable m_history { column::kvtHistory::Count, 10000 };
@@ -164,8 +170,6 @@ private:
     // of a wallet, filter or range, empty after a read of an empty list.
     std::optional<QString> m_newestId;
     bool m_marking = false;
-    bool m_settingRange = false;
-    bool m_rangeFollowsClock = true;
     int m_addressBoxHeight = 0;
     int m_historyBoxHeight = 0;
 };

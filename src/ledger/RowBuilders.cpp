@@ -24,7 +24,7 @@ constexpr Length pt(double value) { return { value, false }; }
 constexpr Length pc(double value) { return { value, true }; }
 
 // Where a slot sits and how it is written; the rows' data tables.
-struct SlotSpec {
+struct SlotPlace {
     const char16_t* prefix;
     int size;
     bool bold;
@@ -58,7 +58,7 @@ struct Content {
 
 constexpr int kPicture = 17;
 
-constexpr SlotSpec kKvtWallet[] = {
+constexpr SlotPlace kKvtWallet[] = {
     { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
     { u"ALabelName", 16, false, pt(10), 14, pc(95), 23 },
     { u"CLabelName", 12, false, pt(10), 38, pc(40), 15 },
@@ -66,7 +66,7 @@ constexpr SlotSpec kKvtWallet[] = {
     { u"AImageName", 0, false, pt(30), 3, pt(kPicture), kPicture },
 };
 
-constexpr SlotSpec kCoinWallet[] = {
+constexpr SlotPlace kCoinWallet[] = {
     { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
     { u"ALabelName", 16, false, pt(10), 14, pc(95), 23 },
     { u"CLabelName", 12, false, pt(10), 38, pc(40), 15 },
@@ -76,14 +76,14 @@ constexpr SlotSpec kCoinWallet[] = {
 };
 constexpr int kCoinWalletUsd = 3;
 
-constexpr SlotSpec kKvtAddress[] = {
+constexpr SlotPlace kKvtAddress[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
     { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
     { u"CLabelName", 10, false, pc(10), 13, pc(40), 13 },
 };
 
-constexpr SlotSpec kCoinAddress[] = {
+constexpr SlotPlace kCoinAddress[] = {
     { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
     { u"DTLabelName", 10, true, pc(65), 3, pc(35), 13 },
     { u"ALabelName", 13, false, pt(10), 17, pc(95), 13 },
@@ -91,7 +91,7 @@ constexpr SlotSpec kCoinAddress[] = {
     { u"CLabelName", 10, false, pc(10), 3, pc(40), 13 },
 };
 
-constexpr SlotSpec kKvtHistory[] = {
+constexpr SlotPlace kKvtHistory[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
     { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
@@ -101,7 +101,7 @@ constexpr SlotSpec kKvtHistory[] = {
     { u"CLabelName3", 10, false, pt(10), 43, pc(95), 13 },
 };
 
-constexpr SlotSpec kCoinHistory[] = {
+constexpr SlotPlace kCoinHistory[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
     { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
     { u"ALabelName", 12, false, pc(15), 24, pc(95), 23 },
@@ -112,7 +112,7 @@ constexpr SlotSpec kCoinHistory[] = {
 };
 constexpr int kCoinHistoryUsd = 4;
 
-constexpr SlotSpec kFiat[] = {
+constexpr SlotPlace kFiat[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
     { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
     { u"ALabelName", 11, false, pc(65), 24, pc(95), 13 },
@@ -123,7 +123,7 @@ constexpr SlotSpec kFiat[] = {
     { u"CLabelName4", 10, false, pt(10), 42, pc(90), 36, true },
 };
 
-constexpr SlotSpec kUnspent[] = {
+constexpr SlotPlace kUnspent[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
     { u"ALabel3Name", 12, false, pc(15), 27, pc(95), 13 },
     { u"CLabelName", 14, false, pc(15), 13, pc(40), 13 },
@@ -132,11 +132,11 @@ constexpr SlotSpec kUnspent[] = {
 };
 constexpr int kUnspentUsd = 3;
 
-constexpr SlotSpec kPlaceholder[] = {
+constexpr SlotPlace kPlaceholder[] = {
     { u"ALabelName", 12, false, pt(10), 7, pc(80), 40, true },
 };
 
-Row compose(int height, std::span<const SlotSpec> layout, std::span<const Content> contents, int r,
+Row compose(int height, std::span<const SlotPlace> layout, std::span<const Content> contents, int r,
     const Context& context)
 {
     Row row;
@@ -144,7 +144,7 @@ Row compose(int height, std::span<const SlotSpec> layout, std::span<const Conten
     row.items.reserve(qsizetype(layout.size()));
     const QString number = QString::number(r);
     for (size_t i = 0; i < layout.size(); ++i) {
-        const SlotSpec& place = layout[i];
+        const SlotPlace& place = layout[i];
         const Content& content = contents[i];
         if (!content.shown)
             continue;
@@ -163,10 +163,10 @@ Row compose(int height, std::span<const SlotSpec> layout, std::span<const Conten
 }
 
 template <size_t N>
-Row compose(int height, const SlotSpec (&layout)[N], const std::array<Content, N>& contents, int r,
+Row compose(int height, const SlotPlace (&layout)[N], const std::array<Content, N>& contents, int r,
     const Context& context)
 {
-    return compose(height, std::span<const SlotSpec>(layout), std::span<const Content>(contents), r, context);
+    return compose(height, std::span<const SlotPlace>(layout), std::span<const Content>(contents), r, context);
 }
 
 bool isDebit(QStringView value)

@@ -37,6 +37,8 @@ Banner::Banner(Navigator& navigator, QObject* parent)
     : QObject(parent)
     , m_navigator(navigator)
 {
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &Banner::tick);
 }
 
 bool Banner::isShown() const

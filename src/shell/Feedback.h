@@ -57,6 +57,8 @@ public:
     void dismiss();
     // One tick of the once-a-second banner timer.
     void tick();
+    // The banner timer runs from start-up to exit.
+    void startTimer() { m_timer.start(); }
 
 signals:
     void changed();
@@ -69,6 +71,7 @@ private:
     bool m_ok = false;
     bool m_cancel = false;
     int m_ticks = 0;
+    QTimer m_timer;
 };
 
 } // namespace kestrova

@@ -24,4 +24,18 @@ struct SharedForms {
     TextField sendBtcComment;
 };
 
+// The fields of a coin's wallet management sub-panels: create, rename,
+// encrypt, change the passphrase and add an address. They keep their text.
+struct WalletForms {
+    TextField walletName;
+    TextField walletPassphrase;
+    TextField newWalletName;
+    TextField encryptPassphrase;
+    TextField oldPassphrase;
+    TextField newPassphrase;
+    TextField addressLabel;
+    // "legacy", "p2sh-segwit" or "bech32"; Bitcoin and Pocketcoin addresses only.
+    ChoiceField addressType { 2 };
+};
+
 } // namespace kestrova

@@ -1,9 +1,11 @@
 #include "shell/Screens.h"
 
-#include "account/Account.h"
-#include "qr/QrDisplay.h"
-#include "shell/Client.h"
-#include "shell/ReplyReader.h"
+#include "shell/Dialogs.h"
+#include "shell/Feedback.h"
+#include "shell/Navigator.h"
+#include "shell/Session.h"
+#include "shell/SettingsFile.h"
+#include "shell/Tasks.h"
 #include "shell/texts/Texts.h"
 
 #include <cmath>
@@ -21,28 +23,26 @@ int slot(PanelKind panel)
 
 } // namespace
 
-Screens::Screens(Client& client)
-    : QObject(&client)
-    , m_client(client)
-    , m_qr(new QrDisplay(client.navigator(), this))
+Screens::Screens(Session& session, Navigator& navigator, Tasks& tasks, Banner& banner, Dialogs& dialogs,
+    SettingsFile& settings, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_navigator(navigator)
+    , m_tasks(tasks)
+    , m_banner(banner)
+    , m_dialogs(dialogs)
+    , m_settings(settings)
 {
-    connect(&client, &Client::refreshTick, this, &Screens::refreshShown);
-    connect(&client, &Client::startupDefaultsApplied, this, [this] {
+    m_refreshTimer.setInterval(5 * 60 * 1000);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &Screens::refreshShown);
+}
+
+void Screens::afterRegistration()
+{
+    const QString code = m_session.languageCode();
+    if (code == QLatin1String("ru") || code == QLatin1String("uk") || code == QLatin1String("en"))
         applyLanguage();
-        applyPalette();
-    });
-    connect(&client, &Client::settingsLoaded, this, [this] {
-        applyLanguage();
-        applyPalette();
-    });
-    connect(&client.account(), &Account::signedIn, this, &Screens::RectKestrovaVisible);
-    // A German or Spanish interface keeps its texts after a registration.
-    connect(&client.account(), &Account::registered, this, [this] {
-        const QString code = m_client.session().languageCode();
-        if (code == QLatin1String("ru") || code == QLatin1String("uk") || code == QLatin1String("en"))
-            applyLanguage();
-        applyPalette();
-    });
+    applyPalette();
 }
 
 Screens::~Screens() = default;
@@ -78,7 +78,7 @@ QString Screens::panelTitle(PanelKind panel)
 
 void Screens::openPanel(PanelKind panel)
 {
-    Navigator& navigator = m_client.navigator();
+    Navigator& navigator = m_navigator;
     for (PanelKind other : kPanels) {
         if (other == panel)
             navigator.show(markerView(other));
@@ -96,13 +96,13 @@ void Screens::openPanel(PanelKind panel)
             navigator.hide(panelView(other));
     }
     if (const auto& chain = m_chains[slot(panel)])
-        m_client.tasks().start(chain);
+        m_tasks.start(chain);
 }
 
 std::optional<PanelKind> Screens::shownPanel() const
 {
     for (PanelKind panel : kPanels) {
-        if (m_client.navigator().isShown(panelView(panel)))
+        if (m_navigator.isShown(panelView(panel)))
             return panel;
     }
     return std::nullopt;
@@ -131,27 +131,19 @@ void Screens::pulled(PanelKind panel, double downY, double downOffset, double up
 {
     if (panel == PanelKind::Fiat || !pullRefreshes(downY, downOffset, upY, upOffset))
         return;
-    m_client.showWait();
+    m_navigator.show(view::Wait);
     refreshShown();
 }
 
 void Screens::continueFromWelcome()
 {
-    Navigator& navigator = m_client.navigator();
+    Navigator& navigator = m_navigator;
     navigator.fadeOut(view::Hello);
     navigator.fadeIn(view::Account);
     for (const QString& name : { view::Browser, view::Kestrova, view::Fiat, view::Bitcoin, view::Pocketcoin })
         navigator.hide(name);
     m_welcomeLeft = true;
     emit passwordFocusRequested();
-}
-
-bool Screens::tokenExpired(const QString& reply, PanelKind noticedBy)
-{
-    if (!reply::isTokenExpired(reply))
-        return false;
-    m_client.tokenExpired(panelView(noticedBy));
-    return true;
 }
 
 void Screens::openMenu()
@@ -167,14 +159,14 @@ void Screens::closeMenu()
 void Screens::openSettings()
 {
     closeMenu();
-    m_client.navigator().fadeIn(view::Settings);
+    m_navigator.fadeIn(view::Settings);
 }
 
 void Screens::openPage(Page page)
 {
-    const QString url = pageUrl(page, m_client.session().siteHost, m_client.session().languageCode());
-    m_client.navigator().fadeIn(view::Browser);
-    m_client.navigator().hide(view::ToolBar);
+    const QString url = pageUrl(page, m_session.siteHost, m_session.languageCode());
+    m_navigator.fadeIn(view::Browser);
+    m_navigator.hide(view::ToolBar);
     browserAddress.setText(url);
     emit pageRequested(url);
     closeMenu();
@@ -182,56 +174,63 @@ void Screens::openPage(Page page)
 
 void Screens::closeBrowser()
 {
-    const QString site = m_client.session().service.ownSite;
+    const QString site = m_session.service.ownSite;
     browserAddress.setText(site);
     emit pageRequested(site);
-    m_client.navigator().fadeOut(view::Browser);
-    m_client.navigator().show(view::ToolBar);
+    m_navigator.fadeOut(view::Browser);
+    m_navigator.show(view::ToolBar);
 }
 
 void Screens::callSupport()
 {
     closeMenu();
-    m_client.banner().show(
+    m_banner.show(
         texts::tr("The call will be charged according to the rates for your operator’s outgoing calls."), 10, 100);
 }
 
 void Screens::openDownloadPage()
 {
     closeMenu();
-    emit externalUrlRequested(m_client.downloadPageUrl());
+    emit externalUrlRequested(pageUrl(Page::Download, m_session.siteHost, QString()));
 }
 
 void Screens::requestExit()
 {
     closeMenu();
-    m_client.requestExit();
+    m_dialogs.confirm(texts::tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
+        m_settings.saveSettings();
+        emit exitRequested();
+    });
+}
+
+void Screens::closeRequested()
+{
+    m_settings.saveSettings();
 }
 
 void Screens::toolbarPositionChosen(int index)
 {
-    m_client.toolbarPositionChosen(index);
+    m_settings.toolbarPositionChosen(index);
 }
 
 void Screens::menuSideChosen(int index)
 {
-    m_client.menuSideChosen(index);
+    m_settings.menuSideChosen(index);
     closeMenu();
 }
 
-void Screens::languageChosen(const QString& fragment)
+void Screens::languageChosen(const QString& code)
 {
-    m_client.session().setLanguage(fragment);
+    m_session.setLanguageCode(code);
     applyLanguage();
     applyPalette();
-    m_client.saveSettings();
+    m_settings.saveSettings();
 }
 
 void Screens::applyLanguage()
 {
-    const QString code = m_client.session().languageCode();
-    if (!code.isEmpty())
-        m_language.apply(code);
+    if (m_session.hasTextSet())
+        m_language.apply(m_session.languageCode());
 }
 
 void Screens::themeChosen(int index)
@@ -239,8 +238,8 @@ void Screens::themeChosen(int index)
     if (!m_welcomeLeft)
         return;
     const QString theme = index == 1 ? QStringLiteral("light") : QStringLiteral("dark");
-    m_client.session().setTheme(theme);
-    m_client.saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), theme);
+    m_session.setTheme(theme);
+    m_settings.saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), theme);
     applyPalette();
     refreshShown();
     closeMenu();
@@ -257,7 +256,7 @@ bool Screens::escape()
         closeMenu();
         return true;
     }
-    Navigator& navigator = m_client.navigator();
+    Navigator& navigator = m_navigator;
     if (navigator.isShown(view::Browser)) {
         closeBrowser();
         return true;

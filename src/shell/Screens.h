@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -13,20 +14,25 @@
 
 namespace kestrova {
 
-class Client;
-class QrDisplay;
+class Banner;
+class Dialogs;
+class Navigator;
+class Session;
+class SettingsFile;
+class Tasks;
 
 // The three coin panels and the fiat panel: the panels the side menu switches
 // between and the refresh rules act on.
 enum class PanelKind { Kestrova = 0, Bitcoin = 1, Pocketcoin = 2, Fiat = 3 };
 
 // Which panel is shown and how the user moves between them: the panel flow,
-// the refresh rules, the side menu, token expiry, language and theme choices,
-// web pages and the QR panel. The window's panels observe it and call it.
+// the refresh rules, the side menu, language and theme choices, web pages and
+// the exit. The window's panels observe it and call it.
 class Screens : public QObject {
     Q_OBJECT
 public:
-    explicit Screens(Client& client);
+    Screens(Session& session, Navigator& navigator, Tasks& tasks, Banner& banner, Dialogs& dialogs,
+        SettingsFile& settings, QObject* parent = nullptr);
     ~Screens() override;
 
     // Hooks of the subsystems that fill the panels.
@@ -55,8 +61,9 @@ public:
     void openPanel(PanelKind panel);
     std::optional<PanelKind> shownPanel() const;
 
-    // The refresh button and the five-minute timer.
+    // The refresh button and the five-minute timer, which runs from start-up to exit.
     void refreshShown();
+    void startRefreshTimer() { m_refreshTimer.start(); }
     // Pull-to-refresh: positions and scroll offsets in points at pointer-down
     // and pointer-up, cut to whole points. True for a pull down by more than
     // 250 points with the area at its top at both moments.
@@ -66,11 +73,6 @@ public:
     // The welcome panel's continue button.
     void continueFromWelcome();
     bool welcomeLeft() const { return m_welcomeLeft; }
-
-    // A list operation's reply "-": the token is no longer valid. Hides the
-    // toolbar and the panel that noticed it, shows the log-in panel and the
-    // banner. Returns whether the reply was "-".
-    bool tokenExpired(const QString& reply, PanelKind noticedBy);
 
     // The side menu. Every entry closes it.
     FlagField menuOpen;
@@ -82,14 +84,19 @@ public:
     void writeEmail() { closeMenu(); }
     void videoInstruction() { closeMenu(); }
     void openDownloadPage();
+    // The side menu's exit button asks first; OK saves and ends the program.
     void requestExit();
+    // The window's own close request saves and closes.
+    void closeRequested();
     void toolbarPositionChosen(int index);
     void menuSideChosen(int index);
 
-    // Language buttons: parameter, texts, palette and the full save.
-    void languageChosen(const QString& fragment);
-    // Texts of the session's language; a fragment none of the five applies none.
+    // Language buttons: the language, its texts, the palette and the full save.
+    void languageChosen(const QString& code);
+    // Texts of the session's language; a code none of the five applies none.
     void applyLanguage();
+    // After a registration reply: a German or Spanish interface keeps its texts.
+    void afterRegistration();
     Language& language() { return m_language; }
 
     // Theme list: 0 dark, 1 light. It acts once the welcome panel was left.
@@ -102,8 +109,6 @@ public:
     TextField browserAddress;
     void closeBrowser();
 
-    QrDisplay& qr() { return *m_qr; }
-
     // Escape: closes the side menu, else the topmost open panel or sub-panel
     // above the coin panels. Returns whether it closed something.
     bool escape();
@@ -114,11 +119,17 @@ signals:
     void externalUrlRequested(const QString& url);
     void paletteApplied();
     void passwordFocusRequested();
+    void exitRequested();
 
 private:
-    Client& m_client;
+    Session& m_session;
+    Navigator& m_navigator;
+    Tasks& m_tasks;
+    Banner& m_banner;
+    Dialogs& m_dialogs;
+    SettingsFile& m_settings;
     Language m_language;
-    QrDisplay* m_qr;
+    QTimer m_refreshTimer;
     std::array<std::function<void()>, 4> m_chains;
     std::array<std::function<void()>, 4> m_refreshes;
     bool m_welcomeLeft = false;

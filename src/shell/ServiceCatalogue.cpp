@@ -1,133 +1,153 @@
 #include "shell/ServiceCatalogue.h"
 
-#include <QStringList>
+#include <QLoggingCategory>
 #include <QUrl>
+
 #include <array>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcCatalogue, "kestrova.catalogue")
 
 namespace kestrova {
 
 namespace {
 
-constexpr std::array kCatalogue {
-    CatalogueEntry { Op::Settings, "settings", Endpoint::Main, "LANG" },
-    CatalogueEntry { Op::SignIn, "signin", Endpoint::Main, "email passw LANG PLATFORM" },
-    CatalogueEntry { Op::Registration, "registration", Endpoint::Main, "name email passw &utime ipserv LANG" },
-    CatalogueEntry { Op::SendPass, "sendpass", Endpoint::Main, "email LANG" },
-    CatalogueEntry { Op::UpdateUser, "update_user", Endpoint::Main,
-        "email passw token LANG new_name new_email$ new_passw iban holders_name" },
-    CatalogueEntry { Op::Delete, "delete", Endpoint::Main, "email passw LANG" },
+struct MainRow {
+    Op op;
+    const char* type;
+    Endpoint endpoint;
+    const char* parameters;
+};
 
-    CatalogueEntry { Op::KvtWallets, "get_kestrova_wallets", Endpoint::Main, "email passw token LANG" },
-    CatalogueEntry { Op::KvtAddresses, "get_kestrova_wallet_addresses", Endpoint::Main,
+constexpr MainRow kMainRows[] = {
+    { Op::Settings, "settings", Endpoint::Main, "LANG" },
+    { Op::SignIn, "signin", Endpoint::Main, "email passw LANG PLATFORM" },
+    { Op::Registration, "registration", Endpoint::Main, "name email passw &utime ipserv LANG" },
+    { Op::SendPass, "sendpass", Endpoint::Main, "email LANG" },
+    { Op::UpdateUser, "update_user", Endpoint::Main,
+        "email passw token LANG new_name new_email$ new_passw iban holders_name" },
+    { Op::Delete, "delete", Endpoint::Main, "email passw LANG" },
+
+    { Op::KvtWallets, "get_kestrova_wallets", Endpoint::Main, "email passw token LANG" },
+    { Op::KvtAddresses, "get_kestrova_wallet_addresses", Endpoint::Main,
         "email passw LANG token wallet_real_name LANG" },
-    CatalogueEntry { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main,
-        "email passw token wallet_name passphrase LANG" },
-    CatalogueEntry { Op::KvtCreateAddress, "create_new_address_kestrova", Endpoint::Main,
+    { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main, "email passw token wallet_name passphrase LANG" },
+    { Op::KvtCreateAddress, "create_new_address_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name label LANG" },
-    CatalogueEntry { Op::KvtRenameWallet, "change_wallet_name_kestrova", Endpoint::Main,
+    { Op::KvtRenameWallet, "change_wallet_name_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name LANG" },
-    CatalogueEntry { Op::KvtEncryptWallet, "encrypt_wallet_kestrova", Endpoint::Main,
+    { Op::KvtEncryptWallet, "encrypt_wallet_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name passphrase LANG" },
-    CatalogueEntry { Op::KvtChangePassphrase, "change_wallet_pass_kestrova", Endpoint::Main,
+    { Op::KvtChangePassphrase, "change_wallet_pass_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
-    CatalogueEntry { Op::KvtDeleteWallet, "delete_wallet_kestrova", Endpoint::Main,
+    { Op::KvtDeleteWallet, "delete_wallet_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name LANG" },
-    CatalogueEntry { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main,
-        "email passw token address LANG" },
-    CatalogueEntry { Op::KvtTransactions, "listtransactions_kestrova", Endpoint::Main,
+    { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main, "email passw token address LANG" },
+    { Op::KvtTransactions, "listtransactions_kestrova", Endpoint::Main,
         "email passw LANG token wallet_real_name comment utime_from utime_to LANG" },
 
-    CatalogueEntry { Op::BtcTransactions, "listtransactions", Endpoint::Bitcoin,
-        "email passw token wallet_real_name label count skip include_watchonly=true LANG" },
-    CatalogueEntry { Op::PkoinTransactions, "listtransactions", Endpoint::Pocketcoin,
-        "email passw token wallet_real_name label count skip include_watchonly=true LANG" },
+    { Op::FiatPayments, "getpayment", Endpoint::Main, "email passw LANG token comment utime_from utime_to LANG" },
+    { Op::ScheduledPayments, "getscheduledpayment", Endpoint::Main, "email passw token LANG" },
 
-    CatalogueEntry { Op::FiatPayments, "getpayment", Endpoint::Main,
-        "email passw LANG token comment utime_from utime_to LANG" },
-    CatalogueEntry { Op::ScheduledPayments, "getscheduledpayment", Endpoint::Main, "email passw token LANG" },
-
-    CatalogueEntry { Op::BtcWallets, "get_bitcoin_wallets", Endpoint::Bitcoin, "email passw token LANG" },
-    CatalogueEntry { Op::PkoinWallets, "get_pocketcoin_wallets", Endpoint::Pocketcoin, "email passw token LANG" },
-    CatalogueEntry { Op::BtcLoadWallet, "load_wallet_bitcoin", Endpoint::Bitcoin,
-        "email passw token LANG wallet_real_name confirmations=0" },
-    CatalogueEntry { Op::BtcUnloadWallet, "unload_wallet_bitcoin", Endpoint::Bitcoin,
-        "email passw token LANG wallet_real_name confirmations=0" },
-    CatalogueEntry { Op::PkoinLoadWallet, "load_wallet_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token LANG wallet_real_name confirmations=0" },
-
-    CatalogueEntry { Op::BtcCreateWallet, "create_wallet_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_name passphrase LANG" },
-    CatalogueEntry { Op::PkoinCreateWallet, "create_wallet_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_name passphrase LANG" },
-    CatalogueEntry { Op::BtcCreateAddress, "create_new_address_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_name wallet_real_name label address_type LANG" },
-    CatalogueEntry { Op::PkoinCreateAddress, "create_new_address_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_name wallet_real_name label address_type LANG" },
-    CatalogueEntry { Op::BtcRenameWallet, "change_wallet_name_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_name wallet_real_name LANG" },
-    CatalogueEntry { Op::PkoinRenameWallet, "change_wallet_name_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_name wallet_real_name LANG" },
-    CatalogueEntry { Op::BtcEncryptWallet, "encrypt_wallet_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_name wallet_real_name passphrase LANG" },
-    CatalogueEntry { Op::PkoinEncryptWallet, "encrypt_wallet_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_name wallet_real_name passphrase LANG" },
-    CatalogueEntry { Op::BtcChangePassphrase, "change_wallet_pass_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
-    CatalogueEntry { Op::PkoinChangePassphrase, "change_wallet_pass_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
-    CatalogueEntry { Op::BtcDeleteWallet, "delete_wallet_bitcoin", Endpoint::Bitcoin,
-        "email passw token wallet_display_name wallet_real_name LANG" },
-    CatalogueEntry { Op::PkoinDeleteWallet, "delete_wallet_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token wallet_display_name wallet_real_name LANG" },
-    CatalogueEntry { Op::BtcDeleteAddress, "delete_address_bitcoin", Endpoint::Bitcoin,
-        "email passw token address LANG" },
-    CatalogueEntry { Op::PkoinDeleteAddress, "delete_address_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token address LANG" },
-    CatalogueEntry { Op::BtcAddresses, "get_bitcoin_wallet_addresses", Endpoint::Bitcoin,
-        "email passw LANG token wallet_real_name LANG" },
-    CatalogueEntry { Op::PkoinAddresses, "get_pocketcoin_wallet_addresses", Endpoint::Pocketcoin,
-        "email passw LANG token wallet_real_name LANG" },
-    CatalogueEntry { Op::BtcGroupings, "listaddressgroupings", Endpoint::Bitcoin,
-        "email passw LANG token wallet_real_name LANG" },
-    CatalogueEntry { Op::PkoinGroupings, "listaddressgroupings", Endpoint::Pocketcoin,
-        "email passw LANG token wallet_real_name LANG" },
-    CatalogueEntry { Op::BtcAvailable, "get_bitcoin_available", Endpoint::Bitcoin, "email passw token LANG" },
-    CatalogueEntry { Op::PkoinAvailable, "get_pocketcoin_available", Endpoint::Pocketcoin, "email passw token LANG" },
-    CatalogueEntry { Op::BtcUnspent, "listunspent", Endpoint::Bitcoin,
-        "email passw token LANG wallet_real_name confirmations=0" },
-    CatalogueEntry { Op::PkoinUnspent, "listunspent", Endpoint::Pocketcoin,
-        "email passw token LANG wallet_real_name confirmations=0" },
-    CatalogueEntry { Op::BtcWif, "get_bitcoin_wallet_wif", Endpoint::Bitcoin,
-        "email passw token wallet_real_name address passphrase LANG" },
-    CatalogueEntry { Op::PkoinWif, "get_pocketcoin_wallet_wif", Endpoint::Pocketcoin,
-        "email passw token wallet_real_name address passphrase LANG" },
-    CatalogueEntry { Op::BtcDumpWallet, "get_bitcoin_dumpwallet", Endpoint::Bitcoin,
-        "email passw token wallet_real_name passphrase LANG" },
-    CatalogueEntry { Op::PkoinDumpWallet, "get_pocketcoin_dumpwallet", Endpoint::Pocketcoin,
-        "email passw token wallet_real_name passphrase LANG" },
-    CatalogueEntry { Op::BtcImportKey, "bitcoin_importprivkey", Endpoint::Bitcoin,
-        "email passw token wallet_real_name passphrase wif label LANG" },
-    CatalogueEntry { Op::PkoinImportKey, "pocketcoin_importprivkey", Endpoint::Pocketcoin,
-        "email passw token wallet_real_name passphrase wif label LANG" },
-
-    CatalogueEntry { Op::KvtSend, "send_raw_transaction_kestrova", Endpoint::Main,
+    { Op::KvtSend, "send_raw_transaction_kestrova", Endpoint::Main,
         "email passw token LANG wallet_name wallet_real_name address amount passphrase comment "
         "subtractfeefromamount amount_send fee_bank" },
-    CatalogueEntry { Op::BtcSend, "send_raw_transaction_bitcoin", Endpoint::Bitcoin,
-        "email passw token LANG wallet_name wallet_real_name address amount passphrase "
-        "subtractfeefromamount amount_send fee fee_bank feeprior" },
-    CatalogueEntry { Op::PkoinSend, "send_raw_transaction_pocketcoin", Endpoint::Pocketcoin,
-        "email passw token LANG wallet_name wallet_real_name address amount passphrase "
-        "subtractfeefromamount amount_send fee fee_bank feeprior" },
-    CatalogueEntry { Op::Invoice, "invoice", Endpoint::Main,
-        "email passw token LANG currency amount amount_currency utime comment" },
-    CatalogueEntry { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime" },
-    CatalogueEntry { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG" },
+    { Op::Invoice, "invoice", Endpoint::Main, "email passw token LANG currency amount amount_currency utime comment" },
+    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime" },
+    { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG" },
 
-    CatalogueEntry { Op::MarketBtcPrice, nullptr, Endpoint::PriceBtc, "/tobtc?currency=USD&value=1" },
-    CatalogueEntry { Op::MarketPkoinPage, nullptr, Endpoint::PricePkoin, "/ru/converter/pkoin/usd" },
-    CatalogueEntry { Op::MarketBtcFees, nullptr, Endpoint::FeesBtc, "/mempool/fees" },
+    { Op::MarketBtcPrice, nullptr, Endpoint::PriceBtc, "/tobtc?currency=USD&value=1" },
+    { Op::MarketPkoinPage, nullptr, Endpoint::PricePkoin, "/ru/converter/pkoin/usd" },
+    { Op::MarketBtcFees, nullptr, Endpoint::FeesBtc, "/mempool/fees" },
 };
+
+// A request both coin nodes answer; "%1" in the type stands for the coin's word.
+struct NodeRow {
+    NodeOp node;
+    Op bitcoin;
+    Op pocketcoin;
+    const char* type;
+    const char* parameters;
+};
+
+constexpr Op kNone = Op(-1);
+
+constexpr NodeRow kNodeRows[] = {
+    { NodeOp::Transactions, Op::BtcTransactions, Op::PkoinTransactions, "listtransactions",
+        "email passw token wallet_real_name label count skip include_watchonly=true LANG" },
+    { NodeOp::Wallets, Op::BtcWallets, Op::PkoinWallets, "get_%1_wallets", "email passw token LANG" },
+    { NodeOp::LoadWallet, Op::BtcLoadWallet, Op::PkoinLoadWallet, "load_wallet_%1",
+        "email passw token LANG wallet_real_name confirmations=0" },
+    { NodeOp::UnloadWallet, Op::BtcUnloadWallet, kNone, "unload_wallet_%1",
+        "email passw token LANG wallet_real_name confirmations=0" },
+    { NodeOp::CreateWallet, Op::BtcCreateWallet, Op::PkoinCreateWallet, "create_wallet_%1",
+        "email passw token wallet_name passphrase LANG" },
+    { NodeOp::CreateAddress, Op::BtcCreateAddress, Op::PkoinCreateAddress, "create_new_address_%1",
+        "email passw token wallet_name wallet_real_name label address_type LANG" },
+    { NodeOp::RenameWallet, Op::BtcRenameWallet, Op::PkoinRenameWallet, "change_wallet_name_%1",
+        "email passw token wallet_name wallet_real_name LANG" },
+    { NodeOp::EncryptWallet, Op::BtcEncryptWallet, Op::PkoinEncryptWallet, "encrypt_wallet_%1",
+        "email passw token wallet_name wallet_real_name passphrase LANG" },
+    { NodeOp::ChangePassphrase, Op::BtcChangePassphrase, Op::PkoinChangePassphrase, "change_wallet_pass_%1",
+        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
+    { NodeOp::DeleteWallet, Op::BtcDeleteWallet, Op::PkoinDeleteWallet, "delete_wallet_%1",
+        "email passw token wallet_display_name wallet_real_name LANG" },
+    { NodeOp::DeleteAddress, Op::BtcDeleteAddress, Op::PkoinDeleteAddress, "delete_address_%1",
+        "email passw token address LANG" },
+    { NodeOp::Addresses, Op::BtcAddresses, Op::PkoinAddresses, "get_%1_wallet_addresses",
+        "email passw LANG token wallet_real_name LANG" },
+    { NodeOp::Groupings, Op::BtcGroupings, Op::PkoinGroupings, "listaddressgroupings",
+        "email passw LANG token wallet_real_name LANG" },
+    { NodeOp::Available, Op::BtcAvailable, Op::PkoinAvailable, "get_%1_available", "email passw token LANG" },
+    { NodeOp::Unspent, Op::BtcUnspent, Op::PkoinUnspent, "listunspent",
+        "email passw token LANG wallet_real_name confirmations=0" },
+    { NodeOp::Wif, Op::BtcWif, Op::PkoinWif, "get_%1_wallet_wif",
+        "email passw token wallet_real_name address passphrase LANG" },
+    { NodeOp::DumpWallet, Op::BtcDumpWallet, Op::PkoinDumpWallet, "get_%1_dumpwallet",
+        "email passw token wallet_real_name passphrase LANG" },
+    { NodeOp::ImportKey, Op::BtcImportKey, Op::PkoinImportKey, "%1_importprivkey",
+        "email passw token wallet_real_name passphrase wif label LANG" },
+    { NodeOp::Send, Op::BtcSend, Op::PkoinSend, "send_raw_transaction_%1",
+        "email passw token LANG wallet_name wallet_real_name address amount passphrase "
+        "subtractfeefromamount amount_send fee fee_bank feeprior" },
+};
+
+// What tells one coin node's requests from the other's.
+struct NodeCoin {
+    Coin coin;
+    const char* word;
+    Endpoint endpoint;
+};
+
+constexpr NodeCoin kNodeCoins[] = {
+    { Coin::Btc, "bitcoin", Endpoint::Bitcoin },
+    { Coin::Pkoin, "pocketcoin", Endpoint::Pocketcoin },
+};
+
+constexpr int kOpCount = int(Op::MarketBtcFees) + 1;
+
+const std::array<CatalogueEntry, kOpCount>& catalogue()
+{
+    static const auto table = [] {
+        std::array<CatalogueEntry, kOpCount> entries {};
+        for (const MainRow& row : kMainRows) {
+            entries[int(row.op)] = { row.op, row.type ? QString::fromLatin1(row.type) : QString(), row.endpoint,
+                QString::fromLatin1(row.parameters) };
+        }
+        for (const NodeRow& row : kNodeRows) {
+            for (const NodeCoin& coin : kNodeCoins) {
+                const Op op = coin.coin == Coin::Btc ? row.bitcoin : row.pocketcoin;
+                if (op == kNone)
+                    continue;
+                QString type = QString::fromLatin1(row.type);
+                type.replace(QLatin1String("%1"), QLatin1String(coin.word));
+                entries[int(op)] = { op, type, coin.endpoint, QString::fromLatin1(row.parameters) };
+            }
+        }
+        return entries;
+    }();
+    return table;
+}
 
 QString lookup(RequestValues values, QStringView key, bool* found)
 {
@@ -139,6 +159,25 @@ QString lookup(RequestValues values, QStringView key, bool* found)
     }
     *found = false;
     return {};
+}
+
+// The value keys of a row's parameters, without the "&" and "$" marks.
+QStringView parameterKey(QStringView parameter)
+{
+    if (parameter.startsWith(u'&'))
+        parameter = parameter.sliced(1);
+    if (parameter.endsWith(u'$'))
+        parameter.chop(1);
+    return parameter;
+}
+
+bool hasParameter(const CatalogueEntry& entry, QLatin1String key)
+{
+    for (QStringView parameter : QStringView(entry.parameters).split(u' ')) {
+        if (!parameter.contains(u'=') && parameterKey(parameter) == key)
+            return true;
+    }
+    return false;
 }
 
 QString encode(const QString& value)
@@ -167,13 +206,21 @@ QString origin(Endpoint endpoint, const RequestContext& context)
 
 } // namespace
 
-const CatalogueEntry& catalogueEntry(Op op)
+Op nodeOp(NodeOp op, Coin coin)
 {
-    for (const CatalogueEntry& entry : kCatalogue) {
-        if (entry.op == op)
-            return entry;
+    for (const NodeRow& row : kNodeRows) {
+        if (row.node == op) {
+            const Op result = coin == Coin::Pkoin ? row.pocketcoin : row.bitcoin;
+            Q_ASSERT(result != kNone && coin != Coin::Kvt);
+            return result;
+        }
     }
     Q_UNREACHABLE();
+}
+
+const CatalogueEntry& catalogueEntry(Op op)
+{
+    return catalogue().at(std::size_t(op));
 }
 
 QString serviceEmail(const QString& email)
@@ -183,19 +230,31 @@ QString serviceEmail(const QString& email)
     return result;
 }
 
+QString serviceLanguage(const QString& code)
+{
+    if (code == QLatin1String("de") || code == QLatin1String("es"))
+        return QStringLiteral("en");
+    return code;
+}
+
 QString buildUrl(Op op, const RequestContext& context, RequestValues values)
 {
     const CatalogueEntry& entry = catalogueEntry(op);
+    for (const auto& value : values) {
+        if (!hasParameter(entry, QLatin1String(value.first))) {
+            qCCritical(lcCatalogue) << "request" << entry.type << "has no parameter" << value.first;
+            Q_ASSERT_X(false, "buildUrl", "a value for a parameter the request does not have");
+            return {};
+        }
+    }
     QString url = QStringLiteral("https://") + origin(entry.endpoint, context);
-    if (entry.type == nullptr)
-        return url + QLatin1String(entry.parameters);
+    if (entry.type.isEmpty())
+        return url + entry.parameters;
 
-    url += QStringLiteral("/?type=") + QLatin1String(entry.type);
-    const QString all = QLatin1String(entry.parameters);
-    const auto parameters = QStringView(all).split(u' ');
-    for (QStringView parameter : parameters) {
+    url += QStringLiteral("/?type=") + entry.type;
+    for (QStringView parameter : QStringView(entry.parameters).split(u' ')) {
         if (parameter == u"LANG") {
-            url += context.language;
+            url += QStringLiteral("&language=") + encode(serviceLanguage(context.language));
             continue;
         }
         if (parameter == u"PLATFORM") {
@@ -206,17 +265,9 @@ QString buildUrl(Op op, const RequestContext& context, RequestValues values)
             url += u'&' + parameter.toString();
             continue;
         }
-        QString prefix = QStringLiteral("&");
-        QStringView key = parameter;
-        if (key.startsWith(u'&')) {
-            prefix = QStringLiteral("&&");
-            key = key.sliced(1);
-        }
-        bool isEmail = key == u"email";
-        if (key.endsWith(u'$')) {
-            isEmail = true;
-            key.chop(1);
-        }
+        const QString prefix = parameter.startsWith(u'&') ? QStringLiteral("&&") : QStringLiteral("&");
+        const QStringView key = parameterKey(parameter);
+        const bool isEmail = key == u"email" || parameter.endsWith(u'$');
         bool found = false;
         QString value = lookup(values, key, &found);
         if (!found) {

@@ -6,8 +6,10 @@
 
 namespace kestrova {
 
+enum class Coin { Kvt = 0, Btc = 1, Pkoin = 2 };
+
 // Every request the client sends. The service's own `type` names are in the
-// catalogue table; Btc/Pkoin variants of one type differ in their port.
+// catalogue table; Btc/Pkoin variants come from one node description each.
 enum class Op {
     Settings, SignIn, Registration, SendPass, UpdateUser, Delete,
     KvtWallets, KvtAddresses, KvtCreateWallet, KvtCreateAddress, KvtRenameWallet, KvtEncryptWallet,
@@ -25,6 +27,16 @@ enum class Op {
     MarketBtcPrice, MarketPkoinPage, MarketBtcFees,
 };
 
+// The requests that Bitcoin and Pocketcoin share in shape, named without the coin.
+enum class NodeOp {
+    Transactions, Wallets, LoadWallet, UnloadWallet, CreateWallet, CreateAddress, RenameWallet, EncryptWallet,
+    ChangePassphrase, DeleteWallet, DeleteAddress, Addresses, Groupings, Available, Unspent, Wif, DumpWallet,
+    ImportKey, Send,
+};
+
+// The coin's request of a node operation. Only Bitcoin unloads a wallet.
+Op nodeOp(NodeOp op, Coin coin);
+
 enum class Endpoint { Main, Bitcoin, Pocketcoin, PriceBtc, PricePkoin, FeesBtc };
 
 // Where requests go and the values every request shares. The e-mail and the
@@ -40,7 +52,7 @@ struct RequestContext {
     QString email;
     QString password;
     QString token;
-    QString language; // a whole fragment such as "&language=en"
+    QString language; // the interface language's code, such as "en"
     QString platform; // empty, or "&platform=MacOS"
 };
 
@@ -48,21 +60,26 @@ using RequestValues = std::initializer_list<std::pair<const char*, QString>>;
 
 struct CatalogueEntry {
     Op op;
-    const char* type;
+    QString type; // empty for the market sources
     Endpoint endpoint;
     // Parameters in URL order. email/passw/token default to the context;
-    // LANG and PLATFORM insert the context's fragments whole; "&utime" is
-    // written with two ampersands; "key=value" is fixed; a key ending in "$"
-    // carries an e-mail ("@" sent as "$"). Market entries hold a fixed path.
-    const char* parameters;
+    // LANG and PLATFORM insert the context's language and platform; "&utime"
+    // is written with two ampersands; "key=value" is fixed; a key ending in
+    // "$" carries an e-mail ("@" sent as "$"). Market entries hold a fixed path.
+    QString parameters;
 };
 
 const CatalogueEntry& catalogueEntry(Op op);
 
-// The one place where request URLs are made.
+// The one place where request URLs are made. A value whose key the request
+// does not have is a programming error: it asserts in debug builds and gives
+// an empty URL, which no transport sends.
 QString buildUrl(Op op, const RequestContext& context, RequestValues values = {});
 
 // "@" is sent as "$" in e-mail values; the service relies on it.
 QString serviceEmail(const QString& email);
+
+// The service is only ever asked for Russian, Ukrainian or English texts.
+QString serviceLanguage(const QString& code);
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "shell/Session.h"
 
+#include "shell/texts/Texts.h"
+
 namespace kestrova {
 
 Session::Session(QObject* parent)
@@ -7,36 +9,37 @@ Session::Session(QObject* parent)
 {
 }
 
-const QStringList& Session::languageFragments()
-{
-    static const QStringList fragments {
-        QStringLiteral("&language=ru"),
-        QStringLiteral("&language=uk"),
-        QStringLiteral("&language=en"),
-        QStringLiteral("&language=de"),
-        QStringLiteral("&language=es"),
-    };
-    return fragments;
-}
+namespace {
 
-void Session::setLanguage(const QString& fragment)
+const QString kLanguagePrefix = QStringLiteral("&language=");
+
+} // namespace
+
+void Session::setLanguageCode(const QString& code)
 {
-    if (m_language == fragment)
+    if (m_languageCode == code)
         return;
-    m_language = fragment;
-    emit languageChanged(m_language);
+    m_languageCode = code;
+    emit languageChanged(m_languageCode);
 }
 
-QString Session::languageCode(const QString& fragment)
+bool Session::hasTextSet() const
 {
-    if (!languageFragments().contains(fragment))
-        return {};
-    return fragment.right(2);
+    for (const char* code : texts::kLanguages) {
+        if (m_languageCode == QLatin1String(code))
+            return true;
+    }
+    return false;
 }
 
-QString Session::languageCode() const
+QString Session::storedLanguage(const QString& code)
 {
-    return languageCode(m_language);
+    return kLanguagePrefix + code;
+}
+
+QString Session::languageOfStored(const QString& stored)
+{
+    return stored.startsWith(kLanguagePrefix) ? stored.mid(kLanguagePrefix.size()) : stored;
 }
 
 void Session::setTheme(const QString& theme)
@@ -60,7 +63,7 @@ RequestContext Session::requestContext() const
     context.email = loginEmail.text();
     context.password = loginPassword.text();
     context.token = token;
-    context.language = m_language;
+    context.language = m_languageCode;
     context.platform = platform;
     return context;
 }

@@ -9,8 +9,6 @@
 
 namespace kestrova {
 
-enum class Coin { Kvt = 0, Btc = 1, Pkoin = 2 };
-
 // The user record of the last successful sign-in. The password the service
 // returns is a secret and is not kept.
 struct UserRecord {
@@ -74,11 +72,15 @@ public:
     TextField loginEmail;
     TextField loginPassword;
 
-    const QString& language() const { return m_language; }
-    void setLanguage(const QString& fragment);
-    // "ru", "uk", "en", "de" or "es"; empty for a fragment that is none of them.
-    QString languageCode() const;
-    static QString languageCode(const QString& fragment);
+    // The interface language: "ru", "uk", "en", "de", "es", or another code
+    // kept from the settings file, which is still sent with every request.
+    const QString& languageCode() const { return m_languageCode; }
+    void setLanguageCode(const QString& code);
+    // One of the five languages with a text set.
+    bool hasTextSet() const;
+    // The settings file keeps the language as a query fragment, "&language=en".
+    static QString storedLanguage(const QString& code);
+    static QString languageOfStored(const QString& stored);
 
     const QString& theme() const { return m_theme; }
     void setTheme(const QString& theme);
@@ -94,14 +96,12 @@ public:
     RequestContext requestContext() const;
     QString url(Op op, RequestValues values = {}) const { return buildUrl(op, requestContext(), values); }
 
-    static const QStringList& languageFragments();
-
 signals:
-    void languageChanged(const QString& fragment);
+    void languageChanged(const QString& code);
     void themeChanged(const QString& theme);
 
 private:
-    QString m_language = QStringLiteral("&language=en");
+    QString m_languageCode = QStringLiteral("en");
     QString m_theme = QStringLiteral("dark");
     int m_selectedWallet[3] = { 1, 1, 1 };
     int m_selectedAddress[3] = { 1, 1, 1 };

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QThread>
+
+Q_LOGGING_CATEGORY(lcTasks, "kestrova.tasks")
 
 namespace kestrova {
 
@@ -43,8 +46,13 @@ void Tasks::start(std::function<void()> body)
     m_pool.start([this, body = std::move(body)] {
         try {
             body();
+        } catch (const TransportFailure&) {
+        } catch (const TaskEnded&) {
+        } catch (const TaskCancelled&) {
+        } catch (const std::exception& fault) {
+            qCCritical(lcTasks) << "a task ended by a fault:" << fault.what();
         } catch (...) {
-            // Every failure ends its task without a message.
+            qCCritical(lcTasks) << "a task ended by an unknown fault";
         }
         if (--m_active == 0)
             QMetaObject::invokeMethod(this, &Tasks::idle, Qt::QueuedConnection);
@@ -81,19 +89,11 @@ void Tasks::onUi(const std::function<void()>& step)
         std::rethrow_exception(failure);
 }
 
-QString Tasks::serviceLanguage(const QString& url)
-{
-    QString result = url;
-    result.replace(QLatin1String("&language=de"), QLatin1String("&language=en"));
-    result.replace(QLatin1String("&language=es"), QLatin1String("&language=en"));
-    return result;
-}
-
 QString Tasks::get(const QString& url)
 {
     if (m_closing)
         throw TaskCancelled();
-    return QString::fromUtf8(m_transport.get(serviceLanguage(url)));
+    return QString::fromUtf8(m_transport.get(url));
 }
 
 void Tasks::shutdown()

@@ -30,18 +30,17 @@ public:
     ~Tasks() override;
 
     // Starter side: runs the body on a background thread. A TransportFailure,
-    // TaskEnded or any other exception ends the task silently.
+    // TaskEnded or the shutdown ends the task quietly; any other exception is
+    // a fault: it is logged and ends the task.
     void start(std::function<void()> body);
 
     // Runs the step on the user-interface thread and waits for it; at once when
     // already there. An exception thrown by the step is rethrown to the caller.
     void onUi(const std::function<void()>& step);
 
-    // Get: the service is only asked for Russian, Ukrainian or English texts.
-    // The body is read as UTF-8. Throws TransportFailure.
+    // Get: the body is read as UTF-8. Throws TransportFailure.
     QString get(const QString& url);
 
-    static QString serviceLanguage(const QString& url);
     static bool onUiThread();
 
     // Ends every task: transfers abort, waiting hand-overs give up.

@@ -1,7 +1,9 @@
 #include "ui/AccountPanel.h"
 
 #include "account/Account.h"
-#include "shell/Client.h"
+#include "shell/Navigator.h"
+#include "shell/Session.h"
+#include "shell/Views.h"
 #include "shell/Version.h"
 #include "shell/texts/Texts.h"
 #include "ui/Binding.h"
@@ -21,15 +23,17 @@
 
 namespace kestrova {
 
-AccountPanel::AccountPanel(Client& client, ViewHost& views, QWidget* parent)
+AccountPanel::AccountPanel(
+    Session& session, Navigator& navigator, Screens& screens, Account& account, ViewHost& views, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_session(session)
+    , m_account(account)
     , m_texts(new TextBinder(this))
 {
     setObjectName(view::Account);
     setRole(this, role::Panel);
 
-    auto* languages = new LanguageButtons(client, LanguageButtons::accountOrder(), this);
+    auto* languages = new LanguageButtons(session, screens, LanguageButtons::accountOrder(), this);
     languages->setObjectName(QStringLiteral("RectLanguages"));
     QLabel* version = makeLabel(this, QStringLiteral("LabelVersion"));
     version->setText(QString::fromLatin1(kVersionLabel));
@@ -47,7 +51,7 @@ AccountPanel::AccountPanel(Client& client, ViewHost& views, QWidget* parent)
 
     QPushButton* forgot = makeButton(this, QStringLiteral("ButtonForgotPassword"), role::Secondary);
     m_texts->text(forgot, "Forgot your password?");
-    connect(forgot, &QPushButton::clicked, &client.account(), &Account::forgotPassword);
+    connect(forgot, &QPushButton::clicked, &account, &Account::forgotPassword);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 24);
@@ -60,7 +64,7 @@ AccountPanel::AccountPanel(Client& client, ViewHost& views, QWidget* parent)
 
     views.add(m_signIn, ViewHost::PanelLayer);
     views.add(m_registration, ViewHost::PanelLayer);
-    client.navigator().show(view::SignInForm);
+    navigator.show(view::SignInForm);
 
     setTabOrder(m_email, m_password);
 }
@@ -87,14 +91,14 @@ QWidget* AccountPanel::buildSignInForm()
     rows->setContentsMargins(0, 0, 0, 0);
     QPushButton* registration = makeButton(form, QStringLiteral("ButtonShowRegistration"), role::Link);
     m_texts->text(registration, "Registration");
-    connect(registration, &QPushButton::clicked, &m_client.account(), &Account::showRegistrationForm);
+    connect(registration, &QPushButton::clicked, &m_account, &Account::showRegistrationForm);
     rows->addWidget(registration, 0, Qt::AlignRight);
 
     m_email = addField(form, rows, QStringLiteral("EditEmail"), "E-mail", "Enter your e-mail", false);
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     m_password = addField(form, rows, QStringLiteral("EditPassword"), "Password", "Password", true);
     // The Enter rule may ask for a correct password in the prompt instead.
-    Account& account = m_client.account();
+    Account& account = m_account;
     m_texts->add([this, &account] {
         m_password->setPlaceholderText(account.passwordPromptCorrect.value()
                 ? texts::tr("Enter the correct password ...")
@@ -109,10 +113,10 @@ QWidget* AccountPanel::buildSignInForm()
     m_password->setTextMargins(0, 0, 56, 0);
     rows->addStretch();
 
-    bind(m_email, m_client.session().loginEmail);
-    bind(m_password, m_client.session().loginPassword);
+    bind(m_email, m_session.loginEmail);
+    bind(m_password, m_session.loginPassword);
     connect(m_password, &QLineEdit::returnPressed, &account, &Account::passwordEntered);
-    connect(arrow, &QToolButton::clicked, &m_client, &Client::SettSignin);
+    connect(arrow, &QToolButton::clicked, &account, &Account::SettSignin);
     return form;
 }
 
@@ -125,10 +129,10 @@ QWidget* AccountPanel::buildRegistrationForm()
     rows->setContentsMargins(0, 0, 0, 0);
     QPushButton* signIn = makeButton(form, QStringLiteral("ButtonShowSignIn"), role::Link);
     m_texts->text(signIn, "Sign in");
-    connect(signIn, &QPushButton::clicked, &m_client.account(), &Account::showSignInForm);
+    connect(signIn, &QPushButton::clicked, &m_account, &Account::showSignInForm);
     rows->addWidget(signIn, 0, Qt::AlignRight);
 
-    Account& account = m_client.account();
+    Account& account = m_account;
     bind(addField(form, rows, QStringLiteral("EditRegName"), "Name", "Enter your name", false),
         account.registration.name);
     QLineEdit* email = addField(form, rows, QStringLiteral("EditRegEmail"), "E-mail", "Enter your email", false);

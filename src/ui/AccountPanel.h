@@ -10,7 +10,10 @@ class QVBoxLayout;
 
 namespace kestrova {
 
-class Client;
+class Account;
+class Navigator;
+class Screens;
+class Session;
 class TextBinder;
 class ViewHost;
 
@@ -20,7 +23,8 @@ class ViewHost;
 class AccountPanel : public QWidget {
     Q_OBJECT
 public:
-    AccountPanel(Client& client, ViewHost& views, QWidget* parent = nullptr);
+    AccountPanel(Session& session, Navigator& navigator, Screens& screens, Account& account, ViewHost& views,
+        QWidget* parent = nullptr);
 
     QLineEdit* emailEdit() const { return m_email; }
     QLineEdit* passwordEdit() const { return m_password; }
@@ -34,7 +38,8 @@ private:
     QLineEdit* addField(QWidget* form, QVBoxLayout* rows, const QString& name, const char* caption,
         const char* prompt, bool masked);
 
-    Client& m_client;
+    Session& m_session;
+    Account& m_account;
     TextBinder* m_texts;
     QWidget* m_forms;
     QWidget* m_signIn;

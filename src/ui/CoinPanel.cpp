@@ -1,6 +1,5 @@
 #include "ui/CoinPanel.h"
 
-#include "shell/Client.h"
 #include "ui/Theme.h"
 #include "ui/ViewHost.h"
 
@@ -11,9 +10,9 @@
 
 namespace kestrova {
 
-CoinPanel::CoinPanel(Client& client, ViewHost& views, PanelKind kind, QWidget* parent)
+CoinPanel::CoinPanel(Screens& screens, ViewHost& views, PanelKind kind, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_screens(screens)
     , m_views(views)
     , m_kind(kind)
 {
@@ -101,7 +100,7 @@ bool CoinPanel::eventFilter(QObject* watched, QEvent* event)
         const QPointF down = *m_pressed;
         m_pressed.reset();
         if (m_kind != PanelKind::Fiat)
-            m_client.screens().pulled(m_kind, down.y(), m_pressedOffset, mouse->position().y(), bar->value());
+            m_screens.pulled(m_kind, down.y(), m_pressedOffset, mouse->position().y(), bar->value());
         return true;
     }
     default:

@@ -12,7 +12,6 @@ class QVBoxLayout;
 
 namespace kestrova {
 
-class Client;
 class ViewHost;
 
 // The frame of the three coin panels and the fiat panel: a column of content
@@ -21,7 +20,7 @@ class ViewHost;
 class CoinPanel : public QWidget {
     Q_OBJECT
 public:
-    CoinPanel(Client& client, ViewHost& views, PanelKind kind, QWidget* parent = nullptr);
+    CoinPanel(Screens& screens, ViewHost& views, PanelKind kind, QWidget* parent = nullptr);
 
     PanelKind kind() const { return m_kind; }
     QScrollArea* scrollArea() const { return m_scroll; }
@@ -41,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Client& m_client;
+    Screens& m_screens;
     ViewHost& m_views;
     PanelKind m_kind;
     QScrollArea* m_scroll;

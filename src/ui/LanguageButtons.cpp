@@ -1,6 +1,6 @@
 #include "ui/LanguageButtons.h"
 
-#include "shell/Client.h"
+#include "shell/Session.h"
 #include "shell/Screens.h"
 #include "ui/Controls.h"
 #include "ui/Theme.h"
@@ -22,9 +22,9 @@ const LanguageButtons::Order& LanguageButtons::menuOrder()
     return order;
 }
 
-LanguageButtons::LanguageButtons(Client& client, const Order& order, QWidget* parent)
+LanguageButtons::LanguageButtons(const Session& session, Screens& screens, const Order& order, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_session(session)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,14 +32,13 @@ LanguageButtons::LanguageButtons(Client& client, const Order& order, QWidget* pa
         QPushButton* button = makeButton(this, QStringLiteral("ButtonLanguage") + QLatin1String(caption), role::Link);
         button->setText(QLatin1String(caption));
         button->setAccessibleName(button->text());
-        const QString fragment = QStringLiteral("&language=") + QLatin1String(code);
-        connect(button, &QPushButton::clicked, &client.screens(),
-            [&client, fragment] { client.screens().languageChosen(fragment); });
+        connect(button, &QPushButton::clicked, &screens,
+            [&screens, code = QString::fromLatin1(code)] { screens.languageChosen(code); });
         layout->addWidget(button);
         m_buttons.emplace_back(button, QLatin1String(code));
     }
     layout->addStretch();
-    connect(&client.session(), &Session::languageChanged, this, &LanguageButtons::mark);
+    connect(&session, &Session::languageChanged, this, &LanguageButtons::mark);
     mark();
 }
 
@@ -54,7 +53,7 @@ QPushButton* LanguageButtons::button(const QString& caption) const
 
 void LanguageButtons::mark()
 {
-    const QString shown = m_client.session().languageCode();
+    const QString& shown = m_session.languageCode();
     for (const auto& [button, code] : m_buttons) {
         QFont font = button->font();
         font.setBold(code == shown);

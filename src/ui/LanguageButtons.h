@@ -8,7 +8,8 @@ class QPushButton;
 
 namespace kestrova {
 
-class Client;
+class Screens;
+class Session;
 
 // The five language buttons; the language shown is marked bold and underlined.
 class LanguageButtons : public QWidget {
@@ -19,14 +20,14 @@ public:
     static const Order& accountOrder();
     static const Order& menuOrder();
 
-    LanguageButtons(Client& client, const Order& order, QWidget* parent = nullptr);
+    LanguageButtons(const Session& session, Screens& screens, const Order& order, QWidget* parent = nullptr);
 
     QPushButton* button(const QString& caption) const;
 
 private:
     void mark();
 
-    Client& m_client;
+    const Session& m_session;
     std::vector<std::pair<QPushButton*, QString>> m_buttons;
 };
 

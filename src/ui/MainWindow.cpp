@@ -1,9 +1,17 @@
 #include "ui/MainWindow.h"
 
+#include "coins/NodeLedger.h"
+#include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
 #include "qr/QrDisplay.h"
-#include "shell/Client.h"
+#include "shell/Dialogs.h"
+#include "shell/Feedback.h"
+#include "shell/Forms.h"
+#include "shell/Navigator.h"
 #include "shell/Screens.h"
+#include "shell/Session.h"
+#include "shell/SettingsFile.h"
+#include "shell/Startup.h"
 #include "shell/Version.h"
 #include "ui/AccountPanel.h"
 #include "ui/Binding.h"
@@ -25,7 +33,7 @@
 #include "ui/ledger/KvtAddressesBox.h"
 #include "ui/ledger/KvtBalanceCard.h"
 #include "ui/ledger/KvtHistoryBox.h"
-#include "ui/ledger/KvtSubPanel.h"
+#include "ui/ledger/KvtSubPanels.h"
 #include "ui/ledger/KvtWalletsBox.h"
 #include "ui/ledger/RowListView.h"
 
@@ -42,15 +50,16 @@
 
 namespace kestrova {
 
-MainWindow::MainWindow(Client& client, QWidget* parent)
+MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     : QMainWindow(parent)
-    , m_client(client)
+    , m_parts(parts)
 {
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setObjectName(QStringLiteral("MainWindow"));
-    m_views = new ViewHost(client.navigator(), this);
+    m_views = new ViewHost(parts.navigator, this);
     m_webPages = PageHost::webEngineAvailable();
-    Screens& screens = client.screens();
+    Screens& screens = parts.screens;
+    Navigator& navigator = parts.navigator;
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
@@ -58,23 +67,24 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
     setCentralWidget(m_root);
 
     m_hello = new HelloPanel(m_root);
-    m_account = new AccountPanel(client, *m_views, m_root);
+    m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
-    m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(client, *m_views, NodeCoinForm::bitcoin(), m_root);
-    m_coinPanels[int(PanelKind::Pocketcoin)]
-        = new NodeCoinPanel(client, *m_views, NodeCoinForm::pocketcoin(), m_root);
+    m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
+        parts.session, navigator, screens, parts.qr, parts.bitcoin, *m_views, NodeCoinForm::bitcoin(), m_root);
+    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(
+        parts.session, navigator, screens, parts.qr, parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
-    SharedForms& forms = client.forms();
+    SharedForms& forms = parts.forms;
     bindSendForm(m_coinPanels[int(PanelKind::Bitcoin)]->findChild<PaymentPanel*>(view::SendBtc), forms.sendBtcAddress,
         forms.sendBtcAmount, forms.sendBtcComment);
-    m_toolBar = new ToolBar(client, m_root);
-    m_settings = new SettingsPanel(client, m_root);
+    m_toolBar = new ToolBar(screens, parts.busy, parts.settings.menuSide, m_root);
+    m_settings = new SettingsPanel(navigator, parts.account, m_root);
     m_browser = new BrowserPanel(screens, m_root);
-    m_qr = new QrPanel(client.navigator(), screens.qr(), m_root);
-    m_scan = new ScanPanel(client.navigator(), m_root);
-    m_menu = new SideMenu(client, m_root);
+    m_qr = new QrPanel(navigator, parts.qr, m_root);
+    m_scan = new ScanPanel(navigator, m_root);
+    m_menu = new SideMenu(parts.session, screens, parts.settings, parts.serviceInfo, m_root);
     m_wait = new WaitOverlay(m_root);
-    m_banner = new BannerView(client.banner(), m_root);
+    m_banner = new BannerView(parts.banner, m_root);
 
     m_views->add(m_hello, ViewHost::PanelLayer);
     m_views->add(m_account, ViewHost::PanelLayer);
@@ -91,24 +101,24 @@ MainWindow::MainWindow(Client& client, QWidget* parent)
 
     connect(m_hello, &HelloPanel::continueClicked, &screens, &Screens::continueFromWelcome);
     connect(&screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
-    connect(&client, &Client::newsPageRequested, m_hello->page(), &PageHost::showPage);
+    connect(&parts.startup, &Startup::newsPageRequested, m_hello->page(), &PageHost::showPage);
     connect(&screens, &Screens::externalUrlRequested, this, [](const QString& url) {
         // The user's browser opens the address; no command line is involved.
         QDesktopServices::openUrl(QUrl(url));
     });
     connect(&screens, &Screens::paletteApplied, this, &MainWindow::applyPalette);
-    connect(&client.session(), &Session::themeChanged, this, &MainWindow::applyPalette);
+    connect(&parts.session, &Session::themeChanged, this, &MainWindow::applyPalette);
     connect(&screens.menuOpen, &FlagField::changed, this, [this](bool open) {
         if (open && !m_banner->isHidden())
             m_banner->raise();
     });
-    connect(m_wait, &WaitOverlay::tapped, &client, &Client::hideWait);
-    connect(&client, &Client::exitRequested, this, [this] {
+    connect(m_wait, &WaitOverlay::tapped, &navigator, [&navigator] { navigator.hide(view::Wait); });
+    connect(&screens, &Screens::exitRequested, this, [this] {
         m_exiting = true;
         close();
         QApplication::quit();
     });
-    connect(&client.toolbarPosition, &ChoiceField::changed, this, &MainWindow::layoutViews);
+    connect(&parts.settings.toolbarPosition, &ChoiceField::changed, this, &MainWindow::layoutViews);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, &screens, &Screens::escape);
     connectDialogs();
@@ -121,17 +131,19 @@ MainWindow::~MainWindow() = default;
 
 CoinPanel* MainWindow::buildKestrovaPanel()
 {
-    auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Kestrova, m_root);
-    auto* wallets = new KvtWalletsBox(m_client, panel);
-    auto* addresses = new KvtAddressesBox(m_client, panel);
-    auto* history = new KvtHistoryBox(m_client, panel);
+    const Session& session = m_parts.session;
+    KvtLedger& kvt = m_parts.kvt;
+    auto* panel = new CoinPanel(m_parts.screens, *m_views, PanelKind::Kestrova, m_root);
+    auto* wallets = new KvtWalletsBox(session, kvt, panel);
+    auto* addresses = new KvtAddressesBox(session, kvt, panel);
+    auto* history = new KvtHistoryBox(session, kvt, panel);
     panel->addBox(wallets);
-    panel->addBox(new KvtBalanceCard(m_client, panel));
+    panel->addBox(new KvtBalanceCard(session, kvt, panel));
     panel->addBox(addresses);
     panel->addBox(history);
     for (RowListView* list : { wallets->list(), addresses->list(), history->list() })
         panel->addInnerList(list);
-    for (QWidget* sub : createKvtSubPanels(m_client, panel))
+    for (QWidget* sub : createKvtSubPanels(session, m_parts.navigator, kvt, panel))
         panel->addSubPanel(sub);
 
     const struct {
@@ -146,25 +158,25 @@ CoinPanel* MainWindow::buildKestrovaPanel()
         PaymentPanel* sub = addPaymentPanel(panel, form);
         useKvtWalletList(sub, list);
         if (&form == &payment::sendKvt())
-            bindSendForm(sub, m_client.forms().sendKvtAddress, m_client.forms().sendKvtAmount,
-                m_client.forms().sendKvtComment);
+            bindSendForm(
+                sub, m_parts.forms.sendKvtAddress, m_parts.forms.sendKvtAmount, m_parts.forms.sendKvtComment);
     }
     return panel;
 }
 
 PaymentPanel* MainWindow::addPaymentPanel(CoinPanel* panel, const PaymentForm& form)
 {
-    auto* sub = new PaymentPanel(m_client.navigator(), form, panel);
-    connect(sub, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+    auto* sub = new PaymentPanel(m_parts.navigator, form, panel);
+    connect(sub, &PaymentPanel::scanRequested, this, [this] { m_parts.navigator.fadeIn(view::ScanQrCode); });
     panel->addSubPanel(sub);
     return sub;
 }
 
 void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
 {
-    KvtLedger& kvt = m_client.kvt();
+    KvtLedger& kvt = m_parts.kvt;
     const auto which = KvtLedger::WalletList(list);
-    sub->setWalletList(new RowListView(m_client.session(), kvt.walletModel(), &kvt.walletSelection(which), sub));
+    sub->setWalletList(new RowListView(m_parts.session, kvt.walletModel(), &kvt.walletSelection(which), sub));
     if (QLabel* available = sub->label("LabelAvailable"))
         bind(available, kvt.available(which));
 }
@@ -178,13 +190,13 @@ void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField
 
 CoinPanel* MainWindow::buildFiatPanel()
 {
-    auto* panel = new CoinPanel(m_client, *m_views, PanelKind::Fiat, m_root);
-    auto* box = new FiatBox(m_client, panel);
+    auto* panel = new CoinPanel(m_parts.screens, *m_views, PanelKind::Fiat, m_root);
+    auto* box = new FiatBox(m_parts.session, m_parts.fiat, panel);
     panel->addBox(box);
     panel->addInnerList(box->list());
-    panel->addSubPanel(createFiatDateRangePanel(m_client, panel));
+    panel->addSubPanel(createFiatDateRangePanel(m_parts.session, m_parts.navigator, m_parts.fiat, panel));
 
-    SharedForms& forms = m_client.forms();
+    SharedForms& forms = m_parts.forms;
     PaymentPanel* buyKvt = addPaymentPanel(panel, payment::buyKvt());
     PaymentPanel* buyBtc = addPaymentPanel(panel, payment::buyBtc());
     PaymentPanel* withdrawal = addPaymentPanel(panel, payment::withdrawal());
@@ -201,7 +213,7 @@ CoinPanel* MainWindow::buildFiatPanel()
 
 void MainWindow::connectDialogs()
 {
-    Dialogs& dialogs = m_client.dialogs();
+    Dialogs& dialogs = m_parts.dialogs;
     connect(&dialogs, &Dialogs::confirmationAsked, this,
         [this, &dialogs](int id, const QString& question, const QString& handler) {
             auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), question,
@@ -223,7 +235,7 @@ void MainWindow::connectDialogs()
 
 void MainWindow::applyPalette()
 {
-    const QString theme = m_client.session().theme();
+    const QString theme = m_parts.session.theme();
     if (theme == m_appliedTheme)
         return;
     m_appliedTheme = theme;
@@ -239,7 +251,7 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    m_client.windowShown();
+    m_parts.startup.windowShown();
     // A zero timer runs after the first paint: the web engine starts then.
     if (m_webPages)
         QTimer::singleShot(0, this, &MainWindow::createWebViews);
@@ -247,14 +259,14 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::createWebViews()
 {
-    m_hello->page()->createView(m_client.session(), true);
-    m_browser->page()->createView(m_client.session(), false);
+    m_hello->page()->createView(m_parts.session, true);
+    m_browser->page()->createView(m_parts.session, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_exiting)
-        m_client.closeRequested();
+        m_parts.screens.closeRequested();
     event->accept();
 }
 
@@ -268,7 +280,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::layoutViews()
 {
     const QRect area = m_root->rect();
-    const bool bottom = m_client.toolbarPosition.index() == 1;
+    const bool bottom = m_parts.settings.toolbarPosition.index() == 1;
     m_toolBar->setGeometry(0, bottom ? area.height() - ToolBar::kHeight : 0, area.width(), ToolBar::kHeight);
     const QRect below = area.adjusted(0, bottom ? 0 : ToolBar::kHeight, 0, bottom ? -ToolBar::kHeight : 0);
     for (CoinPanel* panel : m_coinPanels)
@@ -277,7 +289,7 @@ void MainWindow::layoutViews()
              static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_browser), static_cast<QWidget*>(m_qr),
              static_cast<QWidget*>(m_scan), static_cast<QWidget*>(m_menu), static_cast<QWidget*>(m_wait) })
         panel->setGeometry(area);
-    m_banner->setGeometry(0, 0, area.width(), qMax(40, m_client.banner().height() - 20));
+    m_banner->setGeometry(0, 0, area.width(), qMax(40, m_parts.banner.height() - 20));
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WindowParts.h"
+
 #include <QMainWindow>
 
 namespace kestrova {
@@ -7,7 +9,6 @@ namespace kestrova {
 class AccountPanel;
 class BannerView;
 class BrowserPanel;
-class Client;
 class CoinPanel;
 class HelloPanel;
 class PaymentPanel;
@@ -26,10 +27,10 @@ class WaitOverlay;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Client& client, QWidget* parent = nullptr);
+    explicit MainWindow(const WindowParts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Client& client() { return m_client; }
+    const WindowParts& parts() const { return m_parts; }
     ViewHost& views() { return *m_views; }
     QWidget* root() const { return m_root; }
     HelloPanel* hello() const { return m_hello; }
@@ -64,7 +65,7 @@ private:
     // The send form fields that scheduled payments and payment links fill.
     void bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment);
 
-    Client& m_client;
+    WindowParts m_parts;
     ViewHost* m_views;
     QWidget* m_root;
     HelloPanel* m_hello;

@@ -1,7 +1,10 @@
+#include "shell/Views.h"
 #include "ui/NodeCoinPanel.h"
 
+#include "coins/NodeLedger.h"
 #include "qr/QrDisplay.h"
-#include "shell/Client.h"
+#include "shell/Navigator.h"
+#include "ui/ManagementPanel.h"
 #include "ui/Controls.h"
 #include "ui/KeysPanel.h"
 #include "ui/PaymentPanel.h"
@@ -23,40 +26,27 @@ namespace kestrova {
 const NodeCoinForm& NodeCoinForm::bitcoin()
 {
     static const NodeCoinForm form { PanelKind::Bitcoin, "bitcoin:", "BITCOIN wallets", nullptr, "BTC available : ",
-        "BTC pending : ", "BTC total : ", "Wallet UTXO", "Count",
-        { &view::BtcCreateWallet, "Create new wallet", "Wallet name (required)", "Wallet passphrase (optional)" },
-        { &view::BtcEditWallet, "Enter the new name of wallet in this field (required)", "Enter new wallet name here" },
-        { &view::BtcEncryptWallet, "Encrypt wallet",
-            "Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to your "
-            "wallet." },
-        { &view::BtcChangePassphrase, "Enter the current passphrase in this field.", "Enter old passphrase here",
-            "Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your "
-            "wallet." },
-        { &view::BtcCreateAddress, "Create new address" }, &view::BtcKeys, &view::SendBtc, &view::ExchangeBtcToKvt };
+        "BTC pending : ", "BTC total : ", "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
+        &view::BtcEncryptWallet, &view::BtcCreateAddress, &view::BtcKeys, &view::SendBtc, &view::ExchangeBtcToKvt };
     return form;
 }
 
 const NodeCoinForm& NodeCoinForm::pocketcoin()
 {
     static const NodeCoinForm form { PanelKind::Pocketcoin, "pocketcoin:", "POCKETCOIN wallets", "Wallet Information",
-        "Available PKOINs: ", "PKOIN pending: ", "Total PKOIN: ", "UTXO Wallet", "Counter",
-        { &view::PkoinCreateWallet, "Create a new wallet", "Wallet name (required)", "Wallet password (optional)" },
-        { &view::PkoinEditWallet, "Enter a new wallet name in this field (required)",
-            "Enter the name of the new wallet here" },
-        { &view::PkoinEncryptWallet, "Encrypt Wallet",
-            "Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to your "
-            "wallet." },
-        { &view::PkoinChangePassphrase, "Enter your current passphrase in this field.", "Enter old password here",
-            "Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access to "
-            "your wallet." },
-        { &view::PkoinCreateAddress, "Create a new address" }, &view::PkoinKeys, &view::SendPkoin,
-        &view::ExchangePkoinToKvt };
+        "Available PKOINs: ", "PKOIN pending: ", "Total PKOIN: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
+        &view::PkoinEditWallet, &view::PkoinEncryptWallet, &view::PkoinCreateAddress, &view::PkoinKeys,
+        &view::SendPkoin, &view::ExchangePkoinToKvt };
     return form;
 }
 
-NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
-    : CoinPanel(client, views, form.kind, parent)
-    , m_client(client)
+NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, QrDisplay& qr,
+    NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
+    : CoinPanel(screens, views, form.kind, parent)
+    , m_session(session)
+    , m_navigator(navigator)
+    , m_qr(qr)
+    , m_ledger(ledger)
     , m_form(form)
     , m_texts(new TextBinder(this))
 {
@@ -65,9 +55,9 @@ NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm
     addCard(QStringLiteral("RectWallets"), form.walletsTitle, &rows);
     auto* bar = new QHBoxLayout;
     bar->addStretch();
-    addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add", form.createWallet.name);
-    addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", form.editWallet.name);
-    addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", form.encrypt.name);
+    addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add", form.createWallet);
+    addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", form.editWallet);
+    addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", form.encryptWallet);
     addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
     rows->addLayout(bar);
     addInnerList(addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200));
@@ -84,7 +74,7 @@ NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm
              std::tuple { QStringLiteral("ButtonExchange"), "Exchange", form.exchange } }) {
         QPushButton* button = makeButton(this, name);
         m_texts->text(button, english);
-        connect(button, &QPushButton::clicked, this, [this, view = opens] { m_client.navigator().fadeIn(*view); });
+        connect(button, &QPushButton::clicked, this, [this, view = opens] { m_navigator.fadeIn(*view); });
         actions->addWidget(button);
     }
     rows->addLayout(actions);
@@ -93,14 +83,14 @@ NodeCoinPanel::NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm
     auto* addressBar = new QHBoxLayout;
     addressBar->addWidget(makeLabel(this, QStringLiteral("LabelAddressesWallet")), 1);
     addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add",
-        form.createAddress.name);
+        form.createAddress);
     addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete", nullptr);
     addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr);
-    QToolButton* qr = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
-    m_texts->name(qr, "Show QR code");
-    connect(qr, &QToolButton::clicked, this,
-        [this] { m_client.screens().qr().ShowQR(QString::fromLatin1(m_form.scheme), QString()); });
-    addressBar->addWidget(qr);
+    QToolButton* qrButton = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
+    m_texts->name(qrButton, "Show QR code");
+    connect(qrButton, &QToolButton::clicked, this,
+        [this] { m_qr.ShowQR(QString::fromLatin1(m_form.scheme), QString()); });
+    addressBar->addWidget(qrButton);
     addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", form.keys);
     rows->addLayout(addressBar);
     addInnerList(addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 200));
@@ -158,7 +148,7 @@ void NodeCoinPanel::addToolButton(
     QToolButton* button = makeGlyphButton(this, name, glyph);
     m_texts->tool(button, accessibleName);
     if (opens != nullptr)
-        connect(button, &QToolButton::clicked, this, [this, opens] { m_client.navigator().fadeIn(*opens); });
+        connect(button, &QToolButton::clicked, this, [this, opens] { m_navigator.fadeIn(*opens); });
     bar->addWidget(button);
 }
 
@@ -174,62 +164,20 @@ void NodeCoinPanel::addValueLine(QVBoxLayout* rows, const QString& name, const c
 
 void NodeCoinPanel::addSubPanels(const NodeCoinForm& form)
 {
-    Navigator& navigator = m_client.navigator();
+    const Coin coin = form.kind == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin;
+    for (QWidget* panel : createManagementPanels(coin, m_session, m_navigator, m_ledger.forms, {}, this))
+        addSubPanel(panel);
 
-    auto* create = new SubPanel(navigator, *form.createWallet.name, form.createWallet.title, this);
-    create->addCaption(QStringLiteral("LabelName"), form.createWallet.nameCaption);
-    create->addField(QStringLiteral("EditName"), "Enter wallet name here...");
-    create->addCaption(QStringLiteral("LabelPassphrase"), form.createWallet.passCaption);
-    create->addField(QStringLiteral("EditPassphrase"), "Enter wallet passphrase", true);
-    create->addAction(QStringLiteral("ButtonAction"), form.createWallet.title);
-
-    auto* edit = new SubPanel(navigator, *form.editWallet.name, "Edit wallet name", this);
-    edit->addHint(QStringLiteral("LabelHelp"), form.editWallet.help);
-    edit->addField(QStringLiteral("EditName"), form.editWallet.prompt);
-    edit->addAction(QStringLiteral("ButtonAction"), "Edit wallet name");
-
-    auto* encrypt = new SubPanel(navigator, *form.encrypt.name, form.encrypt.title, this);
-    encrypt->addHint(QStringLiteral("LabelHelp"), form.encrypt.help);
-    encrypt->addField(QStringLiteral("EditPassphrase"), "Enter passphrase here", true);
-    encrypt->addAction(QStringLiteral("ButtonAction"), form.encrypt.title);
-
-    auto* change = new SubPanel(navigator, *form.changePassphrase.name, "Change wallet passphrase", this);
-    change->addHint(QStringLiteral("LabelHelpOld"), form.changePassphrase.oldHelp);
-    change->addField(QStringLiteral("EditOldPassphrase"), form.changePassphrase.oldPrompt, true);
-    change->addHint(QStringLiteral("LabelHelpNew"), form.changePassphrase.newHelp);
-    change->addField(QStringLiteral("EditNewPassphrase"), "Enter new passphrase in this field", true);
-    change->addAction(QStringLiteral("ButtonAction"), "Change wallet passphrase");
-
-    auto* address = new SubPanel(navigator, *form.createAddress.name, form.createAddress.title, this);
-    address->addField(QStringLiteral("EditLabel"), "Enter address label (optional)");
-    address->addHint(QStringLiteral("LabelLabelHelp"),
-        "label, optional, default=\"\". The label name for the address to be linked to. It can also be set to the "
-        "empty string “” to represent the default label. The label does not need to exist, it will be created if "
-        "there is no label by the given name.");
-    auto* type = new QComboBox(address);
-    type->setObjectName(QStringLiteral("ComboAddressType"));
-    type->addItems({ QStringLiteral("legacy"), QStringLiteral("p2sh-segwit"), QStringLiteral("bech32") });
-    type->setCurrentIndex(2);
-    address->texts().name(type, "Address type");
-    address->rows()->addWidget(type);
-    address->addHint(QStringLiteral("LabelTypeHelp"),
-        "Address type. The best choice is \"bech32\" or \"p2sh-segwit\". The worst choice is \"legacy\", it "
-        "designed for old bitcoin wallets.");
-    address->addAction(QStringLiteral("ButtonAction"), form.createAddress.title);
-
-    auto* keys = new KeysPanel(navigator, *form.keys, this);
+    auto* keys = new KeysPanel(m_navigator, *form.keys, this);
     auto* send = new PaymentPanel(
-        navigator, form.kind == PanelKind::Bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
-    auto* exchange = new PaymentPanel(navigator,
+        m_navigator, form.kind == PanelKind::Bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
+    auto* exchange = new PaymentPanel(m_navigator,
         form.kind == PanelKind::Bitcoin ? payment::exchangeBtcToKvt() : payment::exchangePkoinToKvt(), this);
-
-    for (SubPanel* panel : { create, edit, encrypt, change, address })
-        panel->rows()->addStretch();
-    for (SubPanel* panel : { create, edit, encrypt, change, address, static_cast<SubPanel*>(keys),
-             static_cast<SubPanel*>(send), static_cast<SubPanel*>(exchange) })
+    for (SubPanel* panel : { static_cast<SubPanel*>(keys), static_cast<SubPanel*>(send),
+             static_cast<SubPanel*>(exchange) })
         addSubPanel(panel);
     for (PaymentPanel* panel : { send, exchange })
-        connect(panel, &PaymentPanel::scanRequested, this, [this] { m_client.navigator().fadeIn(view::ScanQrCode); });
+        connect(panel, &PaymentPanel::scanRequested, this, [this] { m_navigator.fadeIn(view::ScanQrCode); });
 }
 
 } // namespace kestrova

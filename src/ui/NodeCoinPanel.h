@@ -8,7 +8,9 @@ class QVBoxLayout;
 
 namespace kestrova {
 
-class SubPanel;
+class Navigator;
+class NodeLedger;
+class QrDisplay;
 class TextBinder;
 
 // The texts and names that tell the Bitcoin panel from the Pocketcoin panel.
@@ -22,32 +24,11 @@ struct NodeCoinForm {
     const char* total;
     const char* utxoTitle;
     const char* countPrompt;
-    struct {
-        const QString* name;
-        const char* title;
-        const char* nameCaption;
-        const char* passCaption;
-    } createWallet;
-    struct {
-        const QString* name;
-        const char* help;
-        const char* prompt;
-    } editWallet;
-    struct {
-        const QString* name;
-        const char* title;
-        const char* help;
-    } encrypt;
-    struct {
-        const QString* name;
-        const char* oldHelp;
-        const char* oldPrompt;
-        const char* newHelp;
-    } changePassphrase;
-    struct {
-        const QString* name;
-        const char* title;
-    } createAddress;
+    // The management sub-panels the tool buttons open.
+    const QString* createWallet;
+    const QString* editWallet;
+    const QString* encryptWallet;
+    const QString* createAddress;
     const QString* keys;
     const QString* send;
     const QString* exchange;
@@ -62,7 +43,8 @@ struct NodeCoinForm {
 class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
-    NodeCoinPanel(Client& client, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
+    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, QrDisplay& qr, NodeLedger& ledger,
+        ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
@@ -72,7 +54,10 @@ private:
     void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption);
     void addSubPanels(const NodeCoinForm& form);
 
-    Client& m_client;
+    const Session& m_session;
+    Navigator& m_navigator;
+    QrDisplay& m_qr;
+    NodeLedger& m_ledger;
     const NodeCoinForm& m_form;
     TextBinder* m_texts;
 };

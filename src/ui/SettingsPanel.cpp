@@ -1,7 +1,7 @@
+#include "shell/Views.h"
 #include "ui/SettingsPanel.h"
 
 #include "account/Account.h"
-#include "shell/Client.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
@@ -14,12 +14,12 @@
 
 namespace kestrova {
 
-SettingsPanel::SettingsPanel(Client& client, QWidget* parent)
-    : SubPanel(client.navigator(), view::Settings, "Settings", parent)
+SettingsPanel::SettingsPanel(Navigator& navigator, Account& account, QWidget* parent)
+    : SubPanel(navigator, view::Settings, "Settings", parent)
 {
     setRole(this, role::Panel);
     texts().name(backButton(), "Close");
-    Account::ProfileForm& profile = client.account().profile;
+    Account::ProfileForm& profile = account.profile;
     const struct {
         const char* name;
         const char* caption;
@@ -41,11 +41,11 @@ SettingsPanel::SettingsPanel(Client& client, QWidget* parent)
     }
     findChild<QLineEdit*>(QStringLiteral("EditUserEmail"))->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     QPushButton* apply = addAction(QStringLiteral("ButtonApply"), "Apply");
-    connect(apply, &QPushButton::clicked, &client.account(), &Account::applyProfile);
+    connect(apply, &QPushButton::clicked, &account, &Account::applyProfile);
     rows()->addStretch();
     QPushButton* remove = makeButton(this, QStringLiteral("ButtonDeleteAccount"), role::Link);
     texts().text(remove, "Delete account");
-    connect(remove, &QPushButton::clicked, &client.account(), &Account::deleteAccount);
+    connect(remove, &QPushButton::clicked, &account, &Account::deleteAccount);
     rows()->addWidget(remove);
 }
 

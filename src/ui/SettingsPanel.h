@@ -4,14 +4,15 @@
 
 namespace kestrova {
 
-class Client;
+class Account;
+class Navigator;
 
 // `RectangleSettings`: the profile of the signed-in user, the apply button
 // (`UpdateUserInfo`) and the account deletion behind its question.
 class SettingsPanel : public SubPanel {
     Q_OBJECT
 public:
-    SettingsPanel(Client& client, QWidget* parent = nullptr);
+    SettingsPanel(Navigator& navigator, Account& account, QWidget* parent = nullptr);
 };
 
 } // namespace kestrova

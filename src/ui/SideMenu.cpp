@@ -1,7 +1,10 @@
+#include "shell/Views.h"
 #include "ui/SideMenu.h"
 
-#include "shell/Client.h"
 #include "shell/Screens.h"
+#include "shell/ServiceInfo.h"
+#include "shell/Session.h"
+#include "shell/SettingsFile.h"
 #include "ui/Controls.h"
 #include "ui/LanguageButtons.h"
 #include "ui/TextBinder.h"
@@ -17,9 +20,12 @@
 
 namespace kestrova {
 
-SideMenu::SideMenu(Client& client, QWidget* parent)
+SideMenu::SideMenu(
+    const Session& session, Screens& screens, SettingsFile& settings, ServiceInfo& serviceInfo, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_session(session)
+    , m_screens(screens)
+    , m_settings(settings)
     , m_texts(new TextBinder(this))
 {
     setObjectName(view::SideMenu);
@@ -40,7 +46,6 @@ SideMenu::SideMenu(Client& client, QWidget* parent)
     drawerLayout->setContentsMargins(0, 0, 0, 0);
     drawerLayout->addWidget(scroll);
 
-    Screens& screens = client.screens();
     const auto on = [this](QPushButton* button, auto action) { connect(button, &QPushButton::clicked, this, action); };
     on(addEntry(QStringLiteral("ButtonMenuKestrova"), "Kestrova", false), [&screens] { screens.closeMenu(); screens.RectKestrovaVisible(); });
     on(addEntry(QStringLiteral("ButtonMenuBitcoin"), "Bitcoin", false), [&screens] { screens.closeMenu(); screens.RectBitcoinVisible(); });
@@ -57,29 +62,29 @@ SideMenu::SideMenu(Client& client, QWidget* parent)
     video->hide();
 
     m_entries->addSpacing(8);
-    auto* languages = new LanguageButtons(client, LanguageButtons::menuOrder(), this);
+    auto* languages = new LanguageButtons(session, screens, LanguageButtons::menuOrder(), this);
     languages->setObjectName(QStringLiteral("RectMenuLanguages"));
     m_entries->addWidget(languages);
     m_entries->addSpacing(8);
 
     addChoiceList(QStringLiteral("ComboToolbarPosition"), "Control panel position",
-        { "Top control panel", "Bottom control panel" }, client.toolbarPosition, &Screens::toolbarPositionChosen);
+        { "Top control panel", "Bottom control panel" }, settings.toolbarPosition, &Screens::toolbarPositionChosen);
     addChoiceList(QStringLiteral("ComboMenuSide"), "Menu side", { "The menu on the left", "The menu on the right" },
-        client.menuSide, &Screens::menuSideChosen);
+        settings.menuSide, &Screens::menuSideChosen);
     QComboBox* theme = addList(QStringLiteral("ComboTheme"), "Theme", { "Dark theme", "Light theme" },
-        [&client] { return Screens::themeIndex(client.session().theme()); });
+        [&session] { return Screens::themeIndex(session.theme()); });
     connect(theme, &QComboBox::activated, this, [this, theme](int index) {
-        m_client.screens().themeChosen(index);
-        theme->setCurrentIndex(Screens::themeIndex(m_client.session().theme()));
+        m_screens.themeChosen(index);
+        theme->setCurrentIndex(Screens::themeIndex(m_session.theme()));
     });
-    connect(&client.session(), &Session::themeChanged, theme,
+    connect(&session, &Session::themeChanged, theme,
         [theme](const QString& name) { theme->setCurrentIndex(Screens::themeIndex(name)); });
 
     m_entries->addStretch();
     QPushButton* update = addEntry(QStringLiteral("ButtonUpdate"), "Update is available");
     setRole(update, role::Accent);
-    update->setVisible(client.updateAvailable.value());
-    connect(&client.updateAvailable, &FlagField::changed, update, &QWidget::setVisible);
+    update->setVisible(serviceInfo.updateAvailable.value());
+    connect(&serviceInfo.updateAvailable, &FlagField::changed, update, &QWidget::setVisible);
     on(update, [&screens] { screens.openDownloadPage(); });
     on(addEntry(QStringLiteral("ButtonExit"), "Exit"), [&screens] { screens.requestExit(); });
     on(addEntry(QStringLiteral("ButtonCloseMenu"), "Close menu"), [&screens] { screens.closeMenu(); });
@@ -88,7 +93,7 @@ SideMenu::SideMenu(Client& client, QWidget* parent)
     m_slide->setDuration(kSlideMs);
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
-        if (!m_client.screens().menuOpen.value())
+        if (!m_screens.menuOpen.value())
             hide();
     });
     connect(&screens.menuOpen, &FlagField::changed, this, &SideMenu::openedChanged);
@@ -122,7 +127,7 @@ void SideMenu::addChoiceList(const QString& name, const char* accessibleName, st
     ChoiceField& field, void (Screens::*chosen)(int))
 {
     QComboBox* combo = addList(name, accessibleName, std::move(items), [&field] { return field.index(); });
-    connect(combo, &QComboBox::activated, &m_client.screens(), chosen);
+    connect(combo, &QComboBox::activated, &m_screens, chosen);
     connect(&field, &ChoiceField::changed, combo, [combo](int index) {
         if (index >= 0)
             combo->setCurrentIndex(index);
@@ -131,7 +136,7 @@ void SideMenu::addChoiceList(const QString& name, const char* accessibleName, st
 
 QPoint SideMenu::restingPoint(bool open) const
 {
-    if (m_client.menuSide.index() == 1)
+    if (m_settings.menuSide.index() == 1)
         return QPoint(open ? width() - kWidth : width(), 0);
     return QPoint(open ? 0 : -kWidth, 0);
 }
@@ -155,13 +160,13 @@ void SideMenu::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_drawer->setFixedHeight(height());
     if (m_slide->state() != QAbstractAnimation::Running)
-        m_drawer->move(restingPoint(m_client.screens().menuOpen.value()));
+        m_drawer->move(restingPoint(m_screens.menuOpen.value()));
 }
 
 void SideMenu::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    m_client.screens().closeMenu();
+    m_screens.closeMenu();
 }
 
 void SideMenu::paintEvent(QPaintEvent*)

@@ -13,7 +13,9 @@ class QVBoxLayout;
 namespace kestrova {
 
 class ChoiceField;
-class Client;
+class ServiceInfo;
+class Session;
+class SettingsFile;
 class Screens;
 class TextBinder;
 
@@ -23,7 +25,8 @@ class TextBinder;
 class SideMenu : public QWidget {
     Q_OBJECT
 public:
-    SideMenu(Client& client, QWidget* parent = nullptr);
+    SideMenu(const Session& session, Screens& screens, SettingsFile& settings, ServiceInfo& serviceInfo,
+        QWidget* parent = nullptr);
 
     static constexpr int kWidth = 281;
     static constexpr int kSlideMs = 150;
@@ -46,7 +49,9 @@ private:
         ChoiceField& field, void (Screens::*chosen)(int));
     void openedChanged(bool open);
 
-    Client& m_client;
+    const Session& m_session;
+    Screens& m_screens;
+    SettingsFile& m_settings;
     TextBinder* m_texts;
     QWidget* m_drawer;
     QVBoxLayout* m_entries;

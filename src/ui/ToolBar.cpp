@@ -1,6 +1,7 @@
 #include "ui/ToolBar.h"
 
-#include "shell/Client.h"
+#include "shell/Feedback.h"
+#include "shell/Field.h"
 #include "shell/Screens.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
@@ -14,9 +15,10 @@
 
 namespace kestrova {
 
-ToolBar::ToolBar(Client& client, QWidget* parent)
+ToolBar::ToolBar(Screens& screens, Busy& busy, ChoiceField& menuSide, QWidget* parent)
     : QWidget(parent)
-    , m_client(client)
+    , m_busy(busy)
+    , m_menuSide(menuSide)
 {
     setObjectName(view::ToolBar);
     setRole(this, role::Panel);
@@ -31,7 +33,7 @@ ToolBar::ToolBar(Client& client, QWidget* parent)
     font.setPointSize(14);
     font.setBold(true);
     m_title->setFont(font);
-    bind(m_title, client.screens().title);
+    bind(m_title, screens.title);
 
     // The marker of each panel, shown only for the panel shown.
     const std::pair<const QString*, const char*> markers[] = {
@@ -50,7 +52,7 @@ ToolBar::ToolBar(Client& client, QWidget* parent)
 
     m_refresh = makeGlyphButton(this, QStringLiteral("ButtonRefresh"), QStringLiteral("\u21BB"));
     texts->name(m_refresh, "Refresh");
-    m_spinner = new SpinnerView(client.busy(), this);
+    m_spinner = new SpinnerView(busy, this);
 
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(8, 0, 8, 0);
@@ -61,24 +63,23 @@ ToolBar::ToolBar(Client& client, QWidget* parent)
     m_layout->addWidget(m_refresh);
     m_layout->addWidget(m_spinner);
 
-    Screens& screens = client.screens();
     connect(m_menu, &QToolButton::clicked, &screens, &Screens::openMenu);
     connect(m_refresh, &QToolButton::clicked, &screens, &Screens::refreshShown);
-    connect(&client.busy(), &Busy::changed, this, &ToolBar::updateBusy);
-    connect(&client.menuSide, &ChoiceField::changed, this, &ToolBar::updateSide);
+    connect(&busy, &Busy::changed, this, &ToolBar::updateBusy);
+    connect(&menuSide, &ChoiceField::changed, this, &ToolBar::updateSide);
     updateBusy();
     updateSide();
 }
 
 void ToolBar::updateBusy()
 {
-    m_spinner->setVisible(m_client.busy().isOn());
-    m_refresh->setVisible(m_client.busy().refreshButtonShown());
+    m_spinner->setVisible(m_busy.isOn());
+    m_refresh->setVisible(m_busy.refreshButtonShown());
 }
 
 void ToolBar::updateSide()
 {
-    m_layout->setDirection(m_client.menuSide.index() == 1 ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
+    m_layout->setDirection(m_menuSide.index() == 1 ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);
 }
 
 } // namespace kestrova

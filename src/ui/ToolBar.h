@@ -8,7 +8,9 @@ class QToolButton;
 
 namespace kestrova {
 
-class Client;
+class Busy;
+class ChoiceField;
+class Screens;
 class SpinnerView;
 
 // `RectangleToolBar`: the menu button, the title of the panel shown, the
@@ -17,7 +19,7 @@ class SpinnerView;
 class ToolBar : public QWidget {
     Q_OBJECT
 public:
-    ToolBar(Client& client, QWidget* parent = nullptr);
+    ToolBar(Screens& screens, Busy& busy, ChoiceField& menuSide, QWidget* parent = nullptr);
 
     static constexpr int kHeight = 50;
     QLabel* title() const { return m_title; }
@@ -30,7 +32,8 @@ private:
     void updateBusy();
     void updateSide();
 
-    Client& m_client;
+    Busy& m_busy;
+    ChoiceField& m_menuSide;
     QHBoxLayout* m_layout;
     QToolButton* m_menu;
     QLabel* m_title;

@@ -1,6 +1,6 @@
 #include "TestData.h"
 
-#include "payments/IbanCheck.h"
+#include "coins/codec/IbanCheck.h"
 
 #include <gtest/gtest.h>
 

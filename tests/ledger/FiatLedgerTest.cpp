@@ -33,10 +33,10 @@ class FiatLedgerTest : public LedgerTest { };
 
 TEST_F(FiatLedgerTest, BankingHistoryAsksForTheWholeToDay)
 {
-    const QDateTime kvtFrom = kvt().dateFrom.value();
-    fiat().dateTo.setValue(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
-    EXPECT_EQ(fiat().dateFrom.value(), QDateTime(QDate(2026, 9, 12), QTime(0, 0))); // 93 days before
-    EXPECT_EQ(kvt().dateFrom.value(), kvtFrom); // the KVT range is its own
+    const QDateTime kvtFrom = kvt().range.from.value();
+    fiat().range.to.setValue(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
+    EXPECT_EQ(fiat().range.from.value(), QDateTime(QDate(2026, 9, 12), QTime(0, 0))); // 93 days before
+    EXPECT_EQ(kvt().range.from.value(), kvtFrom); // the KVT range is its own
     fiat().labelFilter().setText(QStringLiteral("top-up"));
     answer(QStringLiteral("getpayment"), u'[' + fiatRecord(1, "-20", " ") + u',' + fiatRecord(2, "100", "1.5") + u']');
     fiat().search();
@@ -91,8 +91,7 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
         EXPECT_FALSE(client->busy().isOn());
         if (c.panel.isEmpty()) {
             EXPECT_EQ(opened.count(), 0) << c.reply.toStdString();
-            EXPECT_FALSE(client->timers().openSend.isActive());
-            EXPECT_FALSE(client->timers().openCoinSend.isActive());
+            EXPECT_FALSE(fiat().sendFormPending());
             continue;
         }
         ASSERT_EQ(opened.count(), 1);
@@ -106,10 +105,10 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
     // The same payment read again does not reopen its form.
     answer(QStringLiteral("getscheduledpayment"), scheduled("KVT", "3", "kvxscheduled"));
     run([this] { fiat().GetScheduledPayments(); });
-    EXPECT_TRUE(client->timers().openSend.isActive());
-    client->timers().openSend.stop();
+    EXPECT_TRUE(fiat().sendFormPending());
+    fiat().cancelPendingSendForm();
     run([this] { fiat().GetScheduledPayments(); });
-    EXPECT_FALSE(client->timers().openSend.isActive());
+    EXPECT_FALSE(fiat().sendFormPending());
 
     EXPECT_EQ(forms.sendKvtAddress.text(), QStringLiteral("kvxscheduled"));
     EXPECT_EQ(forms.sendKvtComment.text(), QStringLiteral("Invoice 42"));

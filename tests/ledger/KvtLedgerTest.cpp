@@ -46,7 +46,7 @@ TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
     EXPECT_EQ(kvt().addressBoxHeight(), 245); // 3 x 50 + 95
     EXPECT_EQ(kvt().historyBoxHeight(), 215); // 2 x 60 + 95
     EXPECT_FALSE(client->busy().isOn());
-    EXPECT_TRUE(client->timers().listSync.isActive());
+    EXPECT_TRUE(client->kvt().listSyncPending());
 
     kvt().refreshKvt();
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -218,7 +218,7 @@ TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndRefresh)
         QString subPanel;
         QList<std::pair<const char*, QString>> values;
     };
-    KvtLedger::Forms& forms = kvt().forms;
+    WalletForms& forms = kvt().forms;
     forms.walletName.setText(QStringLiteral("Travel & fun"));
     forms.walletPassphrase.setText(QStringLiteral("p#1"));
     forms.newWalletName.setText(QStringLiteral("Daily"));
@@ -268,9 +268,9 @@ TEST_F(KvtLedgerTest, LockButtonOpensEncryptOrChangePassphrase)
 TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
 {
     loadDemo();
-    const int row = kvt().currentWallet();
     const auto read = [&](const QString& history) {
         answer(QStringLiteral("listtransactions_kestrova"), history);
+        const int row = kvt().currentWallet();
         run([&] { kvt().GetTransactions(row); });
     };
     const QString older = replies::transaction(101, QStringLiteral("25.5"));
@@ -296,19 +296,35 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
     // A changed filter, range or a search brings another top: not news.
     kvt().labelFilter.setText(QStringLiteral("rent"));
     read(replies::history({ older }));
-    kvt().dateTo.setValue(kvt().dateTo.value().addDays(-1));
+    kvt().range.to.setValue(kvt().range.to.value().addDays(-1));
     read(replies::history({ newer }));
     answer(QStringLiteral("listtransactions_kestrova"), replies::history({ older }));
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(notices->notices.size(), 2);
+
+    // A wallet chosen in a payment panel's list makes another history current.
+    for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList }) {
+        kvt().walletChosen(list, kvt().currentWallet() == 1 ? 1 : 0);
+        read(replies::history({ replies::transaction(200 + int(list), QStringLiteral("2")) }));
+    }
+    EXPECT_EQ(notices->notices.size(), 2);
+}
+
+TEST_F(KvtLedgerTest, NoWalletTakesTheWaitOverlayAway)
+{
+    client->navigator().show(view::Wait);
+    answerAll(QStringLiteral("[]"), replies::addresses(), QStringLiteral("[]"));
+    run([this] { kvt().GetWallets(); });
+    EXPECT_EQ(types(sent()), QStringList({ "get_kestrova_wallets" }));
+    EXPECT_FALSE(client->navigator().isVisible(view::Wait));
 }
 
 TEST_F(KvtLedgerTest, HistoryRangeIsSentAsLocalClockSeconds)
 {
     loadDemo();
-    kvt().dateTo.setValue(QDateTime(QDate(2026, 5, 31), QTime(14, 30)));
-    EXPECT_EQ(kvt().dateFrom.value(), QDateTime(QDate(2026, 4, 30), QTime(14, 30)));
+    kvt().range.to.setValue(QDateTime(QDate(2026, 5, 31), QTime(14, 30)));
+    EXPECT_EQ(kvt().range.from.value(), QDateTime(QDate(2026, 4, 30), QTime(14, 30)));
     kvt().labelFilter.setText(QStringLiteral("rent"));
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -329,16 +345,16 @@ TEST_F(KvtLedgerTest, DefaultRangeFollowsTheClockUntilTheUserSetsADate)
     QTest::qWait(5);
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_GT(kvt().dateTo.value(), before);
-    EXPECT_EQ(kvt().dateFrom.value(), kvt().dateTo.value().addDays(-31));
-    EXPECT_TRUE(kvt().rangeFollowsClock());
+    EXPECT_GT(kvt().range.to.value(), before);
+    EXPECT_EQ(kvt().range.from.value(), kvt().range.to.value().addDays(-31));
+    EXPECT_TRUE(kvt().range.followsClock());
 
     const QDateTime chosen(QDate(2026, 1, 15), QTime(9, 0));
-    kvt().dateFrom.setValue(chosen.addDays(-3));
-    EXPECT_FALSE(kvt().rangeFollowsClock());
+    kvt().range.from.setValue(chosen.addDays(-3));
+    EXPECT_FALSE(kvt().range.followsClock());
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(kvt().dateFrom.value(), chosen.addDays(-3));
+    EXPECT_EQ(kvt().range.from.value(), chosen.addDays(-3));
 }
 
 TEST(LocalTime, SecondsRoundHalvesToEvenBothWays)

@@ -4,7 +4,7 @@
 
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
-#include "shell/Client.h"
+#include "app/App.h"
 
 #include <QHash>
 #include <QMutex>
@@ -70,13 +70,12 @@ protected:
             return m_replies.value(type).toUtf8();
         });
         m_transport = transport.get();
-        client = std::make_unique<Client>(std::move(transport));
-        client->session().setNumberFormat(NumberFormat(QLocale::c()));
         auto notifier = std::make_unique<RecordingNotifier>();
         notices = notifier.get();
-        client->setNotifier(std::move(notifier));
-        client->kvt().resetDateRange();
-        client->fiat().resetDateRange();
+        client = std::make_unique<App>(std::move(transport), std::move(notifier));
+        client->session().setNumberFormat(NumberFormat(QLocale::c()));
+        client->kvt().range.reset();
+        client->fiat().range.reset();
     }
     void TearDown() override { client.reset(); }
 
@@ -117,7 +116,7 @@ protected:
     KvtLedger& kvt() { return client->kvt(); }
     FiatLedger& fiat() { return client->fiat(); }
 
-    std::unique_ptr<Client> client;
+    std::unique_ptr<App> client;
     RecordingNotifier* notices = nullptr;
 
 private:

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "shell/Client.h"
+#include "app/App.h"
 #include "ui/fiat/FiatBox.h"
 #include "ui/ledger/KvtAddressesBox.h"
 #include "ui/ledger/KvtBalanceCard.h"
 #include "ui/ledger/KvtHistoryBox.h"
-#include "ui/ledger/KvtSubPanel.h"
+#include "ui/ledger/KvtSubPanels.h"
 #include "ui/ledger/KvtWalletsBox.h"
 #include "ui/ledger/RowListView.h"
 
+#include <QAbstractItemView>
+#include <QImage>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -18,18 +20,18 @@ namespace kestrova::test {
 // panels hold them, with the sub-panels over it.
 class Harness : public QWidget {
 public:
-    explicit Harness(Client& client)
+    explicit Harness(App& client)
     {
         resize(366, 656);
         auto* area = new QScrollArea(this);
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
-        wallets = new KvtWalletsBox(client, content);
+        wallets = new KvtWalletsBox(client.session(), client.kvt(), content);
         wallets->setFixedHeight(230);
-        card = new KvtBalanceCard(client, content);
-        addresses = new KvtAddressesBox(client, content);
-        history = new KvtHistoryBox(client, content);
-        fiat = new FiatBox(client, content);
+        card = new KvtBalanceCard(client.session(), client.kvt(), content);
+        addresses = new KvtAddressesBox(client.session(), client.kvt(), content);
+        history = new KvtHistoryBox(client.session(), client.kvt(), content);
+        fiat = new FiatBox(client.session(), client.fiat(), content);
         fiat->setFixedHeight(300);
         for (QWidget* box : { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card),
                  static_cast<QWidget*>(addresses), static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })
@@ -39,8 +41,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(area);
-        subPanels = createKvtSubPanels(client, this);
-        subPanels.append(createFiatDateRangePanel(client, this));
+        subPanels = createKvtSubPanels(client.session(), client.navigator(), client.kvt(), this);
+        subPanels.append(createFiatDateRangePanel(client.session(), client.navigator(), client.fiat(), this));
         for (QWidget* panel : std::as_const(subPanels))
             panel->setGeometry(0, 0, 366, 656);
     }
@@ -53,5 +55,23 @@ public:
     QList<QWidget*> subPanels;
 };
 
+
+// How many pixels of a list row are painted in about the colour, as the
+// window shows the list.
+inline int pixelsOfColour(QAbstractItemView* list, int row, const QColor& colour)
+{
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    const QImage image = list->viewport()->grab(rect).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 24 && qAbs(pixel.green() - colour.green()) < 24
+                && qAbs(pixel.blue() - colour.blue()) < 24)
+                ++count;
+        }
+    }
+    return count;
+}
 
 } // namespace kestrova::test

@@ -70,8 +70,13 @@ TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
     for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
         client->session().setTheme(theme);
         harness->setStyleSheet(styleSheet(Palette::forTheme(theme)));
+        const Palette palette = Palette::forTheme(theme);
+        // The newest transaction is a debit: its amount in the warning colour, its date in the accent colour.
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Warning]), 0) << theme.toStdString();
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Accent]), 10) << theme.toStdString();
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 1, palette[Palette::Green]), 10) << theme.toStdString();
+        EXPECT_EQ(pixelsOfColour(harness->history->list(), 1, palette[Palette::Warning]), 0) << theme.toStdString();
         const QImage image = harness->grab().toImage();
-        EXPECT_FALSE(image.isNull());
         if (const QByteArray path = qgetenv("KESTROVA_LEDGER_SNAPSHOT"); !path.isEmpty())
             image.save(QString::fromLocal8Bit(path) + u'-' + theme + QStringLiteral(".png"));
     }

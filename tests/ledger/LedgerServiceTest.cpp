@@ -35,7 +35,9 @@ protected:
         ASSERT_TRUE(service.start());
         auto transport = std::make_unique<CurlTransport>();
         transport->setExtraCaFile(service.caFile());
-        client = std::make_unique<Client>(std::move(transport));
+        auto notifier = std::make_unique<CountingNotifier>();
+        notices = notifier.get();
+        client = std::make_unique<App>(std::move(transport), std::move(notifier));
         Session& session = client->session();
         session.setNumberFormat(NumberFormat(QLocale::c()));
         session.serviceHost = service.host();
@@ -44,11 +46,8 @@ protected:
         session.pocketcoinPort = QString::number(service.pocketcoinPort());
         session.loginEmail.setText(LocalService::demoEmail());
         session.loginPassword.setText(LocalService::demoPassword());
-        auto notifier = std::make_unique<CountingNotifier>();
-        notices = notifier.get();
-        client->setNotifier(std::move(notifier));
-        kvt().resetDateRange();
-        fiat().resetDateRange();
+        kvt().range.reset();
+        fiat().range.reset();
         run([this] { client->account().SignIn(); });
         ASSERT_FALSE(session.token.isEmpty());
 
@@ -118,7 +117,7 @@ protected:
     FiatLedger& fiat() { return client->fiat(); }
 
     LocalService service;
-    std::unique_ptr<Client> client;
+    std::unique_ptr<App> client;
     std::unique_ptr<Harness> harness;
     CountingNotifier* notices = nullptr;
 };
@@ -266,5 +265,7 @@ TEST_F(LedgerServiceTest, FiatPanelShowsTheBankingHistory)
     run([this] { fiat().GetFiatTransactions(); });
     EXPECT_GE(fiat().history().rowCount(), 1);
     EXPECT_FALSE(fiat().historyModel().isPlaceholder(0));
-    EXPECT_FALSE(harness->fiat->grab().isNull());
+    const Palette palette = Palette::forTheme(client->session().theme());
+    // Each row's date is painted in the accent colour.
+    EXPECT_GT(pixelsOfColour(harness->fiat->list(), 0, palette[Palette::Accent]), 10);
 }

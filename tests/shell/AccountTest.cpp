@@ -32,7 +32,7 @@ protected:
         return urls().filter(QStringLiteral("type=") + QLatin1String(type) + u'&');
     }
 
-    std::unique_ptr<Client> m_client;
+    std::unique_ptr<App> m_client;
 };
 
 } // namespace
@@ -47,7 +47,7 @@ TEST_F(AccountTest, SignInOpensTheKvtPanelWithTheToolbar)
     fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
     m_client->navigator().show(view::Account);
 
-    m_client->SettSignin();
+    m_client->account().SettSignin();
     idle();
 
     const Navigator& navigator = m_client->navigator();
@@ -73,7 +73,7 @@ TEST_F(AccountTest, RefusedSignInShowsTheFailureAndKeepsTheFields)
         m_client = makeClient([reply](const QString&) { return reply; });
         fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("wrong"));
         m_client->navigator().show(view::Account);
-        m_client->SettSignin();
+        m_client->account().SettSignin();
         idle();
         const Banner& banner = m_client->banner();
         EXPECT_EQ(banner.text(), QStringLiteral("The username or password entered is incorrect.")) << reply.data();
@@ -93,7 +93,7 @@ TEST_F(AccountTest, RecordNotActivatedChangesNothing)
     m_client = makeClient([reply](const QString&) { return reply; });
     fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
     m_client->navigator().show(view::Account);
-    m_client->SettSignin();
+    m_client->account().SettSignin();
     idle();
     EXPECT_TRUE(m_client->navigator().isShown(view::Account));
     EXPECT_FALSE(m_client->navigator().isVisible(view::Kestrova));
@@ -123,7 +123,7 @@ TEST_F(AccountTest, EnterRuleAndTheSignInArrow)
     // The arrow signs in at once, also with a password of one blank.
     m_client = makeClient([](const QString&) { return QByteArray(); });
     fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral(" "));
-    m_client->SettSignin();
+    m_client->account().SettSignin();
     idle();
     ASSERT_EQ(requestsOf("signin").size(), 1);
     EXPECT_TRUE(requestsOf("signin").first().contains(QLatin1String("&passw=%20&")));
@@ -179,7 +179,7 @@ TEST_F(AccountTest, RegistrationReplyGoesToTheBannerUpTo50Characters)
     for (const int length : { 50, 51 }) {
         const QByteArray reply(length, 'r');
         m_client = makeClient([reply](const QString&) { return reply; });
-        m_client->loadSettings();
+        m_client->settings().load();
         QSignalSpy information(&m_client->dialogs(), &Dialogs::informationShown);
         Account::RegistrationForm& form = m_client->account().registration;
         form.name.setText(QStringLiteral("Ann"));

@@ -1,5 +1,4 @@
 #include "shell/ServiceCatalogue.h"
-#include "shell/Tasks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ RequestContext context()
     c.email = QStringLiteral("ann@mail.example");
     c.password = QStringLiteral("pa&ss#w=rd+ %");
     c.token = QStringLiteral("T0K");
-    c.language = QStringLiteral("&language=en");
+    c.language = QStringLiteral("en");
     return c;
 }
 
@@ -87,12 +86,54 @@ TEST(Catalogue, UrlForms)
         EXPECT_EQ(build(c.op, context(), c.values).toStdString(), std::string(c.expected)) << c.name;
 }
 
-TEST(Catalogue, PlatformFragmentIsInsertedWhole)
+TEST(Catalogue, LanguageIsOneValueAndThePlatformFragmentIsInsertedWhole)
 {
     RequestContext c = context();
     c.platform = QStringLiteral("&platform=MacOS");
-    c.language = QStringLiteral("&language=xx&odd");
-    EXPECT_TRUE(buildUrl(Op::SignIn, c).endsWith(QStringLiteral("&language=xx&odd&platform=MacOS&")));
+    c.language = QStringLiteral("xx&odd");
+    EXPECT_TRUE(buildUrl(Op::SignIn, c).endsWith(QStringLiteral("&language=xx%26odd&platform=MacOS&")));
+}
+
+TEST(Catalogue, NodeRequestsOfBothCoins)
+{
+    const struct {
+        NodeOp op;
+        Coin coin;
+        const char* start;
+    } cases[] = {
+        { NodeOp::Wallets, Coin::Btc, "https://bank.example:38005/?type=get_bitcoin_wallets&" },
+        { NodeOp::Wallets, Coin::Pkoin, "https://bank.example:38007/?type=get_pocketcoin_wallets&" },
+        { NodeOp::UnloadWallet, Coin::Btc, "https://bank.example:38005/?type=unload_wallet_bitcoin&" },
+        { NodeOp::CreateWallet, Coin::Pkoin, "https://bank.example:38007/?type=create_wallet_pocketcoin&" },
+        { NodeOp::ImportKey, Coin::Btc, "https://bank.example:38005/?type=bitcoin_importprivkey&" },
+        { NodeOp::ImportKey, Coin::Pkoin, "https://bank.example:38007/?type=pocketcoin_importprivkey&" },
+        { NodeOp::Unspent, Coin::Pkoin, "https://bank.example:38007/?type=listunspent&" },
+        { NodeOp::Groupings, Coin::Btc, "https://bank.example:38005/?type=listaddressgroupings&" },
+        { NodeOp::Send, Coin::Pkoin, "https://bank.example:38007/?type=send_raw_transaction_pocketcoin&" },
+        { NodeOp::Wif, Coin::Btc, "https://bank.example:38005/?type=get_bitcoin_wallet_wif&" },
+        { NodeOp::DumpWallet, Coin::Pkoin, "https://bank.example:38007/?type=get_pocketcoin_dumpwallet&" },
+    };
+    for (const auto& c : cases) {
+        const QString url = buildUrl(nodeOp(c.op, c.coin), context());
+        EXPECT_TRUE(url.startsWith(QLatin1String(c.start))) << url.toStdString();
+    }
+    EXPECT_EQ(nodeOp(NodeOp::Transactions, Coin::Pkoin), Op::PkoinTransactions);
+    EXPECT_EQ(nodeOp(NodeOp::LoadWallet, Coin::Btc), Op::BtcLoadWallet);
+}
+
+TEST(Catalogue, AValueForAParameterTheRequestLacksIsRefused)
+{
+    // "wallet_realname" is a misspelling: sent empty it would name no wallet.
+    const auto misspelt = [] {
+        return buildUrl(Op::KvtAddresses, context(), { { "wallet_realname", QStringLiteral("kvt_5_1") } });
+    };
+#ifdef QT_NO_DEBUG
+    EXPECT_TRUE(misspelt().isEmpty());
+#else
+    EXPECT_DEATH(misspelt(), "");
+#endif
+    EXPECT_FALSE(buildUrl(Op::KvtAddresses, context(), { { "wallet_real_name", QStringLiteral("kvt_5_1") } })
+                     .isEmpty());
 }
 
 TEST(Catalogue, EveryServiceUrlEndsWithOneAmpersand)
@@ -107,19 +148,19 @@ TEST(Catalogue, EveryServiceUrlEndsWithOneAmpersand)
 TEST(Catalogue, GetAsksTheServiceInRussianUkrainianOrEnglish)
 {
     const struct {
-        const char* fragment;
+        const char* code;
         const char* sent;
     } cases[] = {
-        { "&language=de", "&language=en" },
-        { "&language=es", "&language=en" },
-        { "&language=ru", "&language=ru" },
-        { "&language=uk", "&language=uk" },
-        { "&language=en", "&language=en" },
+        { "de", "&language=en" },
+        { "es", "&language=en" },
+        { "ru", "&language=ru" },
+        { "uk", "&language=uk" },
+        { "en", "&language=en" },
     };
     for (const auto& c : cases) {
         RequestContext ctx = context();
-        ctx.language = QLatin1String(c.fragment);
-        const QString sent = Tasks::serviceLanguage(buildUrl(Op::KvtAddresses, ctx));
-        EXPECT_EQ(sent.count(QLatin1String(c.sent)), 2) << c.fragment;
+        ctx.language = QLatin1String(c.code);
+        const QString sent = buildUrl(Op::KvtAddresses, ctx);
+        EXPECT_EQ(sent.count(QLatin1String(c.sent)), 2) << c.code;
     }
 }

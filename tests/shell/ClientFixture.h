@@ -2,7 +2,7 @@
 
 #include "FakeTransport.h"
 
-#include "shell/Client.h"
+#include "app/App.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,13 +15,13 @@ namespace kestrova::test {
 // folder, started as the window's first show starts it.
 class ClientFixture : public ::testing::Test {
 protected:
-    std::unique_ptr<Client> makeClient(FakeTransport::Handler handler = {})
+    std::unique_ptr<App> makeClient(FakeTransport::Handler handler = {})
     {
         auto transport = std::make_unique<FakeTransport>(std::move(handler));
         m_transport = transport.get();
-        auto client = std::make_unique<Client>(std::move(transport));
+        auto client = std::make_unique<App>(std::move(transport));
         client->session().baseFolder = m_dir.path();
-        client->windowShown();
+        client->startup().windowShown();
         return client;
     }
 

@@ -17,15 +17,17 @@ protected:
     {
         m_client = makeClient();
         // The settings are loaded here, not again by the start-up timer.
-        m_client->timers().startup.stop();
-        m_client->loadSettings();
+        m_client->startup().stopTimer();
+        m_client->settings().load();
         m_client->navigator().finishFades();
     }
 
     Screens& screens() { return m_client->screens(); }
     Navigator& navigator() { return m_client->navigator(); }
+    QrDisplay& qr() { return m_client->qr(); }
+    TokenExpiry& tokenExpiry() { return m_client->tokenExpiry(); }
 
-    std::unique_ptr<Client> m_client;
+    std::unique_ptr<App> m_client;
 };
 
 } // namespace
@@ -50,7 +52,7 @@ TEST_F(ScreensTest, OpeningAPanelHidesTheOthersAndRunsItsChain)
     EXPECT_TRUE(navigator().isShown(view::MarkerBitcoin));
 
     // Titles stay English in every language.
-    screens().languageChosen(QStringLiteral("&language=de"));
+    screens().languageChosen(QStringLiteral("de"));
     screens().RectFiatVisible();
     EXPECT_EQ(screens().title.text(), QStringLiteral("Fiat money"));
 }
@@ -65,7 +67,7 @@ TEST_F(ScreensTest, RefreshRulesActOnTheShownPanel)
 
     screens().refreshShown(); // no panel shown
     screens().RectKestrovaVisible();
-    emit m_client->refreshTick();
+    m_client->screens().refreshShown();
     ASSERT_TRUE(m_client->tasks().waitForIdle());
     EXPECT_EQ(kvtChains, 2);
 
@@ -112,7 +114,7 @@ TEST_F(ScreensTest, PullShowsTheWaitOverlayAndRefreshesButNotOnTheFiatPanel)
     ASSERT_TRUE(m_client->tasks().waitForIdle());
     EXPECT_EQ(chains, 2);
 
-    m_client->hideWait();
+    m_client->navigator().hide(view::Wait);
     screens().RectFiatVisible();
     screens().pulled(PanelKind::Fiat, 0, 0, 400, 0);
     ASSERT_TRUE(m_client->tasks().waitForIdle());
@@ -126,10 +128,10 @@ TEST_F(ScreensTest, TokenExpiryReturnsToTheLogInPanel)
     screens().RectKestrovaVisible();
     navigator().finishFades();
     for (const char* notExpired : { " -", "-\n", "--", "[]" })
-        EXPECT_FALSE(screens().tokenExpired(QString::fromLatin1(notExpired), PanelKind::Kestrova)) << notExpired;
+        EXPECT_FALSE(tokenExpiry().check(QString::fromLatin1(notExpired), view::Kestrova)) << notExpired;
     EXPECT_TRUE(navigator().isShown(view::Kestrova));
 
-    ASSERT_TRUE(screens().tokenExpired(QStringLiteral("-"), PanelKind::Kestrova));
+    ASSERT_TRUE(tokenExpiry().check(QStringLiteral("-"), view::Kestrova));
     EXPECT_FALSE(navigator().isVisible(view::ToolBar));
     EXPECT_FALSE(navigator().isVisible(view::Kestrova));
     EXPECT_TRUE(navigator().isShown(view::Account));
@@ -146,7 +148,7 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     m_client->session().service.ownSite = QStringLiteral("https://kestrova.example/");
     navigator().show(view::ToolBar);
     screens().openMenu();
-    screens().languageChosen(QStringLiteral("&language=es"));
+    screens().languageChosen(QStringLiteral("es"));
     screens().openPage(Page::Instruction);
     const QString instruction = QStringLiteral("https://localhost:38008/kestrovabank/instruction/es/default.html");
     ASSERT_EQ(pages.count(), 1);
@@ -184,7 +186,7 @@ TEST_F(ScreensTest, MenuEntriesCloseTheMenu)
         EXPECT_FALSE(screens().menuOpen.value()) << name;
     }
     EXPECT_TRUE(navigator().isShown(view::Settings));
-    EXPECT_EQ(m_client->menuSide.index(), 1);
+    EXPECT_EQ(m_client->settings().menuSide.index(), 1);
     screens().callSupport();
     EXPECT_EQ(m_client->banner().text(),
         QStringLiteral("The call will be charged according to the rates for your operator’s outgoing calls."));
@@ -230,15 +232,14 @@ TEST_F(ScreensTest, ThemeListActsOnlyAfterTheWelcomePanel)
 
 TEST_F(ScreensTest, LanguageChoiceAppliesTextsAndSavesButRequestsStayEnglish)
 {
-    screens().languageChosen(QStringLiteral("&language=de"));
+    screens().languageChosen(QStringLiteral("de"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Einstellungen"));
     EXPECT_EQ(texts::tr("Successfully!"), QStringLiteral("Erfolgreich!"));
     EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=de")));
-    EXPECT_TRUE(m_client->tasks().serviceLanguage(m_client->session().url(Op::KvtWallets))
-                    .endsWith(QLatin1String("&language=en&")));
-    screens().languageChosen(QStringLiteral("&language=uk"));
+    EXPECT_TRUE(m_client->session().url(Op::KvtWallets).endsWith(QLatin1String("&language=en&")));
+    screens().languageChosen(QStringLiteral("uk"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Налаштування"));
-    screens().languageChosen(QStringLiteral("&language=en"));
+    screens().languageChosen(QStringLiteral("en"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Settings"));
 }
 
@@ -246,36 +247,36 @@ TEST_F(ScreensTest, ChoicesSurviveARestartButNotThoseOfTheFirst100Ms)
 {
     {
         auto early = makeClient();
-        early->menuSideChosen(1);
-        early->toolbarPositionChosen(1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return early->startupComplete(); }, 2000));
+        early->settings().menuSideChosen(1);
+        early->settings().toolbarPositionChosen(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return early->startup().isComplete(); }, 2000));
         EXPECT_FALSE(readIni().contains(QStringLiteral("menu=")));
         EXPECT_FALSE(readIni().contains(QStringLiteral("panel=")));
         early->screens().continueFromWelcome();
-        early->screens().languageChosen(QStringLiteral("&language=ru"));
+        early->screens().languageChosen(QStringLiteral("ru"));
         early->screens().themeChosen(0);
         early->screens().toolbarPositionChosen(1);
         early->screens().menuSideChosen(1);
     }
     auto restarted = makeClient();
-    restarted->loadSettings();
-    EXPECT_EQ(restarted->session().language(), QStringLiteral("&language=ru"));
+    restarted->settings().load();
+    EXPECT_EQ(restarted->session().languageCode(), QStringLiteral("ru"));
     EXPECT_EQ(restarted->screens().language().code(), QStringLiteral("ru"));
     EXPECT_EQ(restarted->session().theme(), QStringLiteral("dark"));
-    EXPECT_EQ(restarted->toolbarPosition.index(), 1);
-    EXPECT_EQ(restarted->menuSide.index(), 1);
-    restarted->screens().languageChosen(QStringLiteral("&language=en"));
+    EXPECT_EQ(restarted->settings().toolbarPosition.index(), 1);
+    EXPECT_EQ(restarted->settings().menuSide.index(), 1);
+    restarted->screens().languageChosen(QStringLiteral("en"));
 }
 
 TEST_F(ScreensTest, ShowQrFillsTheQrPanel)
 {
-    QSignalSpy shown(&screens().qr(), &QrDisplay::shown);
-    screens().qr().ShowQR(QStringLiteral("bitcoin:"), QString());
-    screens().qr().ShowQR(QStringLiteral("bitcoin:"), QString());
+    QSignalSpy shown(&qr(), &QrDisplay::shown);
+    qr().ShowQR(QStringLiteral("bitcoin:"), QString());
+    qr().ShowQR(QStringLiteral("bitcoin:"), QString());
     EXPECT_EQ(shown.count(), 2);
     EXPECT_TRUE(navigator().isShown(view::QrCode));
-    EXPECT_EQ(screens().qr().text.text(), QStringLiteral("bitcoin:"));
-    screens().qr().close();
+    EXPECT_EQ(qr().text.text(), QStringLiteral("bitcoin:"));
+    qr().close();
     navigator().finishFades();
     EXPECT_FALSE(navigator().isVisible(view::QrCode));
 }

@@ -3,7 +3,7 @@
 
 #include "account/Account.h"
 #include "shell/CertificateCheck.h"
-#include "shell/Client.h"
+#include "app/App.h"
 #include "shell/Screens.h"
 
 #include <QDateTime>
@@ -32,7 +32,7 @@ protected:
     }
 
     // A client started as the window starts it, its settings file pointing at the service.
-    std::unique_ptr<Client> makeClient()
+    std::unique_ptr<App> makeClient()
     {
         QFile ini(m_dir.filePath(QStringLiteral("kestrovabank.ini")));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -42,11 +42,11 @@ protected:
                       .arg(s_service->caFile())
                       .toUtf8());
         ini.close();
-        auto client = std::make_unique<Client>();
+        auto client = std::make_unique<App>();
         client->session().baseFolder = m_dir.path();
-        client->windowShown();
-        client->timers().startup.stop();
-        client->loadSettings();
+        client->startup().windowShown();
+        client->startup().stopTimer();
+        client->settings().load();
         client->session().mainPort = QString::number(s_service->mainPort());
         client->session().bitcoinPort = QString::number(s_service->bitcoinPort());
         client->session().pocketcoinPort = QString::number(s_service->pocketcoinPort());
@@ -55,21 +55,21 @@ protected:
         return client;
     }
 
-    static void idle(Client& client)
+    static void idle(App& client)
     {
         ASSERT_TRUE(client.tasks().waitForIdle(20000));
         client.navigator().finishFades();
     }
 
-    static void signIn(Client& client, const QString& email, const QString& password)
+    static void signIn(App& client, const QString& email, const QString& password)
     {
         client.session().loginEmail.setText(email);
         client.session().loginPassword.setText(password);
-        client.SettSignin();
+        client.account().SettSignin();
         idle(client);
     }
 
-    static bool signedIn(Client& client)
+    static bool signedIn(App& client)
     {
         return client.navigator().isShown(view::Kestrova) && client.navigator().isShown(view::ToolBar);
     }
@@ -110,8 +110,8 @@ TEST_F(ServiceFlowTest, ExpiredTokenReturnsToTheLogInPanel)
     client->session().token = QStringLiteral("no-longer-valid");
     QString reply;
     client->tasks().start([&] {
-        reply = client->request([&] { return client->session().url(Op::KvtWallets); });
-        client->onUi([&] { client->screens().tokenExpired(reply, PanelKind::Kestrova); });
+        reply = client->requests().get([&] { return client->session().url(Op::KvtWallets); });
+        client->tasks().onUi([&] { client->tokenExpiry().check(reply, view::Kestrova); });
     });
     idle(*client);
     EXPECT_EQ(reply, QStringLiteral("-"));
@@ -134,7 +134,7 @@ TEST_F(ServiceFlowTest, RegisterSignInChangeTheProfileAndDeleteTheAccount)
     EXPECT_EQ(client->session().loginEmail.text(), email);
     EXPECT_EQ(client->session().loginPassword.text(), QStringLiteral("Flow1pass"));
 
-    client->SettSignin();
+    client->account().SettSignin();
     idle(*client);
     ASSERT_TRUE(signedIn(*client));
 

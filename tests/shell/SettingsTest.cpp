@@ -1,6 +1,6 @@
 #include "ClientFixture.h"
 
-#include "shell/Client.h"
+#include "app/App.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +29,12 @@ protected:
 TEST_F(SettingsTest, NoFileGivesTheDefaults)
 {
     auto client = makeClient();
-    client->loadSettings();
+    client->settings().load();
     EXPECT_TRUE(client->session().loginEmail.isEmpty());
-    EXPECT_EQ(client->session().language(), QStringLiteral("&language=en"));
+    EXPECT_EQ(client->session().languageCode(), QStringLiteral("en"));
     EXPECT_EQ(client->session().theme(), QStringLiteral("light"));
-    EXPECT_EQ(client->toolbarPosition.index(), 0);
-    EXPECT_EQ(client->menuSide.index(), 0);
+    EXPECT_EQ(client->settings().toolbarPosition.index(), 0);
+    EXPECT_EQ(client->settings().menuSide.index(), 0);
     EXPECT_EQ(client->session().activation, QStringLiteral("N"));
     EXPECT_TRUE(QDir(m_dir.filePath(QStringLiteral("Photo"))).exists());
     EXPECT_FALSE(QFile::exists(iniPath()));
@@ -44,13 +44,13 @@ TEST_F(SettingsTest, FullSaveRoundTrip)
 {
     {
         auto client = makeClient();
-        client->loadSettings();
+        client->settings().load();
         client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
-        client->session().setLanguage(QStringLiteral("&language=de"));
+        client->session().setLanguageCode(QStringLiteral("de"));
         client->session().activation = QStringLiteral("Y");
         client->forms().withdrawalIban.setText(QStringLiteral("DE89370400440532013000"));
         client->forms().withdrawalHolder.setText(QStringLiteral("Ann Example"));
-        client->saveSettings();
+        client->settings().saveSettings();
     }
     const QString text = readIni();
     EXPECT_TRUE(text.contains(QStringLiteral("iban=DE89370400440532013000")));
@@ -58,9 +58,10 @@ TEST_F(SettingsTest, FullSaveRoundTrip)
     EXPECT_LT(text.indexOf(QStringLiteral("iban=")), text.indexOf(QStringLiteral("email=")));
 
     auto client = makeClient();
-    client->loadSettings();
+    client->settings().load();
     EXPECT_EQ(client->session().loginEmail.text(), QStringLiteral("ann@mail.example"));
-    EXPECT_EQ(client->session().language(), QStringLiteral("&language=de"));
+    EXPECT_EQ(client->session().languageCode(), QStringLiteral("de"));
+    EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=de")));
     EXPECT_EQ(client->session().activation, QStringLiteral("Y"));
     EXPECT_TRUE(client->forms().withdrawalIban.isEmpty());
     EXPECT_TRUE(client->forms().withdrawalHolder.isEmpty());
@@ -70,26 +71,37 @@ TEST_F(SettingsTest, SavesKeepOtherSectionsAndKeys)
 {
     writeIni("[service]\nhost=bank.example\n[settings]\ncard=4111 ****\n[colour]\ntheme=dark\n");
     auto client = makeClient();
-    client->loadSettings();
+    client->settings().load();
     EXPECT_EQ(client->session().serviceHost, QStringLiteral("bank.example"));
     EXPECT_EQ(client->forms().buyBtcComment.text(), QStringLiteral("4111 ****"));
     EXPECT_EQ(client->session().theme(), QStringLiteral("dark"));
-    client->saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), QStringLiteral("light"));
+    client->settings().saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), QStringLiteral("light"));
     const QString text = readIni();
     EXPECT_TRUE(text.contains(QStringLiteral("host=bank.example")));
     EXPECT_TRUE(text.contains(QStringLiteral("card=4111 ****")));
     EXPECT_TRUE(text.contains(QStringLiteral("theme=light")));
 }
 
-TEST_F(SettingsTest, UnknownLanguageIsKeptAndStillSent)
+TEST_F(SettingsTest, UnknownLanguageIsKeptAndStillSentAsOneValue)
 {
-    writeIni("[settings]\nlanguage=&language=xx\n");
-    auto client = makeClient();
-    QSignalSpy news(client.get(), &Client::newsPageRequested);
-    client->loadSettings();
-    EXPECT_EQ(client->session().language(), QStringLiteral("&language=xx"));
-    EXPECT_EQ(news.count(), 0);
-    EXPECT_TRUE(client->session().url(Op::KvtWallets).endsWith(QStringLiteral("&language=xx&")));
+    const struct {
+        const char* stored;
+        const char* sent;
+    } cases[] = {
+        { "&language=xx", "&language=xx&" },
+        // A stored value cannot add parameters to the requests.
+        { "&language=xx&type=delete", "&language=xx%26type%3Ddelete&" },
+    };
+    for (const auto& c : cases) {
+        writeIni(QByteArray("[settings]\nlanguage=") + c.stored + '\n');
+        auto client = makeClient();
+        QSignalSpy news(&client->startup(), &Startup::newsPageRequested);
+        client->settings().load();
+        EXPECT_EQ(news.count(), 0) << c.stored;
+        EXPECT_TRUE(client->session().url(Op::KvtWallets).endsWith(QLatin1String(c.sent))) << c.stored;
+        client->settings().saveSettings();
+        EXPECT_TRUE(readIni().contains(QLatin1String("language=") + QLatin1String(c.stored))) << c.stored;
+    }
 }
 
 TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndUnwritableFileIsHarmless)
@@ -97,10 +109,10 @@ TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndUnwritableFileIsHarmless)
     // A folder in the file's place can be neither read nor replaced.
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("kestrovabank.ini")));
     auto client = makeClient();
-    client->loadSettings();
-    EXPECT_EQ(client->session().language(), QStringLiteral("&language=en"));
+    client->settings().load();
+    EXPECT_EQ(client->session().languageCode(), QStringLiteral("en"));
     client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
-    client->saveSettings();
+    client->settings().saveSettings();
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }
 
@@ -108,19 +120,19 @@ TEST_F(SettingsTest, FileThatIsNotTextGivesDefaults)
 {
     writeIni(QByteArray("[settings]\nemail=\xff\xfe\xfd\n", 22));
     auto client = makeClient();
-    client->loadSettings();
+    client->settings().load();
     EXPECT_TRUE(client->session().loginEmail.isEmpty());
 }
 
 TEST_F(SettingsTest, ToolbarChoiceIsSavedOnlyAfterStartUp)
 {
     auto client = makeClient();
-    client->toolbarPositionChosen(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client->startupComplete(); }, 2000));
+    client->settings().toolbarPositionChosen(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->startup().isComplete(); }, 2000));
     EXPECT_FALSE(readIni().contains(QStringLiteral("panel=")));
-    EXPECT_EQ(client->toolbarPosition.index(), 0); // the settings load read the file's default
-    client->toolbarPositionChosen(1);
-    client->menuSideChosen(1);
+    EXPECT_EQ(client->settings().toolbarPosition.index(), 0); // the settings load read the file's default
+    client->settings().toolbarPositionChosen(1);
+    client->settings().menuSideChosen(1);
     EXPECT_TRUE(readIni().contains(QStringLiteral("panel=1")));
     EXPECT_TRUE(readIni().contains(QStringLiteral("menu=1")));
 }
@@ -145,9 +157,9 @@ TEST_F(SettingsTest, ServiceSettingsReply)
             + R"("prog_obnov_gp":"","prog_obnov_as":"","ownsite":"https://site.example","dollar":"1",)"
             + R"("chf":")" + c.chf + R"(","chfauto":")" + c.chfauto + R"("})";
         auto client = makeClient([reply](const QString&) { return reply; });
-        client->tasks().start([&] { client->Settings(); });
+        client->tasks().start([&] { client->serviceInfo().Settings(); });
         ASSERT_TRUE(client->tasks().waitForIdle());
-        EXPECT_EQ(client->updateAvailable.value(), c.update) << c.versionGp;
+        EXPECT_EQ(client->serviceInfo().updateAvailable.value(), c.update) << c.versionGp;
         EXPECT_DOUBLE_EQ(client->rates().kvtRate(), c.rate) << c.chf;
         EXPECT_EQ(client->session().platform, QStringLiteral("&platform=MacOS"));
         EXPECT_EQ(client->session().service.ownSite, QStringLiteral("https://site.example"));
@@ -159,7 +171,7 @@ TEST_F(SettingsTest, ChfThatIsNotANumberKeepsTheRate)
 {
     auto client = makeClient([](const QString&) { return QByteArray(R"({"chf":"n/a","chfauto":""})"); });
     client->rates().setKvtRate(1.05);
-    client->tasks().start([&] { client->Settings(); });
+    client->tasks().start([&] { client->serviceInfo().Settings(); });
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_DOUBLE_EQ(client->rates().kvtRate(), 1.05);
 }
@@ -167,16 +179,16 @@ TEST_F(SettingsTest, ChfThatIsNotANumberKeepsTheRate)
 TEST_F(SettingsTest, ExitAsksFirstAndSavesOnOk)
 {
     auto client = makeClient();
-    client->loadSettings();
-    QSignalSpy exit(client.get(), &Client::exitRequested);
+    client->settings().load();
+    QSignalSpy exit(&client->screens(), &Screens::exitRequested);
     client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
 
-    client->requestExit();
+    client->screens().requestExit();
     client->dialogs().answer(client->dialogs().lastId(), false);
     EXPECT_EQ(exit.count(), 0);
     EXPECT_FALSE(QFile::exists(iniPath()));
 
-    client->requestExit();
+    client->screens().requestExit();
     client->dialogs().answer(client->dialogs().lastId(), true);
     EXPECT_EQ(exit.count(), 1);
     EXPECT_TRUE(readIni().contains(QStringLiteral("email=ann@mail.example")));

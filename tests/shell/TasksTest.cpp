@@ -1,7 +1,8 @@
 #include "FakeTransport.h"
 
-#include "shell/Client.h"
+#include "app/App.h"
 
+#include <QMutex>
 #include <QTest>
 #include <QThread>
 
@@ -13,9 +14,9 @@ using namespace kestrova;
 
 namespace {
 
-std::unique_ptr<Client> makeClient(test::FakeTransport::Handler handler)
+std::unique_ptr<App> makeClient(test::FakeTransport::Handler handler)
 {
-    return std::make_unique<Client>(std::make_unique<test::FakeTransport>(std::move(handler)));
+    return std::make_unique<App>(std::make_unique<test::FakeTransport>(std::move(handler)));
 }
 
 } // namespace
@@ -24,7 +25,7 @@ TEST(Tasks, HandOverOnTheUserInterfaceThreadRunsAtOnce)
 {
     auto client = makeClient({});
     bool ran = false;
-    client->onUi([&] { ran = true; });
+    client->tasks().onUi([&] { ran = true; });
     EXPECT_TRUE(ran);
 }
 
@@ -34,11 +35,11 @@ TEST(Tasks, StepsOfAChainRunInOrderOnTheUserInterfaceThread)
     QStringList steps;
     QThread* ui = QThread::currentThread();
     client->tasks().start([&] {
-        const QString reply = client->request([&] {
+        const QString reply = client->requests().get([&] {
             steps << QStringLiteral("build") << (QThread::currentThread() == ui ? "ui" : "bg");
             return client->session().url(Op::Settings);
         });
-        client->onUi([&] {
+        client->tasks().onUi([&] {
             steps << QStringLiteral("read") << (QThread::currentThread() == ui ? "ui" : "bg");
             steps << (reply.contains(QStringLiteral("type=settings")) ? "reply" : "none");
             client->busy().RectVisFalseDo();
@@ -54,7 +55,7 @@ TEST(Tasks, FailureEndsTheChainAndLeavesTheSpinnerOn)
     auto client = makeClient([](const QString&) { return std::nullopt; });
     bool continued = false;
     client->tasks().start([&] {
-        client->request([&] { return client->session().url(Op::Settings); });
+        client->requests().get([&] { return client->session().url(Op::Settings); });
         continued = true;
     });
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -67,7 +68,7 @@ TEST(Tasks, ExceptionOfAUserInterfaceStepEndsItsTask)
     auto client = makeClient({});
     bool continued = false;
     client->tasks().start([&] {
-        client->onUi([] { throw TaskEnded(); });
+        client->tasks().onUi([] { throw TaskEnded(); });
         continued = true;
     });
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -87,12 +88,12 @@ TEST(Tasks, ChainsRunSideBySide)
     bool slowDone = false;
     bool quickDone = false;
     client->tasks().start([&] {
-        client->request([&] { return client->session().url(Op::KvtWallets); });
-        client->onUi([&] { slowDone = true; });
+        client->requests().get([&] { return client->session().url(Op::KvtWallets); });
+        client->tasks().onUi([&] { slowDone = true; });
     });
     client->tasks().start([&] {
-        client->request([&] { return client->session().url(Op::Settings); });
-        client->onUi([&] { quickDone = true; });
+        client->requests().get([&] { return client->session().url(Op::Settings); });
+        client->tasks().onUi([&] { quickDone = true; });
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return quickDone; }, 5000));
     EXPECT_FALSE(slowDone);
@@ -110,12 +111,56 @@ TEST(Tasks, ShutdownEndsWaitingTasks)
         return QByteArray("late");
     });
     bool continued = false;
-    Client* c = client.get();
+    App* c = client.get();
     c->tasks().start([&continued, c] {
-        c->request([c] { return c->session().url(Op::Settings); });
-        c->onUi([&continued] { continued = true; });
+        c->requests().get([c] { return c->session().url(Op::Settings); });
+        c->tasks().onUi([&continued] { continued = true; });
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return inGet.load(); }, 5000));
     client.reset();
     EXPECT_FALSE(continued);
+}
+
+namespace {
+
+QStringList g_logged;
+QMutex g_logMutex;
+
+void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_logged << QString::fromLatin1(context.category) + u' ' + message;
+}
+
+} // namespace
+
+TEST(Tasks, OnlyTransportFailuresAndEndedTasksEndQuietly)
+{
+    auto client = makeClient([](const QString&) { return std::nullopt; });
+    const struct {
+        const char* name;
+        std::function<void()> body;
+        bool logged;
+    } cases[] = {
+        { "transport failure", [&] { client->requests().get([&] { return client->session().url(Op::Settings); }); },
+            false },
+        { "ended task", [] { throw TaskEnded(); }, false },
+        { "programming error", [] { throw std::out_of_range("row 0"); }, true },
+        { "unknown exception", [] { throw 42; }, true },
+    };
+    for (const auto& c : cases) {
+        g_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        client->tasks().start(c.body);
+        const bool idle = client->tasks().waitForIdle();
+        qInstallMessageHandler(previous);
+        ASSERT_TRUE(idle) << c.name;
+        QMutexLocker lock(&g_logMutex);
+        EXPECT_EQ(g_logged.size(), c.logged ? 1 : 0) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(g_logged.first().startsWith(QLatin1String("kestrova.tasks"))) << c.name;
+            // Nothing of the request reaches the log.
+            EXPECT_FALSE(g_logged.first().contains(QLatin1String("https"))) << c.name;
+        }
+    }
 }

@@ -1,4 +1,4 @@
-#include "shell/Client.h"
+#include "app/App.h"
 #include "shell/CurlTransport.h"
 
 #include <QProcess>
@@ -124,11 +124,11 @@ TEST_F(TransportTest, RefusedConnectionEndsTheTaskWithoutAMessage)
         port = probe.bind_to_any_port("127.0.0.1");
     }
     auto transport = std::make_unique<CurlTransport>(CurlTransport::Options { QString(), 5, 10 });
-    Client client(std::move(transport));
+    App client(std::move(transport));
     client.session().mainPort = QString::number(port);
     bool continued = false;
     client.tasks().start([&] {
-        client.Settings();
+        client.serviceInfo().Settings();
         continued = true;
     });
     ASSERT_TRUE(client.tasks().waitForIdle(20000));

@@ -3,7 +3,7 @@
 // to a bundled service of its own with the demo account.
 #include "LocalService.h"
 
-#include "shell/Client.h"
+#include "app/App.h"
 #include "shell/Screens.h"
 #include "ui/MainWindow.h"
 
@@ -19,12 +19,12 @@ namespace {
 
 bool capture(MainWindow& window, const QString& path)
 {
-    window.client().navigator().finishFades();
+    window.parts().navigator.finishFades();
     QTest::qWait(300);
     return window.grab().save(path);
 }
 
-bool settle(Client& client)
+bool settle(App& client)
 {
     QTest::qWait(200);
     return client.tasks().waitForIdle(20000);
@@ -44,12 +44,12 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     bool ok = true;
     for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
-        Client client;
+        App client;
         client.session().baseFolder = home.path();
-        MainWindow window(client);
+        MainWindow window(client.windowParts());
         window.setWebPagesEnabled(false);
         window.show();
-        if (!QTest::qWaitFor([&] { return client.startupComplete(); }, 2000))
+        if (!QTest::qWaitFor([&] { return client.startup().isComplete(); }, 2000))
             return 1;
         Session& session = client.session();
         session.serviceHost = service.host();
@@ -62,12 +62,12 @@ int main(int argc, char** argv)
         session.loginEmail.setText(test::LocalService::demoEmail());
         session.loginPassword.setText(test::LocalService::demoPassword());
         ok = capture(window, out + QStringLiteral("/login-%1.png").arg(theme)) && ok;
-        client.SettSignin();
+        client.account().SettSignin();
         if (!settle(client) || session.token.isEmpty()) {
             qWarning("sign-in failed: %s", qPrintable(client.banner().text()));
             return 1;
         }
-        client.hideWait();
+        client.navigator().hide(view::Wait);
         ok = capture(window, out + QStringLiteral("/kvt-%1.png").arg(theme)) && ok;
         client.screens().openMenu();
         QTest::qWait(300);

@@ -1,6 +1,6 @@
 #include "coins/codec/AddressKind.h"
 
-#include "payments/IbanCheck.h"
+#include "coins/codec/IbanCheck.h"
 
 #include <array>
 

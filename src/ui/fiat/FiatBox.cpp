@@ -1,8 +1,8 @@
+#include "shell/Views.h"
 #include "ui/TextBinder.h"
 #include "ui/fiat/FiatBox.h"
 
 #include "ledger/FiatLedger.h"
-#include "shell/Client.h"
 #include "ui/ledger/DateRangePanel.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
@@ -14,11 +14,10 @@
 
 namespace kestrova {
 
-FiatBox::FiatBox(Client& client, QWidget* parent)
-    : ThemedBox(client, parent)
+FiatBox::FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxFiat"));
-    FiatLedger& ledger = client.fiat();
     m_title = addTitle();
     m_caption = new QLabel(this);
     markSecondary(m_caption);
@@ -27,7 +26,7 @@ FiatBox::FiatBox(Client& client, QWidget* parent)
     m_withdrawal->setObjectName(QStringLiteral("ButtonWithdrawal"));
     m_buyKvt = new QPushButton(this);
     m_buyKvt->setObjectName(QStringLiteral("ButtonBuyKvt"));
-    m_list = new RowListView(client.session(), ledger.historyModel(), nullptr, this);
+    m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListFiatHistory"));
 
     auto* buttons = new QHBoxLayout;
@@ -53,9 +52,9 @@ FiatBox::FiatBox(Client& client, QWidget* parent)
     finishSetup();
 }
 
-QWidget* createFiatDateRangePanel(Client& client, QWidget* parent)
+QWidget* createFiatDateRangePanel(const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent)
 {
-    auto* panel = new DateRangePanel(client, view::FiatDateRange, client.fiat().dateFrom, client.fiat().dateTo, parent);
+    auto* panel = new DateRangePanel(session, navigator, view::FiatDateRange, ledger.range, parent);
     panel->hide();
     return panel;
 }

@@ -6,6 +6,9 @@ class QPushButton;
 
 namespace kestrova {
 
+class FiatLedger;
+class Navigator;
+
 class RowListView;
 class SearchBar;
 
@@ -15,7 +18,7 @@ class SearchBar;
 class FiatBox : public ThemedBox {
     Q_OBJECT
 public:
-    FiatBox(Client& client, QWidget* parent = nullptr);
+    FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 
@@ -29,6 +32,6 @@ private:
 };
 
 // The banking history's "Transactions date range" sub-panel, hidden until opened.
-QWidget* createFiatDateRangePanel(Client& client, QWidget* parent);
+QWidget* createFiatDateRangePanel(const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent);
 
 } // namespace kestrova

@@ -1,7 +1,8 @@
 #include "ui/TextBinder.h"
 #include "ui/ledger/DateRangePanel.h"
 
-#include "shell/Client.h"
+#include "shell/DateRange.h"
+#include "shell/Navigator.h"
 #include "ui/Binding.h"
 
 #include <QDateTimeEdit>
@@ -13,8 +14,9 @@
 
 namespace kestrova {
 
-DateRangePanel::DateRangePanel(Client& client, const QString& view, DateTimeField& from, DateTimeField& to, QWidget* parent)
-    : ThemedBox(client, parent)
+DateRangePanel::DateRangePanel(
+    const Session& session, Navigator& navigator, const QString& view, DateRange& range, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(view);
     m_title = addTitle();
@@ -42,9 +44,9 @@ DateRangePanel::DateRangePanel(Client& client, const QString& view, DateTimeFiel
     layout->addLayout(form);
     layout->addStretch();
 
-    bind(m_from, from);
-    bind(m_to, to);
-    connect(m_back, &QToolButton::clicked, this, [this] { m_client.navigator().fadeOut(objectName()); });
+    bind(m_from, range.from);
+    bind(m_to, range.to);
+    connect(m_back, &QToolButton::clicked, this, [this, &navigator] { navigator.fadeOut(objectName()); });
     texts().text(m_title, "Transactions date range");
     texts().text(m_fromCaption, "From");
     texts().text(m_toCaption, "To");

@@ -6,14 +6,16 @@ class QDateTimeEdit;
 
 namespace kestrova {
 
-class DateTimeField;
+class DateRange;
+class Navigator;
 
 // "Transactions date range": the From and To calendars of a history and a
 // back button. A new range applies at the next read.
 class DateRangePanel : public ThemedBox {
     Q_OBJECT
 public:
-    DateRangePanel(Client& client, const QString& view, DateTimeField& from, DateTimeField& to, QWidget* parent = nullptr);
+    DateRangePanel(const Session& session, Navigator& navigator, const QString& view, DateRange& range,
+        QWidget* parent = nullptr);
 
     QDateTimeEdit* fromEdit() const { return m_from; }
     QDateTimeEdit* toEdit() const { return m_to; }

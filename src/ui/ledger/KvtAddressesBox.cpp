@@ -2,7 +2,6 @@
 #include "ui/ledger/KvtAddressesBox.h"
 
 #include "ledger/KvtLedger.h"
-#include "shell/Client.h"
 #include "ui/Binding.h"
 #include "ui/ledger/RowListView.h"
 
@@ -13,11 +12,10 @@
 
 namespace kestrova {
 
-KvtAddressesBox::KvtAddressesBox(Client& client, QWidget* parent)
-    : ThemedBox(client, parent)
+KvtAddressesBox::KvtAddressesBox(const Session& session, KvtLedger& ledger, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxKvtAddresses"));
-    KvtLedger& ledger = client.kvt();
     m_title = addTitle();
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("LabelKvtAddressesWallet"));
@@ -26,7 +24,7 @@ KvtAddressesBox::KvtAddressesBox(Client& client, QWidget* parent)
     m_qr = addToolButton(QStringLiteral("ButtonAddressQr"), QStringLiteral("\u25A6"));
     m_add = addToolButton(QStringLiteral("ButtonAddAddress"), QStringLiteral("+"));
     m_delete = addToolButton(QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"));
-    m_list = new RowListView(client.session(), ledger.addressModel(), &ledger.addressSelection(), this);
+    m_list = new RowListView(session, ledger.addressModel(), &ledger.addressSelection(), this);
     m_list->setObjectName(QStringLiteral("ListKvtAddresses"));
 
     auto* toolbar = new QHBoxLayout;

@@ -4,6 +4,8 @@
 
 namespace kestrova {
 
+class KvtLedger;
+
 class RowListView;
 
 // "Wallet addresses": the current wallet's addresses with the copy, QR, add
@@ -11,7 +13,7 @@ class RowListView;
 class KvtAddressesBox : public ThemedBox {
     Q_OBJECT
 public:
-    KvtAddressesBox(Client& client, QWidget* parent = nullptr);
+    KvtAddressesBox(const Session& session, KvtLedger& ledger, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 

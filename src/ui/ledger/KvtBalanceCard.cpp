@@ -2,7 +2,6 @@
 #include "ui/ledger/KvtBalanceCard.h"
 
 #include "ledger/KvtLedger.h"
-#include "shell/Client.h"
 #include "ui/Binding.h"
 
 #include <QGridLayout>
@@ -13,11 +12,10 @@
 
 namespace kestrova {
 
-KvtBalanceCard::KvtBalanceCard(Client& client, QWidget* parent)
-    : ThemedBox(client, parent)
+KvtBalanceCard::KvtBalanceCard(const Session& session, KvtLedger& ledger, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("CardKvtBalance"));
-    KvtLedger& ledger = client.kvt();
     m_name = addTitle();
     m_name->setObjectName(QStringLiteral("LabelKvtWalletName"));
     QFont large = m_name->font();

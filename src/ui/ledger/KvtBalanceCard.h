@@ -6,12 +6,14 @@ class QPushButton;
 
 namespace kestrova {
 
+class KvtLedger;
+
 // The current KVT wallet's card: its name, the rate line, the available
 // amount, and the send and exchange buttons.
 class KvtBalanceCard : public ThemedBox {
     Q_OBJECT
 public:
-    KvtBalanceCard(Client& client, QWidget* parent = nullptr);
+    KvtBalanceCard(const Session& session, KvtLedger& ledger, QWidget* parent = nullptr);
 
 private:
     QLabel* m_name;

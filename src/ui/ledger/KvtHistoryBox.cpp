@@ -2,7 +2,6 @@
 #include "ui/ledger/KvtHistoryBox.h"
 
 #include "ledger/KvtLedger.h"
-#include "shell/Client.h"
 #include "ui/Binding.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
@@ -12,17 +11,16 @@
 
 namespace kestrova {
 
-KvtHistoryBox::KvtHistoryBox(Client& client, QWidget* parent)
-    : ThemedBox(client, parent)
+KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxKvtHistory"));
-    KvtLedger& ledger = client.kvt();
     m_title = addTitle();
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("LabelKvtHistoryWallet"));
     markSecondary(m_name);
     m_search = new SearchBar(ledger.labelFilter, QStringLiteral("Kvt"), this);
-    m_list = new RowListView(client.session(), ledger.historyModel(), nullptr, this);
+    m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListKvtHistory"));
 
     auto* layout = new QVBoxLayout(this);

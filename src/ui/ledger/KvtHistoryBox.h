@@ -4,6 +4,8 @@
 
 namespace kestrova {
 
+class KvtLedger;
+
 class RowListView;
 class SearchBar;
 
@@ -12,7 +14,7 @@ class SearchBar;
 class KvtHistoryBox : public ThemedBox {
     Q_OBJECT
 public:
-    KvtHistoryBox(Client& client, QWidget* parent = nullptr);
+    KvtHistoryBox(const Session& session, KvtLedger& ledger, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 

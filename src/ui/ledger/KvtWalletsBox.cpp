@@ -1,7 +1,6 @@
 #include "ui/ledger/KvtWalletsBox.h"
 
 #include "ledger/KvtLedger.h"
-#include "shell/Client.h"
 #include "shell/texts/Texts.h"
 #include "ui/TextBinder.h"
 #include "ui/ledger/RowListView.h"
@@ -14,18 +13,17 @@
 
 namespace kestrova {
 
-KvtWalletsBox::KvtWalletsBox(Client& client, QWidget* parent)
-    : ThemedBox(client, parent)
+KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget* parent)
+    : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxKvtWallets"));
-    KvtLedger& ledger = client.kvt();
     m_title = addTitle();
     m_add = addToolButton(QStringLiteral("ButtonAddWallet"), QStringLiteral("+"));
     m_edit = addToolButton(QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"));
     m_lock = addToolButton(QStringLiteral("ButtonLockWallet"), QString());
     m_lock->setIcon(QIcon(rows::kLockPicture));
     m_delete = addToolButton(QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"));
-    m_list = new RowListView(client.session(), ledger.walletModel(), &ledger.walletSelection(KvtLedger::MainList), this);
+    m_list = new RowListView(session, ledger.walletModel(), &ledger.walletSelection(KvtLedger::MainList), this);
     m_list->setObjectName(QStringLiteral("ListKvtWallets"));
 
     auto* toolbar = new QHBoxLayout;

@@ -4,6 +4,8 @@
 
 namespace kestrova {
 
+class KvtLedger;
+
 class RowListView;
 
 // "KESTROVA wallets": the toolbar (add, edit, lock, delete) over the main
@@ -11,7 +13,7 @@ class RowListView;
 class KvtWalletsBox : public ThemedBox {
     Q_OBJECT
 public:
-    KvtWalletsBox(Client& client, QWidget* parent = nullptr);
+    KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 

@@ -10,7 +10,7 @@
 
 namespace kestrova {
 
-RowListView::RowListView(Session& session, ListModel& model, QItemSelectionModel* selection, QWidget* parent)
+RowListView::RowListView(const Session& session, ListModel& model, QItemSelectionModel* selection, QWidget* parent)
     : QListView(parent)
     , m_session(session)
     , m_model(model)

@@ -16,7 +16,7 @@ class RowListView : public QListView {
     Q_OBJECT
 public:
     // Without a selection model the list keeps its own.
-    RowListView(Session& session, ListModel& model, QItemSelectionModel* selection = nullptr, QWidget* parent = nullptr);
+    RowListView(const Session& session, ListModel& model, QItemSelectionModel* selection = nullptr, QWidget* parent = nullptr);
 
     ListModel& rowModel() const { return m_model; }
 
@@ -30,7 +30,7 @@ protected:
 private:
     void restyle();
 
-    Session& m_session;
+    const Session& m_session;
     ListModel& m_model;
     RowDelegate* m_delegate;
 };

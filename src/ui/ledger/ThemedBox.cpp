@@ -1,6 +1,6 @@
 #include "ui/ledger/ThemedBox.h"
 
-#include "shell/Client.h"
+#include "shell/Session.h"
 #include "shell/texts/Palette.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
@@ -10,9 +10,9 @@
 
 namespace kestrova {
 
-ThemedBox::ThemedBox(Client& client, QWidget* parent)
+ThemedBox::ThemedBox(const Session& session, QWidget* parent)
     : QFrame(parent)
-    , m_client(client)
+    , m_session(session)
     , m_texts(new TextBinder(this))
 {
     setAutoFillBackground(true);
@@ -21,8 +21,8 @@ ThemedBox::ThemedBox(Client& client, QWidget* parent)
 
 void ThemedBox::finishSetup()
 {
-    restyle(Palette::forTheme(m_client.session().theme()));
-    connect(&m_client.session(), &Session::themeChanged, this,
+    restyle(Palette::forTheme(m_session.theme()));
+    connect(&m_session, &Session::themeChanged, this,
         [this](const QString& theme) { restyle(Palette::forTheme(theme)); });
 }
 

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace kestrova {
 
-class Client;
+class Session;
 class TextBinder;
 struct Palette;
 
@@ -16,7 +16,7 @@ struct Palette;
 class ThemedBox : public QFrame {
     Q_OBJECT
 public:
-    ThemedBox(Client& client, QWidget* parent);
+    ThemedBox(const Session& session, QWidget* parent);
 
 protected:
     // Derived constructors call it when their controls exist.
@@ -29,7 +29,7 @@ protected:
     // Captions and hints in the secondary text colour.
     void markSecondary(QLabel* label);
 
-    Client& m_client;
+    const Session& m_session;
 
 private:
     TextBinder* m_texts;

@@ -1,4 +1,4 @@
-#include "payments/IbanCheck.h"
+#include "coins/codec/IbanCheck.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,92 @@
+#include "app/App.h"
+
+#include "shell/CurlTransport.h"
+#include "shell/DBusNotifier.h"
+
+#include <QStandardPaths>
+
+namespace kestrova {
+
+App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifier, QObject* parent)
+    : QObject(parent)
+    , m_transport(std::move(transport))
+    , m_notifier(std::move(notifier))
+{
+    if (!m_transport)
+        m_transport = std::make_unique<CurlTransport>();
+    if (!m_notifier)
+        m_notifier = std::make_unique<DBusNotifier>();
+    m_tasks = std::make_unique<Tasks>(*m_transport);
+    m_requests = std::make_unique<Requests>(*m_tasks, m_busy);
+
+    m_session.baseFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_session.caFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/kestrova-service/ca.pem");
+
+    m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests, m_busy);
+    m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_tasks, m_banner, m_dialogs, m_settings);
+    m_account = std::make_unique<Account>(
+        m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
+    m_kvt = std::make_unique<KvtLedger>(
+        m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
+    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms);
+    for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
+        *ledger = std::make_unique<NodeLedger>(
+            coin, m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
+    }
+    connectSubsystems();
+}
+
+App::~App()
+{
+    m_tasks->shutdown();
+}
+
+void App::connectSubsystems()
+{
+    Screens& screens = *m_screens;
+    connect(&m_startup, &Startup::defaultsApplied, this, [this, &screens] {
+        screens.applyLanguage();
+        screens.applyPalette();
+        m_kvt->range.reset();
+        m_fiat->range.reset();
+        m_banner.startTimer();
+        screens.startRefreshTimer();
+    });
+    connect(&m_settings, &SettingsFile::loaded, &screens, [&screens] {
+        screens.applyLanguage();
+        screens.applyPalette();
+    });
+    connect(&m_settings, &SettingsFile::caFileRead, this, &App::useCaFile);
+    connect(m_serviceInfo.get(), &ServiceInfo::kvtRateRead, &m_rates, &Rates::setKvtRate);
+
+    connect(m_account.get(), &Account::signedIn, &screens, &Screens::RectKestrovaVisible);
+    connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
+
+    screens.setPanelChain(PanelKind::Kestrova, [this] {
+        m_kvt->GetWallets();
+        m_fiat->GetScheduledPayments();
+    });
+    screens.setPanelChain(PanelKind::Fiat, [this] { m_fiat->GetFiatTransactions(); });
+    connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
+        for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
+            if (Screens::panelView(kind) == panel)
+                screens.openPanel(kind);
+        }
+    });
+    connect(m_kvt.get(), &KvtLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
+}
+
+void App::useCaFile(const QString& path)
+{
+    m_session.caFile = path;
+    m_transport->setExtraCaFile(path);
+}
+
+WindowParts App::windowParts()
+{
+    return { m_session, m_rates, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
+        *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin };
+}
+
+} // namespace kestrova

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "account/Account.h"
+#include "coins/NodeLedger.h"
+#include "ledger/FiatLedger.h"
+#include "ledger/KvtLedger.h"
+#include "payments/Rates.h"
+#include "qr/QrDisplay.h"
+#include "shell/Dialogs.h"
+#include "shell/Feedback.h"
+#include "shell/Forms.h"
+#include "shell/Navigator.h"
+#include "shell/Notifier.h"
+#include "shell/Requests.h"
+#include "shell/Screens.h"
+#include "shell/ServiceInfo.h"
+#include "shell/Session.h"
+#include "shell/SettingsFile.h"
+#include "shell/Startup.h"
+#include "shell/Tasks.h"
+#include "shell/TokenExpiry.h"
+#include "shell/Transport.h"
+#include "ui/WindowParts.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace kestrova {
+
+// The composition root: creates the subsystems, hands each what it uses and
+// wires the signals that cross from one subsystem to another. Nothing below
+// it takes the whole of it.
+class App : public QObject {
+    Q_OBJECT
+public:
+    // Without a transport the client speaks HTTPS through libcurl; without a
+    // notifier it notifies through the desktop's notification service.
+    explicit App(std::unique_ptr<Transport> transport = nullptr, std::unique_ptr<Notifier> notifier = nullptr,
+        QObject* parent = nullptr);
+    ~App() override;
+
+    Session& session() { return m_session; }
+    Rates& rates() { return m_rates; }
+    Navigator& navigator() { return m_navigator; }
+    Busy& busy() { return m_busy; }
+    Banner& banner() { return m_banner; }
+    Dialogs& dialogs() { return m_dialogs; }
+    SharedForms& forms() { return m_forms; }
+    Tasks& tasks() { return *m_tasks; }
+    Requests& requests() { return *m_requests; }
+    SettingsFile& settings() { return m_settings; }
+    Startup& startup() { return m_startup; }
+    ServiceInfo& serviceInfo() { return *m_serviceInfo; }
+    Screens& screens() { return *m_screens; }
+    QrDisplay& qr() { return m_qr; }
+    Account& account() { return *m_account; }
+    KvtLedger& kvt() { return *m_kvt; }
+    FiatLedger& fiat() { return *m_fiat; }
+    NodeLedger& bitcoin() { return *m_bitcoin; }
+    NodeLedger& pocketcoin() { return *m_pocketcoin; }
+    Notifier& notifier() { return *m_notifier; }
+    TokenExpiry& tokenExpiry() { return m_expiry; }
+
+    WindowParts windowParts();
+
+    // The extra certificate authority of the requests and the web pages.
+    void useCaFile(const QString& path);
+
+private:
+    void connectSubsystems();
+
+    Session m_session;
+    Rates m_rates;
+    Navigator m_navigator;
+    Busy m_busy;
+    Banner m_banner { m_navigator };
+    Dialogs m_dialogs;
+    SharedForms m_forms;
+    std::unique_ptr<Transport> m_transport;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<Tasks> m_tasks;
+    std::unique_ptr<Requests> m_requests;
+    TokenExpiry m_expiry { m_navigator, m_banner };
+    SettingsFile m_settings { m_session, m_forms };
+    Startup m_startup { m_session, m_forms, m_settings, m_navigator };
+    QrDisplay m_qr { m_navigator };
+    std::unique_ptr<ServiceInfo> m_serviceInfo;
+    std::unique_ptr<Screens> m_screens;
+    std::unique_ptr<Account> m_account;
+    std::unique_ptr<KvtLedger> m_kvt;
+    std::unique_ptr<FiatLedger> m_fiat;
+    std::unique_ptr<NodeLedger> m_bitcoin;
+    std::unique_ptr<NodeLedger> m_pocketcoin;
+};
+
+} // namespace kestrova

@@ -1,0 +1,65 @@
+#include "shell/ServiceInfo.h"
+
+#include "shell/Feedback.h"
+#include "shell/ReplyReader.h"
+#include "shell/Requests.h"
+#include "shell/Session.h"
+#include "shell/texts/Pages.h"
+
+namespace kestrova {
+
+ServiceInfo::ServiceInfo(Session& session, Requests& requests, Busy& busy, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_requests(requests)
+    , m_busy(busy)
+{
+}
+
+bool ServiceInfo::needsSettings() const
+{
+    return m_session.platform.isEmpty();
+}
+
+void ServiceInfo::Settings()
+{
+    const QString reply = m_requests.get([this] { return m_session.url(Op::Settings); });
+    m_requests.onUi([&] {
+        if (!reply.isEmpty())
+            apply(reply);
+        m_busy.RectVisFalseDo();
+    });
+}
+
+void ServiceInfo::apply(const QString& reply)
+{
+    ServiceSettings& s = m_session.service;
+    s.supportPhone = reply::value(reply, u"support_phone");
+    s.supportEmail = reply::value(reply, u"support_email");
+    s.versionAs = reply::value(reply, u"version_as");
+    s.versionGp = reply::value(reply, u"version_gp");
+    s.videoDrv = reply::value(reply, u"video_drv");
+    s.videoPas = reply::value(reply, u"video_pas");
+    s.progObnovGp = reply::value(reply, u"prog_obnov_gp");
+    s.progObnovAs = reply::value(reply, u"prog_obnov_as");
+    s.ownSite = reply::value(reply, u"ownsite");
+    s.dollar = reply::value(reply, u"dollar");
+    s.chf = reply::value(reply, u"chf");
+    s.chfAuto = reply::value(reply, u"chfauto");
+    m_session.supportPhone = s.supportPhone;
+    m_session.supportEmail = s.supportEmail;
+    if (!s.chfAuto.isEmpty())
+        s.chf = s.chfAuto;
+    if (const auto rate = m_session.numbers().read(s.chf))
+        emit kvtRateRead(*rate);
+    m_session.platform = QStringLiteral("&platform=MacOS");
+    const auto version = m_session.numbers().read(s.versionGp);
+    updateAvailable.setValue(version && *version > m_session.ownVersion);
+}
+
+QString ServiceInfo::downloadPageUrl() const
+{
+    return pageUrl(Page::Download, m_session.siteHost, QString());
+}
+
+} // namespace kestrova

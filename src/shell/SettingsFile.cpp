@@ -1,0 +1,109 @@
+#include "shell/SettingsFile.h"
+
+#include "shell/Forms.h"
+#include "shell/Session.h"
+
+#include <QDir>
+
+namespace kestrova {
+
+namespace {
+
+const QString kSettings = QStringLiteral("settings");
+const QString kColour = QStringLiteral("colour");
+const QString kService = QStringLiteral("service");
+
+} // namespace
+
+SettingsFile::SettingsFile(Session& session, SharedForms& forms, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_forms(forms)
+{
+}
+
+SettingsFile::~SettingsFile() = default;
+
+QString SettingsFile::path() const
+{
+    return m_session.baseFolder + QStringLiteral("/kestrovabank.ini");
+}
+
+void SettingsFile::load()
+{
+    QDir(m_session.baseFolder).mkpath(QStringLiteral("Photo"));
+    m_file = std::make_unique<IniFile>(path());
+    m_file->load();
+    const IniFile& file = *m_file;
+
+    m_session.loginEmail.setText(file.value(kSettings, QStringLiteral("email")));
+    m_session.activation = file.value(kSettings, QStringLiteral("activ"), QStringLiteral("N"));
+    m_session.storedVersion = file.value(kSettings, QStringLiteral("CurrentVersion"), QStringLiteral("1"));
+    m_session.supportPhone = file.value(kSettings, QStringLiteral("SupportPhone"), m_session.supportPhone);
+    m_session.supportEmail = file.value(kSettings, QStringLiteral("SupportEmail"), m_session.supportEmail);
+    m_forms.buyBtcComment.setText(file.value(kSettings, QStringLiteral("card")));
+    m_forms.buyKvtAddress.setText(file.value(kSettings, QStringLiteral("fn")));
+    m_forms.fiatSearch.setText(file.value(kSettings, QStringLiteral("ln")));
+
+    m_session.serviceHost = file.value(kService, QStringLiteral("host"), m_session.serviceHost);
+    m_session.siteHost = file.value(kService, QStringLiteral("site"), m_session.siteHost);
+    m_session.priceBtcHost = file.value(kService, QStringLiteral("price_btc"), m_session.priceBtcHost);
+    m_session.pricePkoinHost = file.value(kService, QStringLiteral("price_pkoin"), m_session.pricePkoinHost);
+    m_session.feesBtcHost = file.value(kService, QStringLiteral("fees_btc"), m_session.feesBtcHost);
+    emit caFileRead(file.value(kService, QStringLiteral("ca_file"), m_session.caFile));
+
+    const QString theme = file.value(kColour, QStringLiteral("theme"), QStringLiteral("light"));
+    if (theme == QLatin1String("dark") || theme == QLatin1String("light"))
+        m_session.setTheme(theme);
+
+    m_session.setLanguageCode(Session::languageOfStored(
+        file.value(kSettings, QStringLiteral("language"), Session::storedLanguage(QStringLiteral("en")))));
+
+    toolbarPosition.setIndex(file.value(kSettings, QStringLiteral("panel"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+    menuSide.setIndex(file.value(kSettings, QStringLiteral("menu"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+    emit loaded();
+}
+
+void SettingsFile::saveSettings()
+{
+    if (!m_file)
+        return;
+    m_file->setValue(kSettings, QStringLiteral("iban"), m_forms.withdrawalIban.text());
+    m_file->setValue(kSettings, QStringLiteral("hn"), m_forms.withdrawalHolder.text());
+    m_file->setValue(kSettings, QStringLiteral("email"), m_session.loginEmail.text());
+    m_file->setValue(kSettings, QStringLiteral("activ"), m_session.activation);
+    m_file->setValue(kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
+    m_file->save();
+}
+
+void SettingsFile::saveAfterRegistration(const QString& email)
+{
+    if (!m_file)
+        return;
+    m_file->setValue(kSettings, QStringLiteral("email"), email);
+    m_file->setValue(kSettings, QStringLiteral("activ"), m_session.activation);
+    m_file->setValue(kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
+    m_file->save();
+}
+
+void SettingsFile::saveChoice(const QString& section, const QString& key, const QString& value)
+{
+    if (!m_file)
+        return;
+    m_file->setValue(section, key, value);
+    m_file->save();
+}
+
+void SettingsFile::toolbarPositionChosen(int index)
+{
+    toolbarPosition.setIndex(index);
+    saveChoice(kSettings, QStringLiteral("panel"), QString::number(index));
+}
+
+void SettingsFile::menuSideChosen(int index)
+{
+    menuSide.setIndex(index);
+    saveChoice(kSettings, QStringLiteral("menu"), QString::number(index));
+}
+
+} // namespace kestrova

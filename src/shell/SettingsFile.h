@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/Field.h"
+#include "shell/IniFile.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace kestrova {
+
+class Session;
+struct SharedForms;
+
+// `kestrovabank.ini` in the user's documents folder: loaded once at start-up,
+// written by the four writers. Before the load they have nothing to write to.
+class SettingsFile : public QObject {
+    Q_OBJECT
+public:
+    SettingsFile(Session& session, SharedForms& forms, QObject* parent = nullptr);
+    ~SettingsFile() override;
+
+    QString path() const;
+    bool isLoaded() const { return m_file != nullptr; }
+
+    // Reads every key and applies it to the session, the forms, the theme,
+    // the language and the two choices below.
+    void load();
+
+    // The full save; the save after a registration; one key.
+    void saveSettings();
+    void saveAfterRegistration(const QString& email);
+    void saveChoice(const QString& section, const QString& key, const QString& value);
+
+    // Toolbar position (0 top, 1 bottom) and menu side (0 left, 1 right): a
+    // choice is saved once the file is loaded.
+    ChoiceField toolbarPosition { 0 };
+    ChoiceField menuSide { 0 };
+    void toolbarPositionChosen(int index);
+    void menuSideChosen(int index);
+
+signals:
+    void loaded();
+    // The `[service] ca_file` value: the extra certificate authority.
+    void caFileRead(const QString& path);
+
+private:
+    Session& m_session;
+    SharedForms& m_forms;
+    std::unique_ptr<IniFile> m_file;
+};
+
+} // namespace kestrova

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace kestrova {
+
+class Navigator;
+class Session;
+class SettingsFile;
+struct SharedForms;
+
+// Start-up: the defaults when the window is first shown, then, 100 ms later,
+// the settings load and the welcome panel.
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    Startup(Session& session, SharedForms& forms, SettingsFile& settings, Navigator& navigator,
+        QObject* parent = nullptr);
+
+    void windowShown();
+    bool isComplete() const { return m_complete; }
+    // For tests that load the settings themselves.
+    void stopTimer() { m_timer.stop(); }
+
+    // The news page of the interface language, or nothing for an unknown one.
+    QString newsPageUrl() const;
+
+signals:
+    void defaultsApplied();
+    void newsPageRequested(const QString& url);
+
+private:
+    void complete();
+
+    Session& m_session;
+    SharedForms& m_forms;
+    SettingsFile& m_settings;
+    Navigator& m_navigator;
+    QTimer m_timer;
+    bool m_complete = false;
+};
+
+} // namespace kestrova

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace kestrova {
+
+class Account;
+class Banner;
+class Busy;
+class Dialogs;
+class FiatLedger;
+class KvtLedger;
+class Navigator;
+class NodeLedger;
+class QrDisplay;
+class Rates;
+class Screens;
+class ServiceInfo;
+class Session;
+class SettingsFile;
+struct SharedForms;
+class Startup;
+
+// What the window shows and calls, handed over by the composition root. The
+// window passes each panel only the parts it uses.
+struct WindowParts {
+    Session& session;
+    Rates& rates;
+    Navigator& navigator;
+    Busy& busy;
+    Banner& banner;
+    Dialogs& dialogs;
+    SharedForms& forms;
+    SettingsFile& settings;
+    Startup& startup;
+    ServiceInfo& serviceInfo;
+    Screens& screens;
+    QrDisplay& qr;
+    Account& account;
+    KvtLedger& kvt;
+    FiatLedger& fiat;
+    NodeLedger& bitcoin;
+    NodeLedger& pocketcoin;
+};
+
+} // namespace kestrova
