@@ -1,6 +1,7 @@
 #include "PaymentsFixture.h"
 
 #include "shell/Session.h"
+#include "shell/texts/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -574,4 +575,37 @@ TEST(Calculator, WaitsForItsRates)
                 << "member " << m;
         }
     }
+}
+
+// A prefix the text table does not hold would never be translated.
+TEST(Calculator, EveryBoxTextIsInTheTextTable)
+{
+    const struct {
+        Member member;
+        CalculatorInput input;
+    } panels[] = {
+        { Member::KvtSend, filled(kKvtAddress, "10", "100") },
+        { Member::PkoinSend, filled(kPkoinAddress, "1", "100") },
+        { Member::KvtToBtc, filled(kBtcAddress, "100", "1000") },
+        { Member::KvtToPkoin, filled(kPkoinAddress, "100", "1000") },
+        { Member::PkoinToKvt, filled(kKvtAddress, "100", "1000") },
+        { Member::BtcSend, filled(kBtcAddress, "0.005", "0.01") },
+        { Member::BtcToKvt, filled(kKvtAddress, "0.004", "0.01") },
+        { Member::Withdrawal, filled(kIban, "100", "1000") },
+        { Member::BtcPurchase, filled(kBtcAddress, "0.0038", "") },
+        { Member::KvtPurchase, filled(kKvtAddress, "100", "") },
+    };
+    for (auto p : panels) {
+        p.input.available = 1000;
+        const CalculatorView view = calculator::run(p.member, p.input, context());
+        ASSERT_EQ(view.box, colour::kBoxValid) << "member " << int(p.member);
+        for (const QString& line : view.lines) {
+            if (line.isEmpty())
+                continue;
+            const QByteArray prefix = line.left(line.indexOf(QStringLiteral(" = "))).toUtf8();
+            EXPECT_TRUE(texts::isKnown(prefix.constData())) << prefix.constData();
+        }
+    }
+    for (const char* message : { kInsufficient, kEnterData, kEnterPassphrase, kNotANumber })
+        EXPECT_TRUE(texts::isKnown(message)) << message;
 }
