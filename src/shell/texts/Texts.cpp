@@ -273,6 +273,10 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Insufficient funds or insufficient exchange amount.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter required data into the fields...") },
     { QT_TRANSLATE_NOOP("Kestrova", "Successfully!") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Enter the amount as a number.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The exchange failed and your KVT could not be returned automatically. Support can see the transfer.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.") },
     // Balances
     { QT_TRANSLATE_NOOP("Kestrova", "Total PKOIN: ") },
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN pending: ") },

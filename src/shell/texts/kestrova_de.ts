@@ -980,6 +980,22 @@
         <translation>Erfolgreich!</translation>
     </message>
     <message>
+        <source>Enter the amount as a number.</source>
+        <translation>Geben Sie den Betrag als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</source>
+        <translation>Ihre Coins sind auf dem Tauschkonto angekommen, aber die KVT konnten nicht gutgeschrieben werden. Der Support kann die Überweisung sehen.</translation>
+    </message>
+    <message>
+        <source>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</source>
+        <translation>Der Tausch ist fehlgeschlagen, und Ihre KVT konnten nicht automatisch zurückgebucht werden. Der Support kann die Überweisung sehen.</translation>
+    </message>
+    <message>
+        <source>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</source>
+        <translation>Ihre KVT sind auf dem Tauschkonto angekommen, aber die Banküberweisung blieb ohne Antwort. Der Support kann die Überweisung sehen.</translation>
+    </message>
+    <message>
         <source>Total PKOIN: </source>
         <translation>Gesamt-PKOIN: </translation>
     </message>

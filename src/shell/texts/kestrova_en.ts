@@ -980,6 +980,22 @@
         <translation>Successfully!</translation>
     </message>
     <message>
+        <source>Enter the amount as a number.</source>
+        <translation>Enter the amount as a number.</translation>
+    </message>
+    <message>
+        <source>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</source>
+        <translation>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</translation>
+    </message>
+    <message>
+        <source>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</source>
+        <translation>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</translation>
+    </message>
+    <message>
+        <source>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</source>
+        <translation>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</translation>
+    </message>
+    <message>
         <source>Total PKOIN: </source>
         <translation>Total PKOIN: </translation>
     </message>

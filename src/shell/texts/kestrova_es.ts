@@ -980,6 +980,22 @@
         <translation>¡Con éxito!</translation>
     </message>
     <message>
+        <source>Enter the amount as a number.</source>
+        <translation>Introduzca el importe como un número.</translation>
+    </message>
+    <message>
+        <source>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</source>
+        <translation>Sus monedas llegaron a la cuenta de cambio, pero no se pudieron entregar los KVT. El servicio de soporte puede ver la transferencia.</translation>
+    </message>
+    <message>
+        <source>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</source>
+        <translation>El cambio ha fallado y sus KVT no se han podido devolver automáticamente. El servicio de soporte puede ver la transferencia.</translation>
+    </message>
+    <message>
+        <source>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</source>
+        <translation>Sus KVT llegaron a la cuenta de cambio, pero la transferencia bancaria no obtuvo respuesta. El servicio de soporte puede ver la transferencia.</translation>
+    </message>
+    <message>
         <source>Total PKOIN: </source>
         <translation>PKOIN total: </translation>
     </message>

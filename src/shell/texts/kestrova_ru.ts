@@ -980,6 +980,22 @@
         <translation>Успешно!</translation>
     </message>
     <message>
+        <source>Enter the amount as a number.</source>
+        <translation>Введите сумму числом.</translation>
+    </message>
+    <message>
+        <source>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</source>
+        <translation>Ваши монеты поступили на счёт обмена, но KVT зачислить не удалось. Служба поддержки видит этот перевод.</translation>
+    </message>
+    <message>
+        <source>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</source>
+        <translation>Обмен не удался, и ваши KVT не удалось вернуть автоматически. Служба поддержки видит этот перевод.</translation>
+    </message>
+    <message>
+        <source>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</source>
+        <translation>Ваши KVT поступили на счёт обмена, но на банковский перевод ответа не пришло. Служба поддержки видит этот перевод.</translation>
+    </message>
+    <message>
         <source>Total PKOIN: </source>
         <translation>Всего PKOIN: </translation>
     </message>

@@ -980,6 +980,22 @@
         <translation>Успішно!</translation>
     </message>
     <message>
+        <source>Enter the amount as a number.</source>
+        <translation>Введіть суму числом.</translation>
+    </message>
+    <message>
+        <source>Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.</source>
+        <translation>Ваші монети надійшли на рахунок обміну, але KVT зарахувати не вдалося. Служба підтримки бачить цей переказ.</translation>
+    </message>
+    <message>
+        <source>The exchange failed and your KVT could not be returned automatically. Support can see the transfer.</source>
+        <translation>Обмін не вдався, і ваші KVT не вдалося повернути автоматично. Служба підтримки бачить цей переказ.</translation>
+    </message>
+    <message>
+        <source>Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.</source>
+        <translation>Ваші KVT надійшли на рахунок обміну, але на банківський переказ відповіді не надійшло. Служба підтримки бачить цей переказ.</translation>
+    </message>
+    <message>
         <source>Total PKOIN: </source>
         <translation>Усього PKOIN: </translation>
     </message>
