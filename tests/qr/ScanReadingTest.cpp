@@ -1,5 +1,6 @@
 #include "qr/ScanReading.h"
 #include "qr/ScanTarget.h"
+#include "shell/Language.h"
 #include "shell/NumberFormat.h"
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
@@ -227,6 +228,22 @@ TEST(ScanTexts, EveryProblemIsATranslatedText)
     for (const char* text : { "No code was found in this image.", "This image cannot be read.",
              "No camera was found. Open an image file with the code instead.", "Open image file" })
         EXPECT_TRUE(texts::isKnown(text)) << text;
+}
+
+// The problem is translated when shown, with the parameter put in.
+TEST(ScanTexts, ProblemsSpeakTheInterfaceLanguage)
+{
+    const QList<ScanReading> readings
+        = ScanReading::read("bitcoin:" + Btc + "?req-pop=x", NumberFormat(QLocale::c()));
+    ASSERT_EQ(readings.size(), 1);
+    {
+        Language language;
+        ASSERT_TRUE(language.apply(QStringLiteral("de")));
+        EXPECT_EQ(readings.front().problemText(),
+            QStringLiteral("Dieser Zahlungslink erfordert req-pop, was diese Brieftasche nicht unterstützt."));
+    }
+    EXPECT_EQ(readings.front().problemText(),
+        QStringLiteral("This payment link needs req-pop, which this wallet does not support."));
 }
 
 using Fill = ScanTarget::Fill;
