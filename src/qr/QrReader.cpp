@@ -84,9 +84,9 @@ QImage greyOnWhite(const QImage& image)
 
 QStringList QrReader::readFrame(const QImage& frame)
 {
-    // All formats, rotations and a downscaled pass; only the slow exhaustive
-    // line search of "try harder" is left out.
-    return read(frame, ZXing::DecodeHints().setTryHarder(false));
+    // All formats, rotations and a downscaled pass, stopping at the first code;
+    // only the slow exhaustive line search of "try harder" is left out.
+    return read(frame, ZXing::DecodeHints().setTryHarder(false).setMaxNumberOfSymbols(1));
 }
 
 QStringList QrReader::readImage(const QImage& image)

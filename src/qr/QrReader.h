@@ -10,9 +10,10 @@ namespace kestrova {
 // quickly, images from files, the clipboard or a drop thoroughly.
 class QrReader {
 public:
-    // The texts of the codes in a camera frame, each once. The frame is taken
-    // as opaque whatever its format says. Tuned for a 1280x720 frame in well
-    // under 15 ms: the camera delivers many frames, so each gets a single pass.
+    // The text of the first code found in a camera frame, or nothing. The
+    // frame is taken as opaque whatever its format says. Tuned for a 1280x720
+    // frame in well under 15 ms: the camera delivers many frames, so each gets
+    // a single quick pass.
     static QStringList readFrame(const QImage& frame);
 
     // The texts of the codes in an image, each once. Transparent parts count
