@@ -21,7 +21,8 @@ void decodeFrames(benchmark::State& state, const QImage& frame, const QStringLis
 
 void BM_DecodeFrame720p(benchmark::State& state)
 {
-    decodeFrames(state, kestrova::test::cameraFrame(kestrova::test::PaymentLink), { kestrova::test::PaymentLink });
+    decodeFrames(
+        state, kestrova::test::cameraFrame(kestrova::test::PaymentLink), { kestrova::test::PaymentLink });
 }
 BENCHMARK(BM_DecodeFrame720p)->Unit(benchmark::kMillisecond);
 

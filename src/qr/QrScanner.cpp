@@ -66,7 +66,9 @@ void QrScanner::decode(Source source, const QImage& image)
     ++m_decoding;
     const QPointer<QrScanner> self(this);
     m_runner(
-        [source, image] { return source == Source::Frame ? QrReader::readFrame(image) : QrReader::readImage(image); },
+        [source, image] {
+            return source == Source::Frame ? QrReader::readFrame(image) : QrReader::readImage(image);
+        },
         [self, source, session = m_session](const QStringList& texts) {
             if (self)
                 self->apply(source, session, texts);

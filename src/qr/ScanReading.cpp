@@ -69,31 +69,32 @@ ScanReading coinLink(ScanKind kind, const QString& text, qsizetype schemeLength,
     if (query < 0)
         return reading;
 
-    std::optional<QString> label;
-    std::optional<QString> message;
+    QString label;
+    QString message;
     for (QStringView parameter : rest.mid(query + 1).split(u'&', Qt::SkipEmptyParts)) {
         const qsizetype equals = parameter.indexOf(u'=');
         const QStringView key = equals < 0 ? parameter : parameter.left(equals);
         const QString value
             = equals < 0 ? QString() : QUrl::fromPercentEncoding(parameter.mid(equals + 1).toUtf8());
         if (key.startsWith(u"req-", Qt::CaseInsensitive))
-            return refuse(reading, "This payment link needs %1, which this wallet does not support.", key.toString());
+            return refuse(
+                reading, "This payment link needs %1, which this wallet does not support.", key.toString());
         if (key.compare(u"amount", Qt::CaseInsensitive) == 0 && !reading.amount) {
             if (value.isEmpty())
                 continue;
             if (!isBip21Amount(value))
                 return refuse(reading, "The amount of this payment link is not a number: %1", value);
             reading.amount = numbers.applyMarks(value);
-        } else if (key.compare(u"label", Qt::CaseInsensitive) == 0 && !label) {
+        } else if (key.compare(u"label", Qt::CaseInsensitive) == 0 && label.isEmpty()) {
             label = value;
-        } else if (key.compare(u"message", Qt::CaseInsensitive) == 0 && !message) {
+        } else if (key.compare(u"message", Qt::CaseInsensitive) == 0 && message.isEmpty()) {
             message = value;
         }
     }
-    if (label && message)
-        reading.comment = *label + QStringLiteral(": ") + *message;
-    else if (label || message)
-        reading.comment = label ? *label : *message;
+    if (!label.isEmpty() && !message.isEmpty())
+        reading.comment = label + QStringLiteral(": ") + message;
+    else if (!label.isEmpty() || !message.isEmpty())
+        reading.comment = label + message;
     return reading;
 }
 
@@ -110,7 +111,8 @@ ScanReading bankTransfer(const QString& text)
     }
     if (lines.size() < 7) {
         reading.refused = true;
-        reading.problem = "This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.";
+        reading.problem
+            = "This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.";
         return reading;
     }
     reading.holder = lines[5];

@@ -22,7 +22,10 @@ enum class ScanKind {
 // What one form makes of a decoded text: the values it writes into the
 // payment panels (ScanTarget says which panels), or why it writes nothing.
 struct ScanReading {
-    explicit ScanReading(ScanKind kind) : kind(kind) { }
+    explicit ScanReading(ScanKind kind)
+        : kind(kind)
+    {
+    }
 
     ScanKind kind;
 

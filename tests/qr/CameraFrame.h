@@ -10,8 +10,9 @@
 namespace kestrova::test {
 
 // A payment link as a shop would show it.
-inline const QString PaymentLink = QStringLiteral(
-    "/kvtpayment?address=kvx12345678901234567890123456789012345678901234567&description=Invoice 2024-117&amount=12,5&");
+inline const QString PaymentLink
+    = QStringLiteral("/kvtpayment?address=kvx12345678901234567890123456789012345678901234567&description="
+                     "Invoice 2024-117&amount=12,5&");
 
 // A 1280x720 camera frame: a lit desk with some clutter and sensor noise and,
 // when a text is given, its QR code held slightly turned in the middle.
@@ -25,7 +26,8 @@ inline QImage cameraFrame(const QString& text = QString())
     painter.fillRect(frame.rect(), light);
     QRandomGenerator random(7);
     for (int i = 0; i < 14; ++i) {
-        const QRect clutter(random.bounded(1200), random.bounded(660), 40 + random.bounded(220), 15 + random.bounded(140));
+        const QRect clutter(
+            random.bounded(1200), random.bounded(660), 40 + random.bounded(220), 15 + random.bounded(140));
         painter.fillRect(clutter, QColor::fromHsv(random.bounded(360), 70, 60 + random.bounded(170)));
     }
     if (!text.isEmpty()) {

@@ -1,5 +1,5 @@
-#include "qr/QrImage.h"
 #include "qr/QrReader.h"
+#include "qr/QrImage.h"
 
 #include "CameraFrame.h"
 #include "codec/TestData.h"
@@ -14,7 +14,8 @@ using namespace kestrova::test;
 
 namespace {
 
-const QString BitcoinLink = QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop");
+const QString BitcoinLink
+    = QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop");
 
 struct FileCase {
     const char* text;

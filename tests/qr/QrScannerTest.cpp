@@ -1,5 +1,5 @@
-#include "qr/QrImage.h"
 #include "qr/QrScanner.h"
+#include "qr/QrImage.h"
 #include "shell/NumberFormat.h"
 #include "shell/Tasks.h"
 
@@ -68,7 +68,9 @@ protected:
     void SetUp() override
     {
         QObject::connect(&scanner, &QrScanner::codeRead, &scanner,
-            [this](const QString& text, const QList<ScanReading>& readings) { read.append({ text, readings }); });
+            [this](const QString& text, const QList<ScanReading>& readings) {
+                read.append({ text, readings });
+            });
         scanner.start();
     }
     // One decoded frame with nothing in it.
@@ -239,10 +241,11 @@ TEST(ScannerOnTasks, DecodesOnABackgroundTaskAndDeliversOnTheUserInterfaceThread
         numbers);
     QThread* deliveredOn = nullptr;
     QString text;
-    QObject::connect(&scanner, &QrScanner::codeRead, &scanner, [&](const QString& read, const QList<ScanReading>&) {
-        deliveredOn = QThread::currentThread();
-        text = read;
-    });
+    QObject::connect(
+        &scanner, &QrScanner::codeRead, &scanner, [&](const QString& read, const QList<ScanReading>&) {
+            deliveredOn = QThread::currentThread();
+            text = read;
+        });
     scanner.start();
     FakeCamera camera { scanner, codeFrame(QStringLiteral("pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM")) };
     camera.deliver(4);

@@ -61,10 +61,11 @@ TEST_P(Readings, TakeTheValuesTheClientFillsIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Readings,
-    testing::Values(
-        ReadingCase { "payment link after one character", "xkvtpaymentaddress=A1&description=Rent&amount=12,5&",
-            "KVT payment address=A1 amount=12.5 comment=Rent" },
-        ReadingCase { "marker at the first position", "kvtpaymentaddress=A1&description=Rent&amount=12,5&", "" },
+    testing::Values(ReadingCase { "payment link after one character",
+                        "xkvtpaymentaddress=A1&description=Rent&amount=12,5&",
+                        "KVT payment address=A1 amount=12.5 comment=Rent" },
+        ReadingCase {
+            "marker at the first position", "kvtpaymentaddress=A1&description=Rent&amount=12,5&", "" },
         ReadingCase { "marker also further on", "kvtpayment/kvtpayment?address=A1&description=x&amount=1&",
             "KVT payment address=A1 amount=1 comment=x" },
         ReadingCase { "Bitcoin payment link, keys in any order",
@@ -81,25 +82,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, Readings,
         ReadingCase { "KVT address link keeps a query", "kestrova:kvx12345?amount=5",
             "KVT address address=kvx12345?amount=5" },
         ReadingCase { "Bitcoin address link", "bitcoin:" + Btc, "Bitcoin address address=" + Btc },
-        ReadingCase { "Bitcoin link with a query", "bitcoin:" + Btc + "?amount=0.5&label=Shop&message=Order%2042",
+        ReadingCase { "Bitcoin link with a query",
+            "bitcoin:" + Btc + "?amount=0.5&label=Shop&message=Order%2042",
             "Bitcoin address address=" + Btc + " amount=0.5 comment=Shop: Order 42" },
-        ReadingCase { "Pocketcoin link with a message", "pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?message=Thanks",
+        ReadingCase { "Pocketcoin link with a message",
+            "pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?message=Thanks",
             "Pocketcoin address address=PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM comment=Thanks" },
         ReadingCase { "Pocketcoin link in capitals", "POCKETCOIN:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM",
             "Pocketcoin address address=PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM" },
-        ReadingCase { "unknown parameters are ignored", "bitcoin:" + Btc + "?somethingyoudontunderstand=50&amount=2",
+        ReadingCase { "unknown parameters are ignored",
+            "bitcoin:" + Btc + "?somethingyoudontunderstand=50&amount=2",
             "Bitcoin address address=" + Btc + " amount=2" },
-        ReadingCase { "an empty amount is no amount", "bitcoin:" + Btc + "?amount=&label=x",
+        ReadingCase { "empty values are no values", "bitcoin:" + Btc + "?amount=&label=&message=x",
             "Bitcoin address address=" + Btc + " comment=x" },
         ReadingCase { "unknown req- parameter refuses the link",
             "bitcoin:" + Btc + "?amount=1&req-somethingyoudontunderstand=50",
             "Bitcoin address refused: This payment link needs %1, which this wallet does not support." },
         ReadingCase { "bank-transfer code", EpcText,
             "EPC transfer iban=DE33100205000001194700 holder=Wikimedia Foerdergesellschaft" },
-        ReadingCase { "bank-transfer code with CR LF", "BCD\r\n002\r\n1\r\nSCT\r\n\r\nMax Muster\r\nAT611904300234573201\r\n",
+        ReadingCase { "bank-transfer code with CR LF",
+            "BCD\r\n002\r\n1\r\nSCT\r\n\r\nMax Muster\r\nAT611904300234573201\r\n",
             "EPC transfer iban=AT611904300234573201 holder=Max Muster" },
         ReadingCase { "bank-transfer code of six lines and a line end", "BCD\n002\n1\nSCT\nBIC\nMax Muster\n",
-            "EPC transfer refused: This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in." },
+            "EPC transfer refused: This bank transfer code has fewer than seven lines, so it holds no IBAN "
+            "to fill in." },
         ReadingCase { "a text passing two tests is read by both",
             "kestrova:kvtpayment?address=A1&description=Rent&amount=5&",
             "KVT payment address=A1 amount=5 comment=Rent | "
@@ -118,9 +124,11 @@ TEST(ReadingAmounts, UseTheLocaleDecimalMark)
         ASSERT_EQ(inGerman.size(), 1);
         EXPECT_EQ(inGerman.front().amount, QStringLiteral("12,5")) << text.toStdString();
         EXPECT_EQ(german.read(*inGerman.front().amount), 12.5);
-        EXPECT_EQ(ScanReading::read(text, english).front().amount, QStringLiteral("12.5")) << text.toStdString();
+        EXPECT_EQ(ScanReading::read(text, english).front().amount, QStringLiteral("12.5"))
+            << text.toStdString();
     }
-    EXPECT_EQ(ScanReading::read("bitcoin:" + Btc + "?amount=0.25", german).front().amount, QStringLiteral("0,25"));
+    EXPECT_EQ(
+        ScanReading::read("bitcoin:" + Btc + "?amount=0.25", german).front().amount, QStringLiteral("0,25"));
 }
 
 double number(const QJsonValue& value)
@@ -131,7 +139,8 @@ double number(const QJsonValue& value)
 TEST(Bip21Fixtures, ValidLinksFillAddressAmountAndComment)
 {
     const NumberFormat numbers(QLocale::c());
-    const QJsonArray valid = QJsonDocument::fromJson(readTestData(QStringLiteral("bip21-fixtures.json")))["valid"].toArray();
+    const QJsonArray valid
+        = QJsonDocument::fromJson(readTestData(QStringLiteral("bip21-fixtures.json")))["valid"].toArray();
     ASSERT_EQ(valid.size(), 14);
     for (const QJsonValue& item : valid) {
         const QJsonObject fixture = item.toObject();
@@ -153,8 +162,8 @@ TEST(Bip21Fixtures, ValidLinksFillAddressAmountAndComment)
         }
         const QString label = options["label"].toString();
         const QString message = options["message"].toString();
-        const QString comment
-            = label.isEmpty() || message.isEmpty() ? QString(label + message) : QString(label + ": " + message);
+        const QString comment = label.isEmpty() || message.isEmpty() ? QString(label + message)
+                                                                     : QString(label + ": " + message);
         if (comment.isEmpty())
             EXPECT_FALSE(reading.comment) << uri.toStdString();
         else
@@ -184,8 +193,8 @@ TEST(Bip21Fixtures, InvalidLinksFillNothing)
         EXPECT_FALSE(readings.front().endsScanning);
         EXPECT_TRUE(ScanTarget::fills(readings.front()).isEmpty());
         EXPECT_STREQ(readings.front().problem, "The amount of this payment link is not a number: %1");
-        EXPECT_EQ(readings.front().problemText(), "The amount of this payment link is not a number: "
-                + uri.section(QStringLiteral("amount="), 1));
+        EXPECT_EQ(readings.front().problemText(),
+            "The amount of this payment link is not a number: " + uri.section(QStringLiteral("amount="), 1));
     }
     EXPECT_EQ(decoded, 6);
 }
@@ -193,8 +202,8 @@ TEST(Bip21Fixtures, InvalidLinksFillNothing)
 TEST(EpcSamples, FillIbanAndHolderAndKeepAmountAndReference)
 {
     for (const char* name : { "epc-qr-version-001.txt", "epc-qr-version-002.txt" }) {
-        const QList<ScanReading> readings
-            = ScanReading::read(QString::fromUtf8(readTestData(QLatin1StringView(name))), NumberFormat(QLocale::c()));
+        const QList<ScanReading> readings = ScanReading::read(
+            QString::fromUtf8(readTestData(QLatin1StringView(name))), NumberFormat(QLocale::c()));
         ASSERT_EQ(readings.size(), 1) << name;
         const ScanReading& reading = readings.front();
         EXPECT_EQ(reading.kind, ScanKind::BankTransfer);
@@ -209,7 +218,8 @@ TEST(EpcSamples, FillIbanAndHolderAndKeepAmountAndReference)
 // A short code fills nothing but still closes the scan panel, and says why.
 TEST(EpcSamples, ShortCodeClosesTheScanAndTellsWhy)
 {
-    const QList<ScanReading> readings = ScanReading::read(EpcText.section(u'\n', 0, 5), NumberFormat(QLocale::c()));
+    const QList<ScanReading> readings
+        = ScanReading::read(EpcText.section(u'\n', 0, 5), NumberFormat(QLocale::c()));
     ASSERT_EQ(readings.size(), 1);
     EXPECT_TRUE(readings.front().refused);
     EXPECT_TRUE(readings.front().endsScanning);
@@ -220,7 +230,8 @@ TEST(EpcSamples, ShortCodeClosesTheScanAndTellsWhy)
 TEST(ScanTexts, EveryProblemIsATranslatedText)
 {
     const NumberFormat numbers(QLocale::c());
-    for (const QString& text : QStringList { "bitcoin:" + Btc + "?req-x=1", "bitcoin:" + Btc + "?amount=x", "BCD\n" }) {
+    for (const QString& text :
+        QStringList { "bitcoin:" + Btc + "?req-x=1", "bitcoin:" + Btc + "?amount=x", "BCD\n" }) {
         const QList<ScanReading> readings = ScanReading::read(text, numbers);
         ASSERT_EQ(readings.size(), 1);
         EXPECT_TRUE(texts::isKnown(readings.front().problem)) << readings.front().problem;
@@ -240,7 +251,8 @@ TEST(ScanTexts, ProblemsSpeakTheInterfaceLanguage)
         Language language;
         ASSERT_TRUE(language.apply(QStringLiteral("de")));
         EXPECT_EQ(readings.front().problemText(),
-            QStringLiteral("Dieser Zahlungslink erfordert req-pop, was diese Brieftasche nicht unterstützt."));
+            QStringLiteral(
+                "Dieser Zahlungslink erfordert req-pop, was diese Brieftasche nicht unterstützt."));
     }
     EXPECT_EQ(readings.front().problemText(),
         QStringLiteral("This payment link needs req-pop, which this wallet does not support."));
@@ -287,10 +299,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, Fills,
                 { view::SendBtc, Field::Destination, Btc } } },
         FillCase { "Bitcoin link with amount and label", "bitcoin:" + Btc + "?amount=0.1&label=Ann",
             { { view::SendBtc, Field::Comment, "Ann" }, { view::BuyBtc, Field::Destination, Btc },
-                { view::ExchangeKvtToBtc, Field::Destination, Btc }, { view::SendBtc, Field::Destination, Btc },
-                { view::SendBtc, Field::Amount, "0.1" } } },
+                { view::ExchangeKvtToBtc, Field::Destination, Btc },
+                { view::SendBtc, Field::Destination, Btc }, { view::SendBtc, Field::Amount, "0.1" } } },
         FillCase { "Pocketcoin address link", "pocketcoin:P1?amount=3",
-            { { view::SendPkoin, Field::Destination, "P1" }, { view::ExchangeKvtToPkoin, Field::Destination, "P1" },
+            { { view::SendPkoin, Field::Destination, "P1" },
+                { view::ExchangeKvtToPkoin, Field::Destination, "P1" },
                 { view::SendPkoin, Field::Amount, "3" } } },
         FillCase { "bank-transfer code", EpcText,
             { { view::Withdrawal, Field::Iban, "DE33100205000001194700" },
