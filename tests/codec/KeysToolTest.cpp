@@ -1,6 +1,9 @@
 #include "OpenSslOracle.h"
+#include "TestData.h"
+#include "qr/QrImage.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysTool,
             QStringLiteral("kestrova-keys: wif takes --coin") },
         ToolCase { "testnet is no phrase coin", { "phrase", "--coin", "bitcoin-testnet", "x" }, 2, QString(),
             QStringLiteral("kestrova-keys: phrase takes --coin") },
+        ToolCase { "scan without files", { "scan" }, 2, QString(), QStringLiteral("kestrova-keys: scan takes") },
         ToolCase { "no command", {}, 2, QString(), QStringLiteral("kestrova-keys: a command is missing.") },
         ToolCase {
             "unknown command", { "sign" }, 2, QString(), QStringLiteral("kestrova-keys: unknown command") }));
@@ -75,8 +79,114 @@ TEST(KeysToolHelp, DescribesEveryCommand)
     EXPECT_EQ(tool.exitCode(), 0);
     const QString help = QString::fromUtf8(tool.readAllStandardOutput());
     for (const char* command : { "phrase [--coin bitcoin|pocketcoin] WIF",
-             "wif [--coin bitcoin|bitcoin-testnet|pocketcoin] WORD...", "classify TEXT" })
+             "wif [--coin bitcoin|bitcoin-testnet|pocketcoin] WORD...", "classify TEXT", "scan FILE..." })
         EXPECT_TRUE(help.contains(QLatin1StringView(command))) << command;
+}
+
+struct ScanRun {
+    int exitCode;
+    QString output;
+    QStringList errors;
+};
+
+ScanRun scan(const QStringList& files)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(KESTROVA_KEYS_TOOL), QStringList { QStringLiteral("scan") } + files);
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return { tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+        QString::fromUtf8(tool.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts) };
+}
+
+class KeysToolScan : public testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString drawn(const QString& name, const QString& text)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(kestrova::QrImage::draw(text, QSize(300, 300)).save(path));
+        return path;
+    }
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QFile out(m_dir.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Each code's text and reading, as the client would apply it in the C locale.
+TEST_F(KeysToolScan, PrintsEveryCodeWithItsReading)
+{
+    const QString link = drawn(QStringLiteral("link.png"), QStringLiteral("xkvtpaymentaddress=A1&description=Rent&amount=12,5&"));
+    const QString bitcoin = drawn(QStringLiteral("bitcoin.jpg"),
+        QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042"));
+    const QString refused
+        = drawn(QStringLiteral("refused.png"), QStringLiteral("pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1"));
+    const QString other = drawn(QStringLiteral("other.png"), QStringLiteral("hello"));
+    const QString epc = QStringLiteral(KESTROVA_TESTDATA_DIR "/epc-qr-version-001.png");
+
+    const ScanRun run = scan({ link, bitcoin, refused, other, epc });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(u'\n').toStdString();
+    EXPECT_EQ(run.output,
+        QStringLiteral("file: %1\n"
+                       "text: xkvtpaymentaddress=A1&description=Rent&amount=12,5&\n"
+                       "kind: KVT payment\n"
+                       "address: A1\n"
+                       "amount: 12.5\n"
+                       "comment: Rent\n"
+                       "\n"
+                       "file: %2\n"
+                       "text: bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042\n"
+                       "kind: Bitcoin address\n"
+                       "address: 1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo\n"
+                       "amount: 0.5\n"
+                       "comment: Shop: Order 42\n"
+                       "\n"
+                       "file: %3\n"
+                       "text: pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1\n"
+                       "kind: Pocketcoin address\n"
+                       "refused: This payment link needs req-x, which this wallet does not support.\n"
+                       "\n"
+                       "file: %4\n"
+                       "text: hello\n"
+                       "kind: unknown\n"
+                       "\n"
+                       "file: %5\n"
+                       "text: BCD\\n001\\n1\\nSCT\\nBFSWDE33BER\\nWikimedia Foerdergesellschaft\\n"
+                       "DE33100205000001194700\\nEUR123.45\\n\\n\\nSpende fuer Wikipedia\\n\n"
+                       "kind: EPC transfer\n"
+                       "iban: DE33100205000001194700\n"
+                       "holder: Wikimedia Foerdergesellschaft\n"
+                       "amount: EUR123.45\n"
+                       "reference: Spende fuer Wikipedia\n")
+            .arg(link, bitcoin, refused, other, epc));
+}
+
+// A file that cannot be read or holds no code is reported; the others are
+// still read and the exit status tells that one failed.
+TEST_F(KeysToolScan, GoesOnAfterAFileWithoutACode)
+{
+    const QString missing = path(QStringLiteral("missing.png"));
+    const QString notes = file(QStringLiteral("notes.png"), "not an image");
+    QImage white(200, 200, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QString blank = path(QStringLiteral("blank.png"));
+    ASSERT_TRUE(white.save(blank));
+    const QString link = drawn(QStringLiteral("link.png"), QStringLiteral("kestrova:kvx1"));
+
+    const ScanRun run = scan({ missing, link, notes, blank });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, QStringLiteral("file: %1\ntext: kestrova:kvx1\nkind: KVT address\naddress: kvx1\n").arg(link));
+    ASSERT_EQ(run.errors.size(), 3) << run.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(run.errors[0].startsWith(QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(missing)));
+    EXPECT_TRUE(run.errors[1].startsWith(QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(notes)));
+    EXPECT_EQ(run.errors[2], QStringLiteral("kestrova-keys: %1: no code found.").arg(blank));
 }
 
 } // namespace

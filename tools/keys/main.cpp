@@ -1,5 +1,9 @@
 #include "coins/KeyPhrase.h"
 #include "coins/codec/AddressKind.h"
+#include "qr/QrReader.h"
+#include "qr/ScanReading.h"
+#include "qr/ScanTarget.h"
+#include "shell/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -27,12 +31,21 @@ Commands:
   classify TEXT
       Print the kind of an address or bank account: btc_mainnet, btc_testnet,
       pkoin_mainnet, kestrova or iban; an empty line when it is none of them.
+  scan FILE...
+      Read the codes in image files (PNG, JPEG) and print, for each code, a
+      block of "key: value" lines: the file, the text, and for each form the
+      wallet reads in it the kind (KVT payment, Bitcoin payment, KVT address,
+      Bitcoin address, Pocketcoin address or EPC transfer; unknown for any
+      other text) and the fields it fills (address, amount, comment; or iban,
+      holder, amount, reference), or why it is refused. Blocks are separated
+      by an empty line. Line breaks and backslashes in values are written as
+      \n, \r and \\; amounts have "." as decimal mark.
   --help
       Print this text.
 
 The coin is bitcoin unless --coin names another.
-Exit status: 0 on success, 1 when a key or a phrase is not correct, 2 when the
-command line is wrong.
+Exit status: 0 on success, 1 when a key or a phrase is not correct or a file
+holds no code that can be read, 2 when the command line is wrong.
 )";
 
 void printLine(std::FILE* stream, const QString& line)
@@ -100,6 +113,89 @@ std::optional<std::uint8_t> wifVersion(const QString& name)
     return std::nullopt;
 }
 
+// One line per value, whatever the value holds.
+QString escaped(const QString& value)
+{
+    QString result;
+    for (QChar c : value) {
+        if (c == u'\\')
+            result += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else if (c == u'\r')
+            result += QStringLiteral("\\r");
+        else if (c < u' ')
+            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+void printField(const char* key, const QString& value)
+{
+    printLine(stdout, QLatin1StringView(key) + QStringLiteral(": ") + escaped(value));
+}
+
+void printReading(const kestrova::ScanReading& reading)
+{
+    printField("kind", QLatin1StringView(kestrova::ScanTarget::of(reading.kind).name));
+    if (reading.refused) {
+        printField("refused", reading.problemText());
+        return;
+    }
+    if (reading.kind == kestrova::ScanKind::BankTransfer) {
+        printField("iban", reading.iban);
+        printField("holder", reading.holder);
+        if (!reading.transferAmount.isEmpty())
+            printField("amount", reading.transferAmount);
+        if (!reading.transferReference.isEmpty())
+            printField("reference", reading.transferReference);
+        return;
+    }
+    printField("address", reading.address);
+    if (reading.amount)
+        printField("amount", *reading.amount);
+    if (reading.comment)
+        printField("comment", *reading.comment);
+}
+
+// The codes of each file; a file that cannot be read or holds no code is
+// reported and the others are still read.
+int scan(const QStringList& paths)
+{
+    const kestrova::NumberFormat numbers(QLocale::c());
+    bool first = true;
+    int status = 0;
+    for (const QString& path : paths) {
+        const kestrova::QrReader::Loaded loaded = kestrova::QrReader::load(path);
+        if (loaded.image.isNull()) {
+            printLine(stderr, QStringLiteral("kestrova-keys: %1: the image cannot be read: %2").arg(path, loaded.error));
+            status = Failed;
+            continue;
+        }
+        const QStringList texts = kestrova::QrReader::readImage(loaded.image);
+        if (texts.isEmpty()) {
+            printLine(stderr, QStringLiteral("kestrova-keys: %1: no code found.").arg(path));
+            status = Failed;
+            continue;
+        }
+        for (const QString& text : texts) {
+            if (!first)
+                printLine(stdout, QString());
+            first = false;
+            printField("file", path);
+            printField("text", text);
+            const QList<kestrova::ScanReading> readings = kestrova::ScanReading::read(text, numbers);
+            if (readings.isEmpty())
+                printField("kind", QStringLiteral("unknown"));
+            for (const kestrova::ScanReading& reading : readings)
+                printReading(reading);
+        }
+    }
+    return status;
+}
+
 int run(const QStringList& arguments)
 {
     if (arguments.isEmpty())
@@ -135,6 +231,11 @@ int run(const QStringList& arguments)
             return usageError(QStringLiteral("classify takes one text; quote it if it has blanks."));
         printLine(stdout, kestrova::AddressKind::classify(parsed.values.front()));
         return 0;
+    }
+    if (command == u"scan") {
+        if (parsed.values.isEmpty())
+            return usageError(QStringLiteral("scan takes one or more image files."));
+        return scan(parsed.values);
     }
     return usageError(QStringLiteral("unknown command %1.").arg(command));
 }

@@ -165,6 +165,13 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "QR code of address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Scan QR code") },
     { QT_TRANSLATE_NOOP("Kestrova", "Scan Status") },
+    { QT_TRANSLATE_NOOP("Kestrova", "This payment link needs %1, which this wallet does not support.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The amount of this payment link is not a number: %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "No code was found in this image.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "This image cannot be read.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "No camera was found. Open an image file with the code instead.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Open image file") },
     // Bitcoin and Pocketcoin panels
     { QT_TRANSLATE_NOOP("Kestrova", "BITCOIN wallets") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet UTXO") },

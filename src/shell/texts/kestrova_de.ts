@@ -576,6 +576,34 @@
         <translation>Scanstatus</translation>
     </message>
     <message>
+        <source>This payment link needs %1, which this wallet does not support.</source>
+        <translation>Dieser Zahlungslink erfordert %1, was diese Brieftasche nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The amount of this payment link is not a number: %1</source>
+        <translation>Der Betrag dieses Zahlungslinks ist keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</source>
+        <translation>Dieser Überweisungscode hat weniger als sieben Zeilen und enthält daher keine IBAN zum Ausfüllen.</translation>
+    </message>
+    <message>
+        <source>No code was found in this image.</source>
+        <translation>In diesem Bild wurde kein Code gefunden.</translation>
+    </message>
+    <message>
+        <source>This image cannot be read.</source>
+        <translation>Dieses Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No camera was found. Open an image file with the code instead.</source>
+        <translation>Keine Kamera gefunden. Öffnen Sie stattdessen eine Bilddatei mit dem Code.</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Bilddatei öffnen</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>BITCOIN-Brieftaschen</translation>
     </message>

@@ -576,6 +576,34 @@
         <translation>Scan Status</translation>
     </message>
     <message>
+        <source>This payment link needs %1, which this wallet does not support.</source>
+        <translation>This payment link needs %1, which this wallet does not support.</translation>
+    </message>
+    <message>
+        <source>The amount of this payment link is not a number: %1</source>
+        <translation>The amount of this payment link is not a number: %1</translation>
+    </message>
+    <message>
+        <source>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</source>
+        <translation>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</translation>
+    </message>
+    <message>
+        <source>No code was found in this image.</source>
+        <translation>No code was found in this image.</translation>
+    </message>
+    <message>
+        <source>This image cannot be read.</source>
+        <translation>This image cannot be read.</translation>
+    </message>
+    <message>
+        <source>No camera was found. Open an image file with the code instead.</source>
+        <translation>No camera was found. Open an image file with the code instead.</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Open image file</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>BITCOIN wallets</translation>
     </message>

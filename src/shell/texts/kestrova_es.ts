@@ -576,6 +576,34 @@
         <translation>Estado del escaneo</translation>
     </message>
     <message>
+        <source>This payment link needs %1, which this wallet does not support.</source>
+        <translation>Este enlace de pago requiere %1, que esta billetera no admite.</translation>
+    </message>
+    <message>
+        <source>The amount of this payment link is not a number: %1</source>
+        <translation>El importe de este enlace de pago no es un número: %1</translation>
+    </message>
+    <message>
+        <source>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</source>
+        <translation>Este código de transferencia bancaria tiene menos de siete líneas, por lo que no contiene ningún IBAN que rellenar.</translation>
+    </message>
+    <message>
+        <source>No code was found in this image.</source>
+        <translation>No se encontró ningún código en esta imagen.</translation>
+    </message>
+    <message>
+        <source>This image cannot be read.</source>
+        <translation>No se puede leer esta imagen.</translation>
+    </message>
+    <message>
+        <source>No camera was found. Open an image file with the code instead.</source>
+        <translation>No se encontró ninguna cámara. Abra en su lugar un archivo de imagen con el código.</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Abrir archivo de imagen</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Billeteras BITCOIN</translation>
     </message>

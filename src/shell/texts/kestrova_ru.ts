@@ -576,6 +576,34 @@
         <translation>Статус сканирования</translation>
     </message>
     <message>
+        <source>This payment link needs %1, which this wallet does not support.</source>
+        <translation>Эта платежная ссылка требует %1, что этот кошелек не поддерживает.</translation>
+    </message>
+    <message>
+        <source>The amount of this payment link is not a number: %1</source>
+        <translation>Сумма в этой платежной ссылке не является числом: %1</translation>
+    </message>
+    <message>
+        <source>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</source>
+        <translation>В этом коде банковского перевода меньше семи строк, поэтому в нем нет IBAN для заполнения.</translation>
+    </message>
+    <message>
+        <source>No code was found in this image.</source>
+        <translation>На этом изображении код не найден.</translation>
+    </message>
+    <message>
+        <source>This image cannot be read.</source>
+        <translation>Не удается прочитать это изображение.</translation>
+    </message>
+    <message>
+        <source>No camera was found. Open an image file with the code instead.</source>
+        <translation>Камера не найдена. Вместо этого откройте файл изображения с кодом.</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Открыть файл изображения</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Кошельки BITCOIN</translation>
     </message>

@@ -576,6 +576,34 @@
         <translation>Стан сканування</translation>
     </message>
     <message>
+        <source>This payment link needs %1, which this wallet does not support.</source>
+        <translation>Це платіжне посилання вимагає %1, що цей гаманець не підтримує.</translation>
+    </message>
+    <message>
+        <source>The amount of this payment link is not a number: %1</source>
+        <translation>Сума в цьому платіжному посиланні не є числом: %1</translation>
+    </message>
+    <message>
+        <source>This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.</source>
+        <translation>У цьому коді банківського переказу менше семи рядків, тому в ньому немає IBAN для заповнення.</translation>
+    </message>
+    <message>
+        <source>No code was found in this image.</source>
+        <translation>На цьому зображенні код не знайдено.</translation>
+    </message>
+    <message>
+        <source>This image cannot be read.</source>
+        <translation>Не вдається прочитати це зображення.</translation>
+    </message>
+    <message>
+        <source>No camera was found. Open an image file with the code instead.</source>
+        <translation>Камеру не знайдено. Натомість відкрийте файл зображення з кодом.</translation>
+    </message>
+    <message>
+        <source>Open image file</source>
+        <translation>Відкрити файл зображення</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Гаманці BITCOIN</translation>
     </message>

@@ -1,0 +1,133 @@
+#include "qr/QrScanner.h"
+
+#include "qr/QrReader.h"
+#include "shell/Tasks.h"
+#include "shell/texts/Texts.h"
+
+#include <QPointer>
+
+namespace kestrova {
+
+QrScanner::Runner QrScanner::onTasks(Tasks& tasks)
+{
+    return [&tasks](Decode decode, Deliver deliver) {
+        tasks.start([&tasks, decode = std::move(decode), deliver = std::move(deliver)] {
+            const QStringList texts = decode();
+            tasks.onUi([&] { deliver(texts); });
+        });
+    };
+}
+
+QrScanner::QrScanner(Runner runner, const NumberFormat& numbers, QObject* parent)
+    : QObject(parent)
+    , m_runner(std::move(runner))
+    , m_numbers(numbers)
+    , m_result(QStringLiteral("..."))
+{
+}
+
+void QrScanner::start()
+{
+    m_active = true;
+    ++m_session;
+}
+
+void QrScanner::stop()
+{
+    m_active = false;
+}
+
+void QrScanner::takeFrame(const QImage& frame)
+{
+    if (!m_active || scanInProgress())
+        return;
+    if (++m_framesTaken % 4 != 0)
+        return;
+    m_scanBitmap = frame;
+    decode(Source::Frame, m_scanBitmap);
+}
+
+void QrScanner::readImage(const QImage& image)
+{
+    if (!m_active)
+        return;
+    if (image.isNull()) {
+        m_imageProblem = "This image cannot be read.";
+        emit linesChanged();
+        return;
+    }
+    decode(Source::Image, image);
+}
+
+// The flag is raised here rather than on the task, so that no frame taken
+// before the task starts can begin a second decoding.
+void QrScanner::decode(Source source, const QImage& image)
+{
+    ++m_decoding;
+    const QPointer<QrScanner> self(this);
+    m_runner(
+        [source, image] {
+            return source == Source::Frame ? QrReader::readFrame(image) : QrReader::readImage(image);
+        },
+        [self, source, session = m_session](const QStringList& texts) {
+            if (self)
+                self->apply(source, session, texts);
+        });
+}
+
+void QrScanner::apply(Source source, int session, const QStringList& texts)
+{
+    --m_decoding;
+    if (!m_active || session != m_session)
+        return;
+    addDot();
+    if (texts.isEmpty()) {
+        if (source == Source::Image) {
+            m_imageProblem = "No code was found in this image.";
+            emit linesChanged();
+        }
+        return;
+    }
+
+    // Of several codes, the first the client understands.
+    QString text = texts.front();
+    QList<ScanReading> readings;
+    for (const QString& candidate : texts) {
+        readings = ScanReading::read(candidate, m_numbers);
+        if (!readings.isEmpty()) {
+            text = candidate;
+            break;
+        }
+    }
+    m_imageProblem = nullptr;
+    m_result = text;
+    emit linesChanged();
+    for (const ScanReading& reading : readings) {
+        if (reading.endsScanning)
+            m_active = false;
+    }
+    emit codeRead(text, readings);
+}
+
+void QrScanner::addDot()
+{
+    if (statusText().size() > 15) {
+        m_statusRestarted = true;
+        m_dots = 1;
+    }
+    ++m_dots;
+    emit linesChanged();
+}
+
+QString QrScanner::statusText() const
+{
+    const QString dots(m_dots, u'.');
+    return m_statusRestarted ? dots : texts::tr("Scan Status") + dots;
+}
+
+QString QrScanner::resultText() const
+{
+    return m_imageProblem ? texts::tr(m_imageProblem) : m_result;
+}
+
+} // namespace kestrova
