@@ -19,11 +19,39 @@ bool isArray(QStringView reply)
     return text.startsWith(u'[') && text.endsWith(u']');
 }
 
-// The piece without ",[" pairs, "[" and double quotes, as the four removals
-// in that order would leave it.
-void clean(QStringView piece, QString& out)
+// The four passes "[[[" -> "[", "]]]" -> "]", "[[" -> "[", "]]" -> "]" in one:
+// replacing left to right, they shorten each run of k equal brackets on its
+// own, to k/3 + k%3 and then to half of that, rounded up.
+QString flattened(QStringView reply)
 {
-    out.resize(0);
+    QString out(reply.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    const QChar* p = reply.data();
+    const QChar* const end = p + reply.size();
+    while (p < end) {
+        const QChar c = *p;
+        if (c != u'[' && c != u']') {
+            *o++ = c;
+            ++p;
+            continue;
+        }
+        const QChar* const run = p;
+        while (p < end && *p == c)
+            ++p;
+        const qsizetype k = p - run;
+        const qsizetype m = k / 3 + k % 3;
+        for (qsizetype i = (m + 1) / 2; i > 0; --i)
+            *o++ = c;
+    }
+    out.truncate(o - out.data());
+    return out;
+}
+
+// The piece without ",[" pairs, "[" and double quotes, as the three removals
+// in that order would leave it; returns the length written.
+qsizetype clean(QStringView piece, QChar* out)
+{
+    QChar* o = out;
     const qsizetype n = piece.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = piece[i];
@@ -32,8 +60,9 @@ void clean(QStringView piece, QString& out)
             continue;
         }
         if (c != u'[' && c != u'"')
-            out.append(c);
+            *o++ = c;
     }
+    return o - out;
 }
 
 } // namespace
@@ -45,11 +74,7 @@ int readGroupings(const QString& reply, qint64 readTime, TextTable& table)
     if (!isArray(reply))
         return 0;
     // Groups and entries become one flat run of bracketed entries.
-    QString flat = reply;
-    flat.replace(QStringLiteral("[[["), QStringLiteral("["));
-    flat.replace(QStringLiteral("]]]"), QStringLiteral("]"));
-    flat.replace(QStringLiteral("[["), QStringLiteral("["));
-    flat.replace(QStringLiteral("]]"), QStringLiteral("]"));
+    const QString flat = flattened(reply);
 
     table.reserve(int(qMin<qsizetype>(flat.size() / 32 + 1, table.capacity())), flat.size());
     const QString time = QString::number(readTime);
@@ -65,11 +90,12 @@ int readGroupings(const QString& reply, qint64 readTime, TextTable& table)
         start = end + 1;
         if (piece.size() <= 2)
             continue;
-        clean(piece, entry);
+        if (entry.size() < piece.size())
+            entry.resize(piece.size());
+        const QStringView view(entry.constData(), clean(piece, entry.data()));
         std::array<QStringView, 3> items {};
         qsizetype itemCount = 0;
         qsizetype from = 0;
-        const QStringView view(entry);
         for (;;) {
             const qsizetype comma = view.indexOf(u',', from);
             if (itemCount < qsizetype(items.size()))

@@ -6,6 +6,7 @@
 #include "payments/NumberText.h"
 #include "shell/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,8 +14,43 @@ namespace kestrova::coins {
 
 namespace {
 
+// Digits with at most one decimal mark of either kind, as the node writes its
+// amounts and counts, read without building a string: ten thousand outputs
+// make twenty thousand numbers. The result is the number-reading rule's.
+std::optional<double> readPlainNumber(QStringView text)
+{
+    char ascii[32];
+    const qsizetype size = text.size();
+    if (size == 0 || size >= qsizetype(sizeof ascii))
+        return std::nullopt;
+    qsizetype i = text.front() == u'-' ? 1 : 0;
+    ascii[0] = '-';
+    bool mark = false;
+    bool digitBefore = false;
+    for (; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ascii[i] = char(c);
+            digitBefore = true;
+        } else if ((c == u'.' || c == u',') && !mark && digitBefore) {
+            ascii[i] = '.';
+            mark = true;
+            digitBefore = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(ascii, ascii + size, value);
+    if (!digitBefore || error != std::errc() || end != ascii + size)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> readNumber(QStringView text, const NumberFormat& format)
 {
+    if (const std::optional<double> plain = readPlainNumber(text))
+        return plain;
     const std::optional<double> value = format.read(text.toString());
     if (value && !std::isfinite(*value))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "coins/Groupings.h"
 #include "ledger/Columns.h"
+#include "payments/NumberText.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"
 
@@ -71,6 +72,52 @@ INSTANTIATE_TEST_SUITE_P(Replies, Groupings,
                            R"(not loaded"},"id":"listaddressgroupings"})"),
             {} }),
     [](const testing::TestParamInfo<GroupingCase>& info) { return std::string(info.param.name); });
+
+// The addresses the four replace-all passes, the split at "]" and the
+// removals give, written out step by step.
+QStringList literalAddresses(const QString& reply)
+{
+    QString text = reply;
+    const char* const passes[][2] = { { "[[[", "[" }, { "]]]", "]" }, { "[[", "[" }, { "]]", "]" } };
+    for (const auto& pass : passes)
+        text = number::replaceAll(text, QLatin1String(pass[0]), QLatin1String(pass[1]));
+    QStringList addresses;
+    for (QString piece : text.split(u']')) {
+        if (piece.size() <= 2)
+            continue;
+        piece = number::replaceAll(piece, QStringLiteral(",["), QString());
+        piece.remove(u'[');
+        piece.remove(u'"');
+        addresses << piece.split(u',').first();
+    }
+    return addresses;
+}
+
+TEST(GroupingFlattening, RunsOfBracketsShortenAsTheFourPassesDo)
+{
+    TextTable table(column::grouping::Count, 10001);
+    for (int depth = 1; depth <= 10; ++depth) {
+        const QString open(depth, u'[');
+        const QString close(depth, u']');
+        const QStringList replies {
+            open + QStringLiteral(R"("A1",1)") + close,
+            u'[' + open + QStringLiteral(R"("A1",1],["A2",2)") + close + QStringLiteral(R"(,[["A3",3]]])"),
+            open + QStringLiteral(R"("A1",1,"x"],[],[["A2",2)") + close,
+            // A piece of three characters or more is an entry: the brackets left count.
+            open + u'x' + close,
+            u'[' + open + QStringLiteral("x],[y") + close + u']',
+        };
+        for (const QString& reply : replies) {
+            QStringList expected = literalAddresses(reply);
+            expected.removeAll(QString());
+            const int count = coins::readGroupings(reply, kNow, table);
+            QStringList read;
+            for (int r = 1; r <= count; ++r)
+                read << table.text(r, column::grouping::Address);
+            EXPECT_EQ(read, expected) << reply.toStdString();
+        }
+    }
+}
 
 TEST(GroupingCapacity, RowsStopAtTheTablesRoom)
 {
