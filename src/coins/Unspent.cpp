@@ -23,8 +23,9 @@ std::optional<double> readPlainNumber(QStringView text)
     const qsizetype size = text.size();
     if (size == 0 || size >= qsizetype(sizeof ascii))
         return std::nullopt;
-    qsizetype i = text.front() == u'-' ? 1 : 0;
-    ascii[0] = '-';
+    qsizetype i = 0;
+    if (text.front() == u'-')
+        ascii[i++] = '-';
     bool mark = false;
     bool digitBefore = false;
     for (; i < size; ++i) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kestrova;
 using coins::UnspentRead;
 using test::Output;
@@ -170,6 +172,28 @@ INSTANTIATE_TEST_SUITE_P(Replies, UnspentUnreadable,
         // Only the exact empty answer means no outputs.
         ReplyCase { "EnvelopeWithLineBreak", QStringLiteral("{\"result\":[],\"error\":null,\"id\":\"listunspent\"}\n") }),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+
+// Amounts as the node writes them take a quicker path than other forms; both
+// must give what the number-reading rule gives. (A comma in a value is the
+// reply's separator and is removed before reading.)
+TEST(UnspentNumbers, EveryFormReadsAsTheNumberRuleReadsIt)
+{
+    for (const NumberFormat* format : { &kDot, &kComma }) {
+        for (const char* amount : { "0.50000000", "21000000", "0.00000001", "-0.25", "1e-8", "2.5E1", "007.5", "1.",
+                 ".5", "0.12345678901234567", "0x10", "1..5", "-", "inf", "nan" }) {
+            TextTable table(column::unspent::Count, 10000);
+            const UnspentRead read = coins::readUnspent(
+                unspentReply({ { txid(1), kAddress, QLatin1String(amount), 6 } }), table, *format);
+            const std::optional<double> expected = format->read(QLatin1String(amount));
+            if (expected && std::isfinite(*expected)) {
+                ASSERT_EQ(read.status, UnspentRead::Read) << amount;
+                EXPECT_EQ(read.confirmed, *expected) << amount;
+            } else {
+                EXPECT_EQ(read.status, UnspentRead::Unreadable) << amount;
+            }
+        }
+    }
+}
 
 TEST(UnspentCapacity, TotalsCountOutputsTheListLeavesOut)
 {
