@@ -48,7 +48,8 @@ const QString& groupingReply10k()
                 text += n == 0 ? QStringLiteral("[") : QStringLiteral("],[");
             else
                 text += u',';
-            text += QStringLiteral(R"(["%1",%2)").arg(address(n), QStringLiteral("0.%1").arg(n, 8, 10, QChar(u'0')));
+            text += QStringLiteral(R"(["%1",%2)")
+                        .arg(address(n), QStringLiteral("0.%1").arg(n, 8, 10, QChar(u'0')));
             if (n % 3 == 0)
                 text += QStringLiteral(R"(,"Label %1")").arg(n);
             text += u']';

@@ -15,7 +15,8 @@ QString wifFromReply(const QString& reply);
 
 // The import succeeded only when the reply is exactly this 61-character text,
 // quotes, backslashes and the closing backslash-n included.
-inline constexpr char16_t kImportAcknowledged[] = uR"("{\"result\":null,\"error\":null,\"id\":\"importprivkey\"}\n")";
+inline constexpr char16_t kImportAcknowledged[]
+    = uR"("{\"result\":null,\"error\":null,\"id\":\"importprivkey\"}\n")";
 bool isImportAcknowledged(const QString& reply);
 // The banner text after an import: the success text, or the waiting text, a
 // line break and the reply.

@@ -19,7 +19,8 @@ void readHistory(const QString& reply, TextTable& table, const NumberFormat& for
     lists::read(withReplaceableKey(reply), fields::kCoinHistory, table, format);
 }
 
-NewestTransaction checkNewest(const std::optional<QString>& remembered, const TextTable& history, const QString& reply)
+NewestTransaction checkNewest(
+    const std::optional<QString>& remembered, const TextTable& history, const QString& reply)
 {
     const QString top = history.text(1, column::coinHistory::Txid);
     if (top.isEmpty()) {
@@ -33,7 +34,8 @@ NewestTransaction checkNewest(const std::optional<QString>& remembered, const Te
 QString newTransactionNotice(Coin coin, const TextTable& history, const QLocale& locale)
 {
     using namespace column::coinHistory;
-    return notice::body(history.text(1, Address), history.text(1, Amount) + QLatin1String(nodeCoin(coin).code),
+    return notice::body(history.text(1, Address),
+        history.text(1, Amount) + QLatin1String(nodeCoin(coin).code),
         localtime::unixText(history.cell(1, Time), locale));
 }
 

@@ -31,7 +31,8 @@ struct NewestTransaction {
 // After a read into `history`: a different top transaction is new, unless
 // nothing was remembered yet. An error reply (no rows, and not the empty
 // answer) tells nothing and keeps what was remembered.
-NewestTransaction checkNewest(const std::optional<QString>& remembered, const TextTable& history, const QString& reply);
+NewestTransaction checkNewest(
+    const std::optional<QString>& remembered, const TextTable& history, const QString& reply);
 
 // The notice text for row 1: short address, amount with the coin ("0.5BTC"), time.
 QString newTransactionNotice(Coin coin, const TextTable& history, const QLocale& locale);

@@ -92,7 +92,8 @@ std::optional<QString> remainingRecords(const QString& reply, int records)
 
 UnspentRead readUnspent(const QString& reply, TextTable& table, const NumberFormat& format)
 {
-    if (!reply.contains(u'}') || reply == QStringView(kNoOutputsReply) || reply == QStringView(kWalletNotLoadedReply)) {
+    if (!reply.contains(u'}') || reply == QStringView(kNoOutputsReply)
+        || reply == QStringView(kWalletNotLoadedReply)) {
         table.clear();
         return {};
     }

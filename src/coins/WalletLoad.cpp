@@ -30,8 +30,9 @@ LoadReply readLoadReply(Coin coin, const QString& reply)
     load.readOutputs = !rescanning;
     load.rescanNotice = rescanning || (coin == Coin::Pkoin && reply.contains(QStringLiteral("\"code\":-28")));
     if (load.rescanNotice) {
-        load.bannerText = texts::tr("Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry "
-                                    "for the inconvenience.")
+        load.bannerText
+            = texts::tr("Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry "
+                        "for the inconvenience.")
             + QStringLiteral("\r\n") + nodeMessage(reply);
     }
     return load;

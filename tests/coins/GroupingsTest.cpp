@@ -32,7 +32,8 @@ TEST_P(Groupings, FlattenIntoOneRowPerEntry)
 {
     TextTable table(column::grouping::Count, 10001);
     // Rows of an earlier read do not survive.
-    coins::readGroupings(QStringLiteral(R"([[["old1",1],["old2",2],["old3",3],["old4",4]]])"), kNow - 60, table);
+    coins::readGroupings(
+        QStringLiteral(R"([[["old1",1],["old2",2],["old3",3],["old4",4]]])"), kNow - 60, table);
 
     const GroupingCase& c = GetParam();
     const int count = coins::readGroupings(c.reply, kNow, table);
@@ -50,26 +51,28 @@ TEST_P(Groupings, FlattenIntoOneRowPerEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, Groupings,
-    testing::Values(
-        GroupingCase { "TwoGroups", QStringLiteral(R"([[["A1",0.1,"X"],["A2",0]],[["A3",0.5]]])"),
-            { { "A1", "0.1", "X" }, { "A2", "0", "" }, { "A3", "0.5", "" } } },
+    testing::Values(GroupingCase { "TwoGroups", QStringLiteral(R"([[["A1",0.1,"X"],["A2",0]],[["A3",0.5]]])"),
+                        { { "A1", "0.1", "X" }, { "A2", "0", "" }, { "A3", "0.5", "" } } },
         GroupingCase { "AsTheServiceWritesThem",
             QStringLiteral(R"([[["bc1qa",0.10000000,"Salary"],["bc1qb",0.00000000]],[["bc1qc",0.50000000]],)"
                            R"([["bc1qd",1.00000000,"Restored address"]]])"),
-            { { "bc1qa", "0.10000000", "Salary" }, { "bc1qb", "0.00000000", "" }, { "bc1qc", "0.50000000", "" },
-                { "bc1qd", "1.00000000", "Restored address" } } },
-        GroupingCase { "TwoItemsLeaveTheLabelEmpty", QStringLiteral(R"([[["A1",0.1]]])"), { { "A1", "0.1", "" } } },
+            { { "bc1qa", "0.10000000", "Salary" }, { "bc1qb", "0.00000000", "" },
+                { "bc1qc", "0.50000000", "" }, { "bc1qd", "1.00000000", "Restored address" } } },
+        GroupingCase {
+            "TwoItemsLeaveTheLabelEmpty", QStringLiteral(R"([[["A1",0.1]]])"), { { "A1", "0.1", "" } } },
         GroupingCase { "EmptyArray", QStringLiteral("[]"), {} },
         GroupingCase { "EmptyGroup", QStringLiteral("[[]]"), {} },
-        GroupingCase { "LineBreakAfterTheArray", QStringLiteral("[[[\"A1\",0.1]]]\n"), { { "A1", "0.1", "" } } },
+        GroupingCase {
+            "LineBreakAfterTheArray", QStringLiteral("[[[\"A1\",0.1]]]\n"), { { "A1", "0.1", "" } } },
         GroupingCase { "EmptyReply", QString(), {} },
         GroupingCase { "PocketcoinNone", QStringLiteral("None"), {} },
         GroupingCase { "TokenExpired", QStringLiteral("-"), {} },
         // A service refusal or a node error is no address.
         GroupingCase { "ServiceText", QStringLiteral("Wallet not found."), {} },
         GroupingCase { "NodeError",
-            QStringLiteral(R"({"result":null,"error":{"code":-18,"message":"Requested wallet does not exist or is )"
-                           R"(not loaded"},"id":"listaddressgroupings"})"),
+            QStringLiteral(
+                R"({"result":null,"error":{"code":-18,"message":"Requested wallet does not exist or is )"
+                R"(not loaded"},"id":"listaddressgroupings"})"),
             {} }),
     [](const testing::TestParamInfo<GroupingCase>& info) { return std::string(info.param.name); });
 
@@ -129,10 +132,12 @@ TEST(GroupingCapacity, RowsStopAtTheTablesRoom)
 TEST(CoinAddresses, EachCoinReadsItsOwnAddressKey)
 {
     const NumberFormat format(QLocale::c());
-    const QString record = QStringLiteral(R"({"id":%1,"%2":"%3","wallet_display_name":"Main","wallet_real_name":"btc1a",)"
-                                          R"("label":null,"address_type":"bech32","utime":1765000000})");
-    const QString reply = u'[' + record.arg(QStringLiteral("7"), QStringLiteral("bitcoin_address"), QStringLiteral("bc1qx"))
-        + u',' + record.arg(QStringLiteral("8"), QStringLiteral("pocketcoin_address"), QStringLiteral("PXy")) + u']';
+    const QString record
+        = QStringLiteral(R"({"id":%1,"%2":"%3","wallet_display_name":"Main","wallet_real_name":"btc1a",)"
+                         R"("label":null,"address_type":"bech32","utime":1765000000})");
+    const QString reply = u'['
+        + record.arg(QStringLiteral("7"), QStringLiteral("bitcoin_address"), QStringLiteral("bc1qx")) + u','
+        + record.arg(QStringLiteral("8"), QStringLiteral("pocketcoin_address"), QStringLiteral("PXy")) + u']';
     TextTable table(column::coinAddress::Count, 10000);
 
     ASSERT_EQ(coins::readAddresses(Coin::Btc, reply, table, format), 2);

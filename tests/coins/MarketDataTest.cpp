@@ -71,8 +71,9 @@ QString page(const QString& rate)
 {
     QString line = QStringLiteral("1 Pkoin = $") + rate + QStringLiteral(" USD");
     line += QString(29 - line.size(), u' ');
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\"><head><title>PKOIN / USD converter</title></head>"
-                          "<body><p class=\"rate\">")
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html lang=\"ru\"><head><title>PKOIN / USD converter</title></head>"
+               "<body><p class=\"rate\">")
         + line + QStringLiteral("</p><p>Indicative rate.</p></body></html>\n");
 }
 
@@ -85,17 +86,18 @@ TEST_P(PkoinPage, ThirtyCharacterWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PkoinPage,
-    testing::Values(ReadCase { "SevenBlanksAndOneCharacter",
-                        QStringLiteral("1 Pkoin = $0.43120 USD       <"), 0.4312 },
+    testing::Values(
+        ReadCase { "SevenBlanksAndOneCharacter", QStringLiteral("1 Pkoin = $0.43120 USD       <"), 0.4312 },
         ReadCase { "TheServicesPage", page(QStringLiteral("0.43120")), 0.4312 },
         ReadCase { "CommaMark", page(QStringLiteral("0,43120")), 0.4312 },
         ReadCase { "CountryName", QStringLiteral("1 Pkoin = 0.5 United States  <b>"), 0.5 },
         // Two characters after the number: only the last one is dropped.
         ReadCase { "ShortPadding", QStringLiteral("1 Pkoin = $0.43120 USD      </p>"), std::nullopt },
         // No marker: the page's first 30 characters are taken.
-        ReadCase { "NoMarkerNumberFirst", QStringLiteral("0.45 USD") + QString(21, u' ') + QStringLiteral("<html>"),
-            0.45 },
-        ReadCase { "NoMarker", QStringLiteral("<html><body>Service unavailable</body></html>"), std::nullopt }),
+        ReadCase { "NoMarkerNumberFirst",
+            QStringLiteral("0.45 USD") + QString(21, u' ') + QStringLiteral("<html>"), 0.45 },
+        ReadCase {
+            "NoMarker", QStringLiteral("<html><body>Service unavailable</body></html>"), std::nullopt }),
     caseName);
 
 TEST(PkoinPrice, StartValueAndEmptyPage)
@@ -115,12 +117,15 @@ TEST_P(MempoolFees, PriorityRateForThreeHundredVirtualBytes)
 INSTANTIATE_TEST_SUITE_P(Replies, MempoolFees,
     testing::Values(
         ReadCase { "NestedObjectFirst",
-            QStringLiteral(R"({"fastestFee":{"satPerVbyte":9,"blocks":1},"regular":5,"priority":7})"), 7 * 300 * 1e-8 },
+            QStringLiteral(R"({"fastestFee":{"satPerVbyte":9,"blocks":1},"regular":5,"priority":7})"),
+            7 * 300 * 1e-8 },
         ReadCase { "Flat", QStringLiteral(R"({"regular":3,"priority":4})"), 4 * 300 * 1e-8 },
-        ReadCase { "DecimalRate", QStringLiteral(R"({"a":{"b":1},"regular":2,"priority":2.5})"), 2.5 * 300 * 1e-8 },
+        ReadCase {
+            "DecimalRate", QStringLiteral(R"({"a":{"b":1},"regular":2,"priority":2.5})"), 2.5 * 300 * 1e-8 },
         // The priority text then runs into the members that follow.
         ReadCase { "PriorityBeforeTheNestedObject",
-            QStringLiteral(R"({"regular":5,"priority":7,"fastestFee":{"satPerVbyte":9,"blocks":1}})"), std::nullopt },
+            QStringLiteral(R"({"regular":5,"priority":7,"fastestFee":{"satPerVbyte":9,"blocks":1}})"),
+            std::nullopt },
         ReadCase { "RegularNotANumber", QStringLiteral(R"({"x":{"y":1},"regular":"low","priority":7})"),
             std::nullopt },
         ReadCase { "NoPriority", QStringLiteral(R"({"x":{"y":1},"regular":5})"), std::nullopt }),
@@ -128,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, MempoolFees,
 
 TEST(NetworkFees, FieldTexts)
 {
-    const Reading fee
-        = market::readBtcNetworkFee(QStringLiteral(R"({"fastestFee":{"satPerVbyte":9},"regular":5,"priority":7})"), kDot);
+    const Reading fee = market::readBtcNetworkFee(
+        QStringLiteral(R"({"fastestFee":{"satPerVbyte":9},"regular":5,"priority":7})"), kDot);
     ASSERT_TRUE(fee.ok());
     EXPECT_EQ(market::feeText(fee.value, kDot), QStringLiteral("0.000021"));
     EXPECT_EQ(market::feeText(market::pocketcoinNetworkFee(), kComma), QStringLiteral("0,000003"));

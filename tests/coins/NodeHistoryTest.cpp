@@ -25,14 +25,16 @@ QString record(const QString& txid, const QString& amount, const QString& replac
 
 QString reply(const QStringList& records)
 {
-    return QStringLiteral(R"({"result":[)") + records.join(u',') + QStringLiteral(R"(],"error":null,"id":"listtransactions"})");
+    return QStringLiteral(R"({"result":[)") + records.join(u',')
+        + QStringLiteral(R"(],"error":null,"id":"listtransactions"})");
 }
 
 TEST(NodeHistory, ReadsTheNodesRecords)
 {
     TextTable table(Count, 10000);
-    coins::readHistory(reply({ record(QStringLiteral("t1"), QStringLiteral("-0.0005"), QStringLiteral("no")),
-                           record(QStringLiteral("t2"), QStringLiteral("--0.0005"), QStringLiteral("unknown")) }),
+    coins::readHistory(
+        reply({ record(QStringLiteral("t1"), QStringLiteral("-0.0005"), QStringLiteral("no")),
+            record(QStringLiteral("t2"), QStringLiteral("--0.0005"), QStringLiteral("unknown")) }),
         table, kDot);
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.text(1, Replaceable), QStringLiteral("no"));
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Reads, NewestTransaction,
         NewestCase { "WalletWithout", QStringLiteral("t1"), kNone, QString(), false },
         // An error tells nothing about the wallet's transactions.
         NewestCase { "NodeError", QStringLiteral("t1"), kNotLoaded, QStringLiteral("t1"), false },
-        NewestCase { "TokenExpired", QStringLiteral("t1"), QStringLiteral("-"), QStringLiteral("t1"), false }),
+        NewestCase {
+            "TokenExpired", QStringLiteral("t1"), QStringLiteral("-"), QStringLiteral("t1"), false }),
     [](const testing::TestParamInfo<NewestCase>& info) { return std::string(info.param.name); });
 
 TEST(NodeHistory, NoticeNamesTheCoinWithoutABlank)
@@ -87,8 +90,10 @@ TEST(NodeHistory, NoticeNamesTheCoinWithoutABlank)
     TextTable table(Count, 10000);
     coins::readHistory(kTwo, table, kDot);
     const QString btc = coins::newTransactionNotice(Coin::Btc, table, QLocale::c());
-    EXPECT_TRUE(btc.startsWith(QStringLiteral("You have a new transaction: bc1qw50...efgh, 0.1BTC, "))) << btc.toStdString();
-    EXPECT_TRUE(coins::newTransactionNotice(Coin::Pkoin, table, QLocale::c()).contains(QStringLiteral(", 0.1PKOIN, ")));
+    EXPECT_TRUE(btc.startsWith(QStringLiteral("You have a new transaction: bc1qw50...efgh, 0.1BTC, ")))
+        << btc.toStdString();
+    EXPECT_TRUE(coins::newTransactionNotice(Coin::Pkoin, table, QLocale::c())
+                    .contains(QStringLiteral(", 0.1PKOIN, ")));
 }
 
 } // namespace

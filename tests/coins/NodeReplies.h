@@ -28,7 +28,8 @@ inline QString unspentReply(const std::vector<Output>& outputs)
     QStringList records;
     for (const Output& o : outputs)
         records << unspentRecord(o);
-    return QStringLiteral(R"({"result":[)") + records.join(u',') + QStringLiteral(R"(],"error":null,"id":"listunspent"})");
+    return QStringLiteral(R"({"result":[)") + records.join(u',')
+        + QStringLiteral(R"(],"error":null,"id":"listunspent"})");
 }
 
 } // namespace kestrova::test

@@ -66,15 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Outputs, UnspentSplit,
         SplitCase { "NoConfirmationIsPending", { { txid(1), kAddress, "0.10000000", 0 } }, 0.1, 0.0 },
         SplitCase { "FiveIsPending", { { txid(1), kAddress, "0.10000000", 5 } }, 0.1, 0.0 },
         SplitCase { "ExactlySixIsConfirmed", { { txid(1), kAddress, "0.10000000", 6 } }, 0.0, 0.1 },
-        SplitCase { "ManyConfirmations", { { txid(1), kAddress, "2", 1500 }, { txid(2), kAddress, "0.00000001", 7 } },
-            0.0, 2.00000001 }),
+        SplitCase { "ManyConfirmations",
+            { { txid(1), kAddress, "2", 1500 }, { txid(2), kAddress, "0.00000001", 7 } }, 0.0, 2.00000001 }),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(UnspentBalance, CardSubPanelsAndWalletColumn)
 {
     TextTable table(column::unspent::Count, 10000);
     const UnspentRead read = coins::readUnspent(
-        unspentReply({ { txid(1), kAddress, "0.50000000", 6 }, { txid(2), kAddress, "0.25000000", 2 } }), table, kDot);
+        unspentReply({ { txid(1), kAddress, "0.50000000", 6 }, { txid(2), kAddress, "0.25000000", 2 } }),
+        table, kDot);
     const auto texts = coins::balanceTexts(Coin::Btc, read, rates(0.00002, 1.1), kDot);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->available, QStringLiteral("0.5 BTC"));
@@ -98,15 +99,18 @@ TEST(UnspentBalance, FiatLineInUsdAndKvt)
     EXPECT_EQ(coins::balanceTexts(Coin::Pkoin, read, rates(2.0, 1.0), kComma)->fiat,
         QStringLiteral("0,75 USD  0,75 KVT"));
     // No price yet: nothing to convert with.
-    EXPECT_EQ(coins::balanceTexts(Coin::Btc, read, rates(0.0, 1.1), kDot)->fiat, QStringLiteral("0 USD  0 KVT"));
+    EXPECT_EQ(
+        coins::balanceTexts(Coin::Btc, read, rates(0.0, 1.1), kDot)->fiat, QStringLiteral("0 USD  0 KVT"));
 }
 
 TEST(UnspentBalance, CommaLocaleReadsAndWritesItsMark)
 {
     TextTable table(column::unspent::Count, 10000);
-    const UnspentRead read = coins::readUnspent(unspentReply({ { txid(1), kAddress, "1.50000000", 9 } }), table, kComma);
+    const UnspentRead read
+        = coins::readUnspent(unspentReply({ { txid(1), kAddress, "1.50000000", 9 } }), table, kComma);
     ASSERT_EQ(read.status, UnspentRead::Read);
-    EXPECT_EQ(coins::balanceTexts(Coin::Pkoin, read, rates(0.5, 1.0), kComma)->available, QStringLiteral("1,5 PKOIN"));
+    EXPECT_EQ(coins::balanceTexts(Coin::Pkoin, read, rates(0.5, 1.0), kComma)->available,
+        QStringLiteral("1,5 PKOIN"));
 }
 
 struct ReplyCase {
@@ -142,10 +146,12 @@ TEST_P(UnspentZeros, ShowZerosAndEmptyTheList)
 // The wallet-not-loaded answer gives zeros on both coins: read as a record it
 // holds no amount.
 INSTANTIATE_TEST_SUITE_P(Replies, UnspentZeros,
-    testing::Values(ReplyCase { "EmptyEnvelope", QStringLiteral(R"({"result":[],"error":null,"id":"listunspent"})") },
+    testing::Values(
+        ReplyCase { "EmptyEnvelope", QStringLiteral(R"({"result":[],"error":null,"id":"listunspent"})") },
         ReplyCase { "WalletNotLoaded",
-            QStringLiteral(R"({"result":null,"error":{"code":-18,"message":"Requested wallet does not exist or is )"
-                           R"(not loaded"},"id":"listunspent"})") },
+            QStringLiteral(
+                R"({"result":null,"error":{"code":-18,"message":"Requested wallet does not exist or is )"
+                R"(not loaded"},"id":"listunspent"})") },
         ReplyCase { "EmptyReply", QString() }, ReplyCase { "TokenExpired", QStringLiteral("-") },
         ReplyCase { "ServiceText", QStringLiteral("Wallet not found.") }),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
@@ -155,7 +161,8 @@ class UnspentUnreadable : public testing::TestWithParam<ReplyCase> { };
 TEST_P(UnspentUnreadable, KeepsTheLastGoodList)
 {
     TextTable table(column::unspent::Count, 10000);
-    coins::readUnspent(unspentReply({ { txid(1), kAddress, "1", 10 }, { txid(2), kAddress, "2", 1 } }), table, kDot);
+    coins::readUnspent(
+        unspentReply({ { txid(1), kAddress, "1", 10 }, { txid(2), kAddress, "2", 1 } }), table, kDot);
 
     const UnspentRead read = coins::readUnspent(GetParam().reply, table, kDot);
     EXPECT_EQ(read.status, UnspentRead::Unreadable);
@@ -167,10 +174,13 @@ TEST_P(UnspentUnreadable, KeepsTheLastGoodList)
 INSTANTIATE_TEST_SUITE_P(Replies, UnspentUnreadable,
     testing::Values(
         ReplyCase { "OtherNodeError",
-            QStringLiteral(R"({"result":null,"error":{"code":-4,"message":"Wallet already loading."},"id":"listunspent"})") },
-        ReplyCase { "AmountNotANumber", unspentReply({ { txid(1), kAddress, "1", 10 }, { txid(2), kAddress, "\"x\"", 7 } }) },
+            QStringLiteral(
+                R"({"result":null,"error":{"code":-4,"message":"Wallet already loading."},"id":"listunspent"})") },
+        ReplyCase { "AmountNotANumber",
+            unspentReply({ { txid(1), kAddress, "1", 10 }, { txid(2), kAddress, "\"x\"", 7 } }) },
         // Only the exact empty answer means no outputs.
-        ReplyCase { "EnvelopeWithLineBreak", QStringLiteral("{\"result\":[],\"error\":null,\"id\":\"listunspent\"}\n") }),
+        ReplyCase { "EnvelopeWithLineBreak",
+            QStringLiteral("{\"result\":[],\"error\":null,\"id\":\"listunspent\"}\n") }),
     [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
 // Amounts as the node writes them take a quicker path than other forms; both
@@ -179,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, UnspentUnreadable,
 TEST(UnspentNumbers, EveryFormReadsAsTheNumberRuleReadsIt)
 {
     for (const NumberFormat* format : { &kDot, &kComma }) {
-        for (const char* amount : { "0.50000000", "21000000", "0.00000001", "-0.25", "1e-8", "2.5E1", "007.5", "1.",
-                 ".5", "0.12345678901234567", "0x10", "1..5", "-", "inf", "nan" }) {
+        for (const char* amount : { "0.50000000", "21000000", "0.00000001", "-0.25", "1e-8", "2.5E1", "007.5",
+                 "1.", ".5", "0.12345678901234567", "0x10", "1..5", "-", "inf", "nan" }) {
             TextTable table(column::unspent::Count, 10000);
             const UnspentRead read = coins::readUnspent(
                 unspentReply({ { txid(1), kAddress, QLatin1String(amount), 6 } }), table, *format);
@@ -234,7 +244,8 @@ TEST(UnspentTexts, PocketcoinPrefixesFollowTheLanguage)
         EXPECT_EQ(pkoin->pending, QString::fromUtf8(row.pending) + QStringLiteral("0 PKOIN")) << row.code;
         EXPECT_EQ(pkoin->total, QString::fromUtf8(row.total) + QStringLiteral("0 PKOIN")) << row.code;
         // Bitcoin's lines are the same English in every language.
-        EXPECT_EQ(coins::balanceTexts(Coin::Btc, zeros, {}, kDot)->pending, QStringLiteral("BTC pending: 0 BTC"));
+        EXPECT_EQ(
+            coins::balanceTexts(Coin::Btc, zeros, {}, kDot)->pending, QStringLiteral("BTC pending: 0 BTC"));
     }
     language.apply(QStringLiteral("en"));
 }

@@ -7,8 +7,8 @@ using namespace kestrova;
 
 namespace {
 
-const QString kRescan = QStringLiteral(
-    "Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry for the inconvenience.\r\n");
+const QString kRescan = QStringLiteral("Technical work in progress, blockchain rescan. Wait a bit and try "
+                                       "again. Sorry for the inconvenience.\r\n");
 
 QString nodeError(int code, const char* message)
 {
@@ -46,10 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Replies, WalletLoad,
             QStringLiteral("Wallet already loading.") },
         LoadCase { "PocketcoinStarting", Coin::Pkoin, nodeError(-28, "Loading block index..."), true, true,
             QStringLiteral("Loading block index...") },
-        LoadCase { "BitcoinStartingGoesOnQuietly", Coin::Btc, nodeError(-28, "Loading block index..."), false, true, {} },
+        LoadCase { "BitcoinStartingGoesOnQuietly", Coin::Btc, nodeError(-28, "Loading block index..."), false,
+            true, {} },
         // Any other answer still reads the unspent outputs.
-        LoadCase { "NotLoaded", Coin::Btc,
-            nodeError(-18, "Requested wallet does not exist or is not loaded"), false, true, {} },
+        LoadCase { "NotLoaded", Coin::Btc, nodeError(-18, "Requested wallet does not exist or is not loaded"),
+            false, true, {} },
         LoadCase { "ServiceText", Coin::Pkoin, QStringLiteral("Wallet not found."), false, true, {} }),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
