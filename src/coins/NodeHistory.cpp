@@ -1,0 +1,42 @@
+#include "coins/NodeHistory.h"
+
+#include "coins/NodeCoin.h"
+#include "ledger/Columns.h"
+#include "ledger/ListSupport.h"
+#include "ledger/ReplyFields.h"
+#include "shell/LocalTime.h"
+#include "shell/Notifier.h"
+
+namespace kestrova::coins {
+
+QString withReplaceableKey(QString reply)
+{
+    return reply.replace(QStringLiteral("bip125-replaceable"), QStringLiteral("bip125_replaceable"));
+}
+
+void readHistory(const QString& reply, TextTable& table, const NumberFormat& format)
+{
+    lists::read(withReplaceableKey(reply), fields::kCoinHistory, table, format);
+}
+
+NewestTransaction checkNewest(
+    const std::optional<QString>& remembered, const TextTable& history, const QString& reply)
+{
+    const QString top = history.text(1, column::coinHistory::Txid);
+    if (top.isEmpty()) {
+        if (reply == QStringView(kNoTransactionsReply))
+            return { QString(), false };
+        return { remembered, false };
+    }
+    return { top, remembered.has_value() && *remembered != top };
+}
+
+QString newTransactionNotice(Coin coin, const TextTable& history, const QLocale& locale)
+{
+    using namespace column::coinHistory;
+    return notice::body(history.text(1, Address),
+        history.text(1, Amount) + QLatin1String(nodeCoin(coin).code),
+        localtime::unixText(history.cell(1, Time), locale));
+}
+
+} // namespace kestrova::coins
