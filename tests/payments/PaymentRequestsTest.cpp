@@ -21,7 +21,7 @@ RequestContext requestContext()
     c.email = QStringLiteral("ann@mail.example");
     c.password = QStringLiteral("secret");
     c.token = QStringLiteral("T0K");
-    c.language = QStringLiteral("&language=en");
+    c.language = QStringLiteral("en");
     return c;
 }
 
