@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <sys/resource.h>
 
@@ -83,6 +84,38 @@ void BM_HistoryReadRebuild10k(benchmark::State& state)
     reportPeakMemory(state);
 }
 BENCHMARK(BM_HistoryReadRebuild10k)->Unit(benchmark::kMillisecond);
+
+// The history list at the window's width and about the height it takes.
+constexpr int kListHeight = 600;
+
+// One frame of scrolling the full history by a screen: only the rows that come
+// into view are built and painted.
+void BM_HistoryScrollFrame10k(benchmark::State& state)
+{
+    Session session;
+    session.setNumberFormat(NumberFormat(QLocale::c()));
+    TextTable table(column::kvtHistory::Count, 10000);
+    lists::read(reply(), fields::kKvtHistory, table, session.numbers());
+    ListModel model(rows::Kind::KvtHistory, table);
+    model.setContextSource([&session] { return lists::rowContext(session); });
+    model.rebuild();
+    RowListView view(session, model);
+    view.resize(kWidth, kListHeight);
+    view.show();
+    view.doItemsLayout();
+    QWidget* screen = view.viewport();
+    QImage frame(screen->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar* bar = view.verticalScrollBar();
+    for (auto _ : state) {
+        const int next = bar->value() + screen->height();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        screen->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    if (model.rowCount() != 10000 || bar->maximum() < 10000 * 60 - kListHeight)
+        state.SkipWithError("rows missing");
+}
+BENCHMARK(BM_HistoryScrollFrame10k)->Unit(benchmark::kMillisecond);
 
 // The plain toolkit way: a list widget whose every row is a widget of labels
 // placed at the slots' positions.

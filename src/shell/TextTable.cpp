@@ -1,5 +1,7 @@
 #include "shell/TextTable.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
 TextTable::TextTable(int columns, int capacity)
@@ -27,31 +29,40 @@ QStringView TextTable::cell(int row, int column) const
     return QStringView(m_buffer).mid(span.offset, span.length);
 }
 
+void TextTable::addRows(int rows)
+{
+    m_cells.resize(qsizetype(rows) * m_columns);
+    m_usedRows = rows;
+}
+
 void TextTable::set(int row, int column, QStringView value)
 {
-    if (row < 1 || row > m_capacity || column < 0 || column >= m_columns)
-        return;
-    if (row > m_usedRows) {
-        m_cells.resize(qsizetype(row) * m_columns);
-        m_usedRows = row;
-    }
-    Span& span = m_cells[index(row, column)];
     const QChar* source = m_source.constData();
     if (!value.isEmpty() && value.data() >= source && value.data() + value.size() <= source + m_source.size()) {
-        span.offset = value.data() - source;
-        span.length = -value.size();
+        if (Span* span = place(row, column))
+            *span = { value.data() - source, -value.size() };
         return;
     }
-    span.offset = m_buffer.size();
-    span.length = value.size();
-    m_buffer.append(value);
+    // The value may be a cell of this table, which growing the buffer moves.
+    const QChar* own = m_buffer.constData();
+    const bool inBuffer = value.data() >= own && value.data() < own + m_used;
+    const qsizetype at = inBuffer ? value.data() - own : 0;
+    QChar* target = room(value.size());
+    const QChar* from = inBuffer ? m_buffer.constData() + at : value.data();
+    std::copy(from, from + value.size(), target);
+    setFromRoom(row, column, value.size());
+}
+
+void TextTable::grow(qsizetype characters)
+{
+    m_buffer.resize(std::max(characters, m_buffer.size() * 2));
 }
 
 void TextTable::clear()
 {
     // Keeps the memory: the next read of the same list needs about as much.
     m_cells.resize(0);
-    m_buffer.resize(0);
+    m_used = 0;
     m_source.clear();
     m_usedRows = 0;
 }
@@ -59,7 +70,8 @@ void TextTable::clear()
 void TextTable::reserve(int rows, qsizetype characters)
 {
     m_cells.reserve(qsizetype(rows) * m_columns);
-    m_buffer.reserve(characters);
+    if (characters > m_buffer.size())
+        m_buffer.resize(characters);
 }
 
 } // namespace kestrova
