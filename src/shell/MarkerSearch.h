@@ -47,6 +47,7 @@ public:
         const int count = bitCount(bits);
         qsizetype* out = m_places.data() + m_size;
         for (int i = 0; i < count; i += 8, out += 8) {
+#pragma GCC unroll 8
             for (int k = 0; k < 8; ++k) {
                 // The top bit keeps the count defined once the bits run out.
                 out[k] = blockStart + __builtin_ctzll(bits | (quint64(1) << 63));

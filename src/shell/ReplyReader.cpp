@@ -246,7 +246,8 @@ public:
         : m_text(text)
         , m_size(size)
         , m_fields(fields.first(std::min<size_t>(fields.size(), kMaxFields)))
-        , m_table(table)
+        , m_columns(table.columnCount())
+        , m_filler(table)
         , m_format(format)
         , m_structure(text, size)
     {
@@ -262,20 +263,22 @@ public:
             [&key](const Key<Char>& other) { return other.matches(key.text, key.size); });
     }
 
+    // Every record has its row, so a record without a key ends the rows.
     int run()
     {
         qsizetype start = 0;
-        int row = 1;
-        while (row <= m_table.capacity()) {
+        int rows = 0;
+        while (m_filler.nextRow()) {
+            ++rows;
             m_quotes.clear();
             const qsizetype close = m_structure.findOutsideStrings(start, false, &m_quotes);
-            readRecord(close, row);
+            readRecord(close);
             if (close >= m_size || !recordFollows(close + 1))
                 break;
             start = close + 1;
-            ++row;
         }
-        return qMin(row, m_table.capacity());
+        m_filler.finish();
+        return rows;
     }
 
 private:
@@ -307,7 +310,7 @@ private:
 
     // Every double quote may open a key pattern `"key":`, which is looked up
     // among the fields not found yet; q counts the record's quotes.
-    void readRecord(qsizetype end, int row)
+    void readRecord(qsizetype end)
     {
         const qsizetype* const quotes = m_quotes.data();
         const qsizetype count = m_quotes.size();
@@ -348,7 +351,8 @@ private:
                     if (field.form == Field::Quoted && field.end == Field::AtQuote && quoteAfter + 1 < end
                         && m_text[quoteAfter + 1] != Char(':'))
                         next = valueQuote;
-                    store(row, i, value, length, end, field);
+                    if (i < m_columns)
+                        store(i, value, length, end, field);
                     found |= 1u << i;
                     guess = size_t(i) + 1;
                     break;
@@ -356,13 +360,15 @@ private:
             }
             q = next;
         }
-        // Every row exists, so a record without a key still ends the rows.
-        if (!(found & 1u))
-            m_table.set(row, 0, {});
     }
 
     qsizetype find(qsizetype from, qsizetype end, char c) const
     {
+        // Values ending at a comma are short numbers.
+        for (const qsizetype near = std::min(end, from + 16); from < near; ++from) {
+            if (m_text[from] == Char(c))
+                return from;
+        }
         if constexpr (sizeof(Char) == 1) {
             const void* at = std::memchr(m_text + from, c, size_t(end - from));
             return at ? static_cast<const Char*>(at) - m_text : end;
@@ -371,12 +377,13 @@ private:
         }
     }
 
-    void store(int row, int column, qsizetype value, qsizetype length, qsizetype end, const Field& field);
+    void store(int column, qsizetype value, qsizetype length, qsizetype end, const Field& field);
 
     const Char* m_text;
     qsizetype m_size;
     std::span<const Field> m_fields;
-    TextTable& m_table;
+    int m_columns;
+    TextTable::Filler m_filler;
     const NumberFormat& m_format;
     markers::Structure<Char> m_structure;
     std::array<Key<Char>, kMaxFields> m_keys {};
@@ -388,29 +395,29 @@ private:
 // The cell is a position in the reply unless a "then" step changes more than
 // its end.
 template <>
-void Scan<char16_t>::store(int row, int column, qsizetype value, qsizetype length, qsizetype, const Field& field)
+void Scan<char16_t>::store(int column, qsizetype value, qsizetype length, qsizetype, const Field& field)
 {
     const QStringView raw(m_text + value, length);
     if (!m_triggers[size_t(column)].anyIn(raw.data(), length, m_size - value)) {
-        m_table.setFromSource(row, column, value, length);
+        m_filler.setFromSource(column, value, length);
         return;
     }
-    QChar* room = m_table.room(length);
+    QChar* room = m_filler.room(length);
     std::copy(raw.begin(), raw.end(), room);
     const qsizetype kept = transformInPlace(room, length, field.then, m_format);
     if (std::equal(room, room + kept, raw.begin()))
-        m_table.setFromSource(row, column, value, kept);
+        m_filler.setFromSource(column, value, kept);
     else
-        m_table.setFromRoom(row, column, kept);
+        m_filler.setFromRoom(column, kept);
 }
 
 // The bytes become text in the table's buffer, where the "then" steps work.
 template <>
-void Scan<char>::store(int row, int column, qsizetype value, qsizetype length, qsizetype end, const Field& field)
+void Scan<char>::store(int column, qsizetype value, qsizetype length, qsizetype end, const Field& field)
 {
     const char* from = m_text + value;
     const qsizetype limit = length;
-    QChar* room = m_table.room(length + kWidenSlack);
+    QChar* room = m_filler.room(length + kWidenSlack);
     qsizetype written = widenAscii(from, length, m_size - value, room);
     if (written < length) {
         // Ten UTF-16 units take at most forty bytes.
@@ -418,13 +425,13 @@ void Scan<char>::store(int row, int column, qsizetype value, qsizetype length, q
             length = std::min<qsizetype>(40, end - value);
         QStringDecoder decoder(
             QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        room = m_table.room(written + decoder.requiredSpace(length - written));
+        room = m_filler.room(written + decoder.requiredSpace(length - written));
         written = decoder.appendToBuffer(room + written, QByteArrayView(from + written, length - written)) - room;
     }
     written = std::min(written, limit);
     if (m_triggers[size_t(column)].anyIn(room, written, written + kWidenSlack))
         written = transformInPlace(room, written, field.then, m_format);
-    m_table.setFromRoom(row, column, written);
+    m_filler.setFromRoom(column, written);
 }
 
 } // namespace

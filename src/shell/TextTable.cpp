@@ -29,10 +29,33 @@ QStringView TextTable::cell(int row, int column) const
     return QStringView(m_buffer).mid(span.offset, span.length);
 }
 
-void TextTable::addRows(int rows)
+TextTable::Span* TextTable::place(int row, int column)
 {
-    m_cells.resize(qsizetype(rows) * m_columns);
-    m_usedRows = rows;
+    if (row < 1 || row > m_capacity || column < 0 || column >= m_columns)
+        return nullptr;
+    if (row > m_usedRows) {
+        // Cells past the used rows may hold earlier texts' positions.
+        const qsizetype used = qsizetype(m_usedRows) * m_columns;
+        m_cells.resize(std::max(m_cells.size(), qsizetype(row) * m_columns));
+        std::fill(m_cells.begin() + used, m_cells.begin() + qsizetype(row) * m_columns, Span());
+        m_usedRows = row;
+    }
+    return &m_cells[index(row, column)];
+}
+
+QChar* TextTable::room(qsizetype length)
+{
+    if (m_used + length > m_buffer.size())
+        m_buffer.resize(std::max(m_used + length, m_buffer.size() * 2));
+    return m_buffer.data() + m_used;
+}
+
+void TextTable::setFromRoom(int row, int column, qsizetype length)
+{
+    if (Span* span = place(row, column)) {
+        *span = { m_used, length };
+        m_used += length;
+    }
 }
 
 void TextTable::set(int row, int column, QStringView value)
@@ -53,15 +76,9 @@ void TextTable::set(int row, int column, QStringView value)
     setFromRoom(row, column, value.size());
 }
 
-void TextTable::grow(qsizetype characters)
-{
-    m_buffer.resize(std::max(characters, m_buffer.size() * 2));
-}
-
 void TextTable::clear()
 {
     // Keeps the memory: the next read of the same list needs about as much.
-    m_cells.resize(0);
     m_used = 0;
     m_source.clear();
     m_usedRows = 0;
@@ -69,9 +86,31 @@ void TextTable::clear()
 
 void TextTable::reserve(int rows, qsizetype characters)
 {
-    m_cells.reserve(qsizetype(rows) * m_columns);
+    if (qsizetype(rows) * m_columns > m_cells.size())
+        m_cells.resize(qsizetype(rows) * m_columns);
     if (characters > m_buffer.size())
         m_buffer.resize(characters);
+}
+
+TextTable::Filler::Filler(TextTable& table)
+    : m_table(table)
+    , m_text(table.m_buffer.data())
+    , m_end(m_text + table.m_buffer.size())
+    , m_used(table.m_used)
+{
+}
+
+void TextTable::Filler::grow(qsizetype length)
+{
+    m_table.m_used = m_used;
+    m_table.room(length);
+    m_text = m_table.m_buffer.data();
+    m_end = m_text + m_table.m_buffer.size();
+}
+
+void TextTable::Filler::finish()
+{
+    m_table.m_used = m_used;
 }
 
 } // namespace kestrova

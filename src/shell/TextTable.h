@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <algorithm>
+
 namespace kestrova {
 
 // A list reply as a table of texts: rows numbered from 1, column 0 the key
@@ -25,22 +27,7 @@ public:
     bool isEmpty(int row, int column) const { return cell(row, column).isEmpty(); }
     void set(int row, int column, QStringView value);
 
-    // Room for a cell of at most `length` characters at the end of the
-    // table's own buffer, to be written in place; valid until the next change.
-    QChar* room(qsizetype length)
-    {
-        if (m_used + length > m_buffer.size())
-            grow(m_used + length);
-        return m_buffer.data() + m_used;
-    }
-    // The cell takes the first `length` characters of the room.
-    void setFromRoom(int row, int column, qsizetype length)
-    {
-        if (Span* span = place(row, column)) {
-            *span = { m_used, length };
-            m_used += length;
-        }
-    }
+    class Filler;
 
     void clear();
     void reserve(int rows, qsizetype characters);
@@ -48,12 +35,6 @@ public:
     // Cells set from a view into this text are kept as positions in it,
     // without a copy; the table shares the text.
     void setSource(const QString& text) { m_source = text; }
-    // The cell is `length` characters of the source text from `offset`.
-    void setFromSource(int row, int column, qsizetype offset, qsizetype length)
-    {
-        if (Span* span = place(row, column))
-            *span = { offset, -length };
-    }
 
 private:
     struct Span {
@@ -61,16 +42,9 @@ private:
         qsizetype length = 0; // negative: a position in the source text
     };
     int index(int row, int column) const { return (row - 1) * m_columns + column; }
-    Span* place(int row, int column)
-    {
-        if (row < 1 || row > m_capacity || column < 0 || column >= m_columns)
-            return nullptr;
-        if (row > m_usedRows)
-            addRows(row);
-        return &m_cells[index(row, column)];
-    }
-    void addRows(int rows);
-    void grow(qsizetype characters);
+    Span* place(int row, int column);
+    QChar* room(qsizetype length);
+    void setFromRoom(int row, int column, qsizetype length);
 
     int m_columns = 0;
     int m_capacity = 0;
@@ -80,6 +54,59 @@ private:
     QString m_buffer;
     qsizetype m_used = 0;
     QString m_source;
+};
+
+// Fills a cleared table row after row from row 1, without the checks of
+// set(): a reader of a whole reply writes each cell once.
+class TextTable::Filler {
+public:
+    explicit Filler(TextTable& table);
+    ~Filler() { finish(); }
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+
+    // The next row, with every cell empty; false when the table is full.
+    bool nextRow()
+    {
+        if (m_table.m_usedRows >= m_table.m_capacity)
+            return false;
+        const qsizetype first = qsizetype(m_table.m_usedRows) * m_table.m_columns;
+        if (first + m_table.m_columns > m_table.m_cells.size())
+            m_table.m_cells.resize(std::max(first + m_table.m_columns, m_table.m_cells.size() * 2));
+        ++m_table.m_usedRows;
+        m_row = m_table.m_cells.data() + first;
+        std::fill(m_row, m_row + m_table.m_columns, Span());
+        return true;
+    }
+
+    // The cell is `length` characters of the source text from `offset`.
+    void setFromSource(int column, qsizetype offset, qsizetype length) { m_row[column] = { offset, -length }; }
+
+    // Room for a cell of at most `length` characters, written in place;
+    // valid until the next call.
+    QChar* room(qsizetype length)
+    {
+        if (m_used + length > m_end - m_text)
+            grow(length);
+        return m_text + m_used;
+    }
+    // The cell takes the first `length` characters of the room.
+    void setFromRoom(int column, qsizetype length)
+    {
+        m_row[column] = { m_used, length };
+        m_used += length;
+    }
+
+    void finish();
+
+private:
+    void grow(qsizetype length);
+
+    TextTable& m_table;
+    Span* m_row = nullptr;
+    QChar* m_text;
+    QChar* m_end;
+    qsizetype m_used;
 };
 
 } // namespace kestrova
