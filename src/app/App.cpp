@@ -24,6 +24,7 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         + QStringLiteral("/kestrova-service/ca.pem");
 
     m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests, m_busy);
+    m_market = std::make_unique<Market>(m_session, *m_requests, m_busy, m_rates);
     m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_tasks, m_banner, m_dialogs, m_settings);
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
@@ -31,8 +32,8 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
     m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms);
     for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
-        *ledger = std::make_unique<NodeLedger>(
-            coin, m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
+        *ledger = std::make_unique<NodeLedger>(coin, m_session, *m_requests, m_busy, m_navigator, m_banner,
+            m_dialogs, *m_notifier, m_expiry, m_rates, m_keys);
     }
     connectSubsystems();
 }
@@ -64,10 +65,31 @@ void App::connectSubsystems()
     connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
 
     screens.setPanelChain(PanelKind::Kestrova, [this] {
+        m_market->pocketcoinFeeStep();
+        m_market->GetBTCNetFee();
         m_kvt->GetWallets();
         m_fiat->GetScheduledPayments();
+        m_market->GetUSDperBTC();
+        m_market->GetUSDperPkoin();
     });
-    screens.setPanelChain(PanelKind::Fiat, [this] { m_fiat->GetFiatTransactions(); });
+    screens.setPanelChain(PanelKind::Fiat, [this] {
+        m_fiat->GetFiatTransactions();
+        m_bitcoin->GetAvailableSt();
+    });
+    m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
+    m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
+    for (auto [kind, ledger] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
+             std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
+        screens.setPanelChain(kind, [ledger] { ledger->GetWallets(); });
+        screens.setRefresh(kind, [ledger] { ledger->ChangeWallet(ledger->currentWallet()); });
+        connect(ledger, &NodeLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
+        connect(ledger, &NodeLedger::listSyncWanted, m_kvt.get(), &KvtLedger::startListSync);
+        connect(m_kvt.get(), &KvtLedger::listSyncTicked, ledger, &NodeLedger::syncLists);
+    }
+    connect(m_kvt.get(), &KvtLedger::exchangeOpened, this, [this](Coin coin) {
+        m_busy.ShowArc1();
+        m_tasks->start([this, coin] { nodeLedger(coin).GetAvailableSt(); });
+    });
     connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
         for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
             if (Screens::panelView(kind) == panel)
@@ -85,7 +107,7 @@ void App::useCaFile(const QString& path)
 
 WindowParts App::windowParts()
 {
-    return { m_session, m_rates, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
+    return { m_session, m_rates, *m_market, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
         *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin };
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "account/Account.h"
+#include "coins/KeyPhrase.h"
 #include "coins/NodeLedger.h"
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
+#include "payments/Market.h"
 #include "payments/Rates.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"
@@ -42,6 +44,7 @@ public:
 
     Session& session() { return m_session; }
     Rates& rates() { return m_rates; }
+    Market& market() { return *m_market; }
     Navigator& navigator() { return m_navigator; }
     Busy& busy() { return m_busy; }
     Banner& banner() { return m_banner; }
@@ -59,6 +62,7 @@ public:
     FiatLedger& fiat() { return *m_fiat; }
     NodeLedger& bitcoin() { return *m_bitcoin; }
     NodeLedger& pocketcoin() { return *m_pocketcoin; }
+    NodeLedger& nodeLedger(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoin : *m_bitcoin; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
 
@@ -85,7 +89,9 @@ private:
     SettingsFile m_settings { m_session, m_forms };
     Startup m_startup { m_session, m_forms, m_settings, m_navigator };
     QrDisplay m_qr { m_navigator };
+    KeyPhrase m_keys;
     std::unique_ptr<ServiceInfo> m_serviceInfo;
+    std::unique_ptr<Market> m_market;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<KvtLedger> m_kvt;

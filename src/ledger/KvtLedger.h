@@ -121,6 +121,7 @@ public:
     // current wallet in every list.
     void syncLists();
     bool listSyncPending() const { return m_listSync.isActive(); }
+    void startListSync() { m_listSync.start(); }
 
 signals:
     // The QR button: "kestrova:" + address, captioned by its label.

@@ -3,6 +3,7 @@
 #include "coins/NodeLedger.h"
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
+#include "payments/Market.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
@@ -70,9 +71,9 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.qr, parts.bitcoin, *m_views, NodeCoinForm::bitcoin(), m_root);
-    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.qr, parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
+        parts.session, navigator, screens, parts.market, parts.bitcoin, *m_views, NodeCoinForm::bitcoin(), m_root);
+    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(parts.session, navigator, screens, parts.market,
+        parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
     SharedForms& forms = parts.forms;
     bindSendForm(m_coinPanels[int(PanelKind::Bitcoin)]->findChild<PaymentPanel*>(view::SendBtc), forms.sendBtcAddress,
@@ -157,6 +158,17 @@ CoinPanel* MainWindow::buildKestrovaPanel()
     for (const auto& [form, list] : payments) {
         PaymentPanel* sub = addPaymentPanel(panel, form);
         useKvtWalletList(sub, list);
+        const std::pair<const PaymentForm*, NodeLedger*> exchanges[] = {
+            { &payment::exchangeKvtToBtc(), &m_parts.bitcoin },
+            { &payment::exchangeKvtToPkoin(), &m_parts.pocketcoin },
+        };
+        for (const auto& [exchange, coin] : exchanges) {
+            if (&form != exchange)
+                continue;
+            bind(sub->label("LabelAvailableService"), coin->serviceAvailableText);
+            bind(sub->field("EditFeeCoin"),
+                coin == &m_parts.bitcoin ? m_parts.market.btcFee : m_parts.market.pkoinFee);
+        }
         if (&form == &payment::sendKvt())
             bindSendForm(
                 sub, m_parts.forms.sendKvtAddress, m_parts.forms.sendKvtAmount, m_parts.forms.sendKvtComment);
@@ -203,6 +215,7 @@ CoinPanel* MainWindow::buildFiatPanel()
     useKvtWalletList(withdrawal, KvtLedger::WithdrawalList);
     bind(buyKvt->field("EditAddress"), forms.buyKvtAddress);
     bind(buyBtc->field("EditComment"), forms.buyBtcComment);
+    bind(buyBtc->label("LabelAvailableService"), m_parts.bitcoin.serviceAvailableText);
     bind(withdrawal->field("EditAddress"), forms.withdrawalIban);
     bind(withdrawal->field("EditHolder"), forms.withdrawalHolder);
     for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"), buyBtc->field("EditAmount"),

@@ -8,6 +8,7 @@ class Busy;
 class Dialogs;
 class FiatLedger;
 class KvtLedger;
+class Market;
 class Navigator;
 class NodeLedger;
 class QrDisplay;
@@ -24,6 +25,7 @@ class Startup;
 struct WindowParts {
     Session& session;
     Rates& rates;
+    Market& market;
     Navigator& navigator;
     Busy& busy;
     Banner& banner;
