@@ -49,6 +49,8 @@ Options:
   --block-seconds N       seconds per simulated block (default 60)
   --rescan-seconds N      a node wallet answers "Wallet already loading" this
                           long after a key import (default 0)
+  --signin-attempts N     failed sign-ins allowed per account within 15 minutes,
+                          ten times as many per network address (default 10)
   --help                  show this text
 
 Commands (run beside the server or alone, on the same data folder):
@@ -105,6 +107,8 @@ Options parseOptions(int argc, char** argv)
             o.config.blockSeconds = number(arg, next(arg), 1, 3600);
         else if (arg == "--rescan-seconds")
             o.config.rescanSeconds = number(arg, next(arg), 0, 3600);
+        else if (arg == "--signin-attempts")
+            o.config.signinAttempts = number(arg, next(arg), 1, 1000);
         else if (!o.command.empty() && arg.rfind("--", 0) == 0)
             o.values[arg.substr(2)] = next(arg);
         else if (!o.command.empty())

@@ -132,11 +132,11 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
     const auto back = nodeAddresses(s, "bitcoin", from).at(0).at("bitcoin_address");
     for (const auto& wrong : { std::string("guess"), marker, std::string() })
         EXPECT_NE(sendNode(s, "bitcoin",
-                      { to, back, "0.001", wrong, "False", "0.001", "0.00001", "0.0001", "0.00001" })
+                      { to, back, "0.001", wrong, "False", "0.001", "2.4E-5", "0.0001", "2.4E-5" })
                       .size(),
             64u);
     EXPECT_EQ(sendNode(s, "bitcoin",
-                  { to, back, "0.001", "Vault-pass1", "True", "0.00089", "0.00001", "0.0001", "0.00001" })
+                  { to, back, "0.001", "Vault-pass1", "True", "0.000876", "2.4E-5", "0.0001", "2.4E-5" })
                   .size(),
         64u);
     expectBalanced();

@@ -257,7 +257,8 @@ TEST_F(serviceSecurity, MalformedAndOversizedRequestsAreAnsweredPlainly)
 {
     const auto s = demo();
     const std::vector<std::pair<std::string, std::string>> cases = {
-        { "/?type=signin&email=%ZZ&passw=x&", "The parameter type holds characters that are not allowed" },
+        { "/?type=signin&email=%ZZ&passw=x&", "The parameter email holds characters that are not allowed" },
+        { "/?type=signin&email=x&passw=%4&", "The parameter passw holds characters that are not allowed" },
         { "/?type=get_kestrova_wallet_addresses&token=" + s.token + "&",
             "The parameter wallet_real_name is missing." },
         { "/?type=create_wallet_kestrova&token=" + s.token + "&wallet_name=" + std::string(200, 'w')
