@@ -57,14 +57,6 @@ protected:
         return r;
     }
 
-    static Session funded(const std::string& name, const char* coin, const char* wallet, const char* amount)
-    {
-        auto s = registerUser(name);
-        EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet",
-                      wallet, "--amount", amount }),
-            0);
-        return s;
-    }
     static std::string mainWallet(const Session& s) { return kvtWallets(s).at(0).at("wallet_real_name"); }
     static double kvt(const Session& s) { return std::stod(kvtBalance(s, mainWallet(s))); }
     static void expectBalanced()

@@ -50,6 +50,12 @@ LocalService::~LocalService()
     }
 }
 
+bool LocalService::stop(int msecs)
+{
+    m_process.terminate();
+    return m_process.waitForFinished(msecs);
+}
+
 QString LocalService::dataDir() const
 {
     return m_dir.path() + QStringLiteral("/data");
