@@ -13,6 +13,14 @@ namespace {
 std::string plain(double v)
 {
     char buffer[64];
+    if (std::fabs(v) >= 1e-4) { // scientific form only below 0.0001
+        for (int decimals = 0; decimals <= 15; ++decimals) {
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+            if (std::strtod(buffer, nullptr) == v)
+                break;
+        }
+        return buffer;
+    }
     for (int digits = 1; digits <= 15; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
         if (std::strtod(buffer, nullptr) == v)
