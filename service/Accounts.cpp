@@ -268,9 +268,8 @@ std::string Bank::opDelete(Ctx& c)
     db_.exec("DELETE FROM utxos WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
     db_.exec(
         "DELETE FROM node_addresses WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
-    for (const char* table :
-        { "kvt_wallets", "node_wallets", "tokens", "credits", "payouts", "invoices", "bank_history",
-            "scheduled" }) {
+    for (const char* table : { "kvt_wallets", "node_wallets", "tokens", "credits", "payouts", "invoices",
+             "bank_history", "scheduled" }) {
         // Table names come from the fixed list above, never from a request.
         db_.exec(("DELETE FROM " + std::string(table) + " WHERE user_id=?").c_str(), id);
     }

@@ -97,8 +97,9 @@ Bank::Bank(Database& db, Config config)
         seed(now);
     // Credits opened before their value was kept are valued at today's prices.
     const auto prices = pricesAt(now);
-    db_.exec("UPDATE credits SET usd_per_kvt=?, usd_per_btc=?, usd_per_pkoin=?, usd=amount*CASE coin WHEN "
-             "'KVT' THEN ?1/100 WHEN 'BTC' THEN ?2/1e8 WHEN 'PKOIN' THEN ?3/1e8 ELSE 0.01 END WHERE usd IS NULL",
+    db_.exec(
+        "UPDATE credits SET usd_per_kvt=?, usd_per_btc=?, usd_per_pkoin=?, usd=amount*CASE coin WHEN "
+        "'KVT' THEN ?1/100 WHEN 'BTC' THEN ?2/1e8 WHEN 'PKOIN' THEN ?3/1e8 ELSE 0.01 END WHERE usd IS NULL",
         1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin);
     db_.exec("UPDATE credits SET usd_left=CASE WHEN amount>0 THEN usd*remaining/amount ELSE 0 END WHERE "
              "usd_left IS NULL");

@@ -112,9 +112,8 @@ long ConnectionGuard::passCtrl(BIO* bio, int command, long number, void* pointer
 
 void ConnectionGuard::started(SSL* ssl)
 {
-    auto* connection = new Connection {
-        this, SSL_get_fd(ssl), ssl, Clock::now() + limits_.request, limits_.requestBytes
-    };
+    auto* connection
+        = new Connection { this, SSL_get_fd(ssl), ssl, Clock::now() + limits_.request, limits_.requestBytes };
     // Everything the peer sends passes the budget filter first.
     BIO* socket = SSL_get_rbio(ssl);
     BIO* filter = BIO_new(budgetMethod(&budgetRead, &passWrite, &passCtrl, &budgetCreate));

@@ -95,15 +95,15 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
         need -= cap;
         unit = o.perMinor;
         // What stays open is rounded down, in the exchange's favour.
-        const auto remaining = left > 0 ? static_cast<std::int64_t>(
-                                   std::floor(static_cast<double>(o.amount) * left / o.usd))
-                                        : 0;
+        const auto remaining = left > 0
+            ? static_cast<std::int64_t>(std::floor(static_cast<double>(o.amount) * left / o.usd))
+            : 0;
         db_.exec("UPDATE credits SET usd_left=?, remaining=? WHERE id=?", left, remaining, o.id);
     }
     if (need > 0)
         paid += need * unit;
-    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,?,?)", c.userId,
-        coin, minor, paid, 0.5 * unit, c.now);
+    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,?,?)",
+        c.userId, coin, minor, paid, 0.5 * unit, c.now);
 }
 
 std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
@@ -131,8 +131,8 @@ void Bank::returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t n
     const double usd = std::min(s.f64(3), static_cast<double>(back) * usdPerMinor(rates, s.text(1)));
     const double left = remaining > 0 ? s.f64(3) - usd : 0;
     db_.exec("UPDATE credits SET remaining=?, usd_left=? WHERE id=?", remaining, left, creditId);
-    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,0,?)", s.i64(0),
-        s.text(1), back, s.f64(3) - left, now);
+    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,0,?)",
+        s.i64(0), s.text(1), back, s.f64(3) - left, now);
 }
 
 std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)

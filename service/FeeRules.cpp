@@ -62,7 +62,8 @@ double exchangedKvt(std::int64_t transfer, double kvtPerUsd, std::int64_t now)
     return std::max(0.0, static_cast<double>(transfer) - network - least);
 }
 
-void Bank::checkBankFee(Ctx& c, std::int64_t fee, const FeeRule& rule, double base, int decimals, double slack)
+void Bank::checkBankFee(
+    Ctx& c, std::int64_t fee, const FeeRule& rule, double base, int decimals, double slack)
 {
     if (feeCovers(fee, rule, base, slack))
         return;
@@ -81,8 +82,8 @@ void Bank::checkNetworkFee(Ctx& c, std::int64_t network)
 
 bool Bank::openInvoiceCredit(std::int64_t userId)
 {
-    return db_.scalar("SELECT id FROM credits WHERE user_id=? AND purpose='invoice' AND usd_left>0 LIMIT 1",
-               userId)
+    return db_
+        .scalar("SELECT id FROM credits WHERE user_id=? AND purpose='invoice' AND usd_left>0 LIMIT 1", userId)
         .has_value();
 }
 

@@ -240,7 +240,8 @@ std::string Bank::opKvtSend(Ctx& c)
             refuse(c, Msg::InsufficientFunds, { formatAmount(w.balance, kKvtDecimals), "KVT" });
         kvtMove(w.id, desk->id, credited, fee, firstKvtAddress(desk->id), firstKvtAddress(w.id), comment,
             c.now, paymentId);
-        addCredit(c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now, c.prices);
+        addCredit(
+            c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now, c.prices);
         tx.commit();
         return tr(c.lang, Msg::KvtSent, { paymentId });
     }

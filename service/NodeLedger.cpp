@@ -497,7 +497,7 @@ std::string Bank::opNodeSend(Ctx& c)
         || db_.scalar("SELECT wallet_id FROM node_addresses WHERE coin=? AND address=?", code, address)
             == desk->id;
     checkBankFee(c, bankFee,
-        toDesk                      ? fees::kCoinIntoExchange
+        toDesk                        ? fees::kCoinIntoExchange
             : c.coin == Coin::Bitcoin ? fees::kBtcSend
                                       : fees::kPkoinSend,
         static_cast<double>(a), kSat);

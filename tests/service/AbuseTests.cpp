@@ -152,18 +152,20 @@ TEST_F(serviceAbuse, ExchangeCyclePaysBackAtMostTheCredit)
         const auto wallet = mainWallet(s);
         const auto own = firstKvtAddress(s, wallet);
         const auto in = sendKvt(s,
-            { wallet, "$swapdesk$", cents(cycle.credit), "", "Exchange KVT for BTC. ", "true", cents(cycle.credit),
-                cents(cycle.feeIn) });
+            { wallet, "$swapdesk$", cents(cycle.credit), "", "Exchange KVT for BTC. ", "true",
+                cents(cycle.credit), cents(cycle.feeIn) });
         ASSERT_NE(in.find("success"), std::string::npos) << in;
         // What leaves the exchange is the sent amount and its 2.75% fee.
         auto payout = [&](double total) {
             const double fee = std::max(0.5, std::nearbyint(total * 2.75) / 100);
             if (total - fee <= 0)
                 return std::string("no payout the fee rule allows");
-            return sendKvt(
-                s, { "$swapdesk$", own, cents(total - fee), "$swapdesk$", "", "true", cents(total - fee), cents(fee) });
+            return sendKvt(s,
+                { "$swapdesk$", own, cents(total - fee), "$swapdesk$", "", "true", cents(total - fee),
+                    cents(fee) });
         };
-        EXPECT_EQ(payout(cycle.credit + 0.01).find("success"), std::string::npos) << "one cent above the credit";
+        EXPECT_EQ(payout(cycle.credit + 0.01).find("success"), std::string::npos)
+            << "one cent above the credit";
         const auto back = payout(cycle.credit);
         if (cycle.credit >= 1) {
             EXPECT_NE(back.find("success"), std::string::npos) << back;
@@ -210,15 +212,17 @@ TEST_F(serviceAbuse, BankAndNetworkFeesFollowTheRules)
     const auto btc = nodeWallets(s, "bitcoin").at(0).at("wallet_real_name");
     const auto pkoin = nodeWallets(s, "pocketcoin").at(0).at("wallet_real_name");
     const std::string btcTo = "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq";
-    const std::string pkoinTo = nodeAddresses(payee, "pocketcoin", createNodeWallet(payee, "pocketcoin", "In"))
-                                    .at(0)
-                                    .at("pocketcoin_address");
+    const std::string pkoinTo
+        = nodeAddresses(payee, "pocketcoin", createNodeWallet(payee, "pocketcoin", "In"))
+              .at(0)
+              .at("pocketcoin_address");
     struct Case {
         const char* name;
         std::function<std::string()> send;
         std::string expected; // the start of the reply; "txid" for a 64-character one
     };
-    auto kvt = [&](std::string address, std::string amount, std::string comment, std::string sent, std::string fee) {
+    auto kvt = [&](std::string address, std::string amount, std::string comment, std::string sent,
+                   std::string fee) {
         return [=, &s] { return sendKvt(s, { wallet, address, amount, "", comment, "True", sent, fee }); };
     };
     auto node = [&](std::string coin, std::string from, std::string address, std::string amount,
@@ -229,9 +233,11 @@ TEST_F(serviceAbuse, BankAndNetworkFeesFollowTheRules)
     };
     const std::string bankFeeLow = "The bank fee for this transfer is at least ";
     const std::vector<Case> cases = {
-        { "KVT without fee", kvt(to, "10", "", "10", "0"), bankFeeLow + "0.50 KVT; the request carries 0.00 KVT." },
+        { "KVT without fee", kvt(to, "10", "", "10", "0"),
+            bankFeeLow + "0.50 KVT; the request carries 0.00 KVT." },
         { "KVT 1% rounded down", kvt(to, "123.45", "", "123.45", "1.22"), bankFeeLow + "1.23 KVT" },
-        { "KVT 1% as the client rounds it", kvt(to, "123.45", "", "123.45", "1.23"), "Payment sent successfully" },
+        { "KVT 1% as the client rounds it", kvt(to, "123.45", "", "123.45", "1.23"),
+            "Payment sent successfully" },
         { "withdrawal without fee", kvt("$swapdesk$", "106", "Withdrawal KVT to IBAN. ", "106", "0"),
             bankFeeLow + "6.36 KVT" },
         { "exchange without fee", kvt("$swapdesk$", "50", "Exchange KVT for BTC. ", "50", "0"), bankFeeLow },
@@ -249,7 +255,8 @@ TEST_F(serviceAbuse, BankAndNetworkFeesFollowTheRules)
         { "exchange payout without fee",
             [&] {
                 return sendNode(s, "bitcoin",
-                    { "$swapdesk$", btcTo, "0.001", "$swapdesk$", "False", "0.001", "2.4E-5", "0", "2.4E-5" });
+                    { "$swapdesk$", btcTo, "0.001", "$swapdesk$", "False", "0.001", "2.4E-5", "0",
+                        "2.4E-5" });
             },
             bankFeeLow },
     };
@@ -392,7 +399,8 @@ TEST_F(serviceSignin, FailuresFromOneAddressLockIt)
 {
     std::string reply;
     for (int i = 0; i < 20 && reply != kLimited; ++i)
-        reply = onMain("signin", { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } });
+        reply = onMain(
+            "signin", { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } });
     EXPECT_EQ(reply, kLimited) << "twenty failures from one address";
     EXPECT_EQ(onMain("signin",
                   { { "email", LocalService::demoEmail().toStdString() },
@@ -438,11 +446,12 @@ TEST(serviceFiles, FirstCommandMakesThemOwnerOnlyAndLeavesAnExistingFolderAlone)
     ASSERT_TRUE(root.isValid());
     auto run = [](const QString& dir) {
         QProcess p;
-        p.start(QStringLiteral(KESTROVA_SERVICE_BIN), { QStringLiteral("audit"), QStringLiteral("--data-dir"), dir });
+        p.start(QStringLiteral(KESTROVA_SERVICE_BIN),
+            { QStringLiteral("audit"), QStringLiteral("--data-dir"), dir });
         return p.waitForFinished(60000) && p.exitCode() == 0;
     };
     auto mode = [](const QString& path) {
-        struct stat st {};
+        struct stat st { };
         return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
     };
     const QString fresh = root.path() + QStringLiteral("/fresh/bank");
@@ -465,7 +474,8 @@ TEST(serviceFiles, AServerKeyThatDoesNotMatchIsReplaced)
     ASSERT_TRUE(service.stop());
     // A valid key of another pair, as a crash between the two writes could leave.
     EVP_PKEY* other = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
-    FILE* f = std::fopen((service.dataDir() + QStringLiteral("/server-key.pem")).toLocal8Bit().constData(), "wb");
+    FILE* f
+        = std::fopen((service.dataDir() + QStringLiteral("/server-key.pem")).toLocal8Bit().constData(), "wb");
     ASSERT_TRUE(f && other);
     PEM_write_PrivateKey(f, other, nullptr, nullptr, 0, nullptr, nullptr);
     std::fclose(f);

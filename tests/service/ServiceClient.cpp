@@ -269,8 +269,8 @@ ServiceTest::Session ServiceTest::funded(
     const std::string& name, const char* coin, const char* wallet, const char* amount)
 {
     auto s = registerUser(name);
-    EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet", wallet,
-                  "--amount", amount }),
+    EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet",
+                  wallet, "--amount", amount }),
         0);
     return s;
 }

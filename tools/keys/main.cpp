@@ -121,7 +121,8 @@ int run(const QStringList& arguments)
     for (const QString& value : parsed.values)
         length += value.size() + 1;
     if (length > MaxInputLength)
-        return usageError(QStringLiteral("the input is too long: at most %1 characters.").arg(MaxInputLength));
+        return usageError(
+            QStringLiteral("the input is too long: at most %1 characters.").arg(MaxInputLength));
 
     if (command == u"phrase") {
         const std::optional<KeyPhrase::Coin> coin = phraseCoin(parsed.coin);
