@@ -57,21 +57,23 @@ void Bank::exchangePassphrase(Ctx& c, const std::string& given)
         refuse(c, Msg::ExchangePassphrase);
 }
 
+// A payout settles the customer's newest open credits, the credit of the
+// transfer or invoice it answers, and uses them up: what a credit is worth
+// beyond its payout stays with the exchange.
 void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
 {
     struct Open {
-        std::int64_t id, amount;
-        double usd, usdLeft, perMinor; // perMinor: the payout coin at the credit's prices
+        std::int64_t id;
+        double usdLeft, perMinor; // perMinor: the payout coin at the credit's prices
     };
     std::vector<Open> open;
     double capacity = 0, usdLeft = 0;
     {
-        auto s = db_.query("SELECT id,amount,usd,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM credits "
-                           "WHERE user_id=? AND usd_left>0 ORDER BY id",
+        auto s = db_.query("SELECT id,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM credits WHERE "
+                           "user_id=? AND usd_left>0 ORDER BY id DESC",
             c.userId);
         while (s.step()) {
-            const Rates rates { s.f64(4), s.f64(5), s.f64(6) };
-            Open o { s.i64(0), s.i64(1), s.f64(2), s.f64(3), usdPerMinor(rates, coin) };
+            const Open o { s.i64(0), s.f64(1), usdPerMinor({ s.f64(2), s.f64(3), s.f64(4) }, coin) };
             if (!(o.perMinor > 0))
                 continue;
             capacity += o.usdLeft / o.perMinor;
@@ -89,19 +91,13 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
     for (const auto& o : open) {
         if (need <= 0)
             break;
-        const double cap = o.usdLeft / o.perMinor;
-        const double left = need >= cap - 1e-9 ? 0 : o.usdLeft - need * o.perMinor;
-        paid += o.usdLeft - left;
-        need -= cap;
+        const double take = std::min(need, o.usdLeft / o.perMinor);
+        paid += take * o.perMinor;
+        need -= take;
         unit = o.perMinor;
-        // What stays open is rounded down, in the exchange's favour.
-        const auto remaining = left > 0
-            ? static_cast<std::int64_t>(std::floor(static_cast<double>(o.amount) * left / o.usd))
-            : 0;
-        db_.exec("UPDATE credits SET usd_left=?, remaining=? WHERE id=?", left, remaining, o.id);
+        db_.exec("UPDATE credits SET usd_left=0, remaining=0 WHERE id=?", o.id);
     }
-    if (need > 0)
-        paid += need * unit;
+    paid += need * unit; // the rounding, at most half a unit
     db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,?,?)",
         c.userId, coin, minor, paid, 0.5 * unit, c.now);
 }

@@ -124,8 +124,8 @@ TEST_F(serviceSecurity, TheExchangeAccountPaysOnlyAgainstAnOpenCredit)
     const auto txid = payout("0.00002");
     EXPECT_EQ(txid.size(), 64u) << txid;
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", btc), 2000);
-    EXPECT_NE(payout("0.00002").find("larger than your transfer covers"), std::string::npos)
-        << "what is left of the credit does not cover a second payout";
+    EXPECT_NE(payout("0.00002").find("there is none open"), std::string::npos)
+        << "the payout used the credit up";
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", btc), 2000);
 
     // A compensating request returns only an unused transfer.
