@@ -68,9 +68,8 @@ void Bank::checkBankFee(
     if (feeCovers(fee, rule, base, slack))
         return;
     const auto least = static_cast<std::int64_t>(std::ceil(requiredFee(rule, base) - 0.5 - slack - 1e-6));
-    refuse(c, Msg::BankFeeLow,
-        { formatAmount(least, decimals), c.coin == Coin::Kvt ? "KVT" : coinCode(c.coin),
-            formatAmount(fee, decimals) });
+    refuse(
+        c, Msg::BankFeeLow, { formatAmount(least, decimals), coinCode(c.coin), formatAmount(fee, decimals) });
 }
 
 void Bank::checkNetworkFee(Ctx& c, std::int64_t network)

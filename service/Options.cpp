@@ -61,7 +61,8 @@ Commands (run beside the server or alone, on the same data folder):
   schedule --email E --currency KVT|BTC --address A --amount X --description D
                           add a scheduled payment for the account
   set-version V           the client version the service announces (e.g. 1.34)
-  set-kvt-rate R          the KVT rate of the settings reply (e.g. 1.10)
+  set-kvt-rate R          the KVT rate of the settings reply: KVT per US dollar
+                          (e.g. 0.90)
   activate --email E      activate an account
   audit                   check that the ledgers add up
 )";
