@@ -2,6 +2,7 @@
 
 #include "ledger/ListSupport.h"
 #include "ledger/ReplyFields.h"
+#include "payments/Conversions.h"
 #include "payments/NumberText.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
@@ -199,7 +200,11 @@ void KvtLedger::refreshKvt()
 void KvtLedger::rebuildAddresses()
 {
     writeNames();
-    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + m_session.service.chf + QStringLiteral(" USD"));
+    // R counts francs per dollar in the payment formulas, so a franc is 1 / R dollars.
+    const NumberFormat& numbers = m_session.numbers();
+    const double rate = numbers.read(m_session.service.chf).value_or(0.0);
+    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + number::plain(convert::usdOfKvt(1.0, rate), numbers)
+        + QStringLiteral(" USD"));
     writeAvailable(MainList);
     m_addressModel.rebuild();
     const int count = m_addresses.rowCount();

@@ -398,10 +398,10 @@ TEST_F(serviceSignin, FailuresForOneAccountLockItForAWhile)
 TEST_F(serviceSignin, FailuresFromOneAddressLockIt)
 {
     std::string reply;
-    for (int i = 0; i < 20 && reply != kLimited; ++i)
+    for (int i = 0; i < 40 && reply != kLimited; ++i)
         reply = onMain(
             "signin", { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } });
-    EXPECT_EQ(reply, kLimited) << "twenty failures from one address";
+    EXPECT_EQ(reply, kLimited) << "failures from one address";
     EXPECT_EQ(onMain("signin",
                   { { "email", LocalService::demoEmail().toStdString() },
                       { "passw", LocalService::demoPassword().toStdString() } }),

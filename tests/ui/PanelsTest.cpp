@@ -4,6 +4,7 @@
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
 #include "app/App.h"
+#include "coins/NodeLedger.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
@@ -330,4 +331,34 @@ TEST_F(PanelsTest, TapOnTheBannersTextDismissesIt)
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
     navigator.finishFades();
     EXPECT_FALSE(navigator.isVisible(view::Banner));
+}
+
+TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
+{
+    const struct {
+        const QString& panel;
+        NodeLedger& ledger;
+    } cases[] = {
+        { view::Bitcoin, m_client->bitcoin() },
+        { view::Pocketcoin, m_client->pocketcoin() },
+    };
+    for (const auto& c : cases) {
+        const std::pair<const char*, ListModel*> lists[] = {
+            { "ListWallets", &c.ledger.walletModel() },
+            { "ListAddresses", &c.ledger.addressModel() },
+            { "ListUnspent", &c.ledger.unspentModel() },
+            { "ListTransactions", &c.ledger.historyModel() },
+        };
+        for (const auto& [name, model] : lists) {
+            auto* list = findIn<QAbstractItemView>(c.panel, QLatin1String(name));
+            ASSERT_NE(list, nullptr) << name;
+            EXPECT_EQ(list->model(), model) << name;
+        }
+        c.ledger.available.setText(QStringLiteral("0.5 BTC"));
+        EXPECT_EQ(findIn<QLabel>(c.panel, QStringLiteral("LabelAvailable"))->text(), QStringLiteral("0.5 BTC"));
+        c.ledger.keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
+        auto* keys = find<QWidget>(c.panel == view::Bitcoin ? view::BtcKeys : view::PkoinKeys);
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->findChild<QrArea*>()->text(), c.ledger.keyQrText.text());
+    }
 }
