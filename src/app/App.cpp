@@ -2,6 +2,8 @@
 
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
+#include "shell/LocalTime.h"
+#include "ledger/ListSupport.h"
 
 #include <QStandardPaths>
 
@@ -35,7 +37,42 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         *ledger = std::make_unique<NodeLedger>(coin, m_session, *m_requests, m_busy, m_navigator, m_banner,
             m_dialogs, *m_notifier, m_expiry, m_rates, m_keys);
     }
+    m_payments = std::make_unique<Payments>(m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms,
+        m_rates, walletAccess());
     connectSubsystems();
+}
+
+WalletAccess App::walletAccess()
+{
+    WalletAccess access;
+    access.current = [this](Coin coin) -> PayingWallet {
+        if (coin == Coin::Kvt)
+            return { m_kvt->currentWalletName(), m_kvt->currentWalletInternalName(), m_kvt->currentWalletPassphrase() };
+        NodeLedger& ledger = nodeLedger(coin);
+        return { ledger.currentWalletName(), ledger.currentWalletInternalName(), ledger.currentWalletPassphrase() };
+    };
+    access.balance = [this](Coin coin) {
+        return coin == Coin::Kvt ? m_kvt->currentWalletBalance() : nodeLedger(coin).currentWalletBalance();
+    };
+    access.serviceAvailable = [this](Coin coin) { return nodeLedger(coin).serviceAvailable(); };
+    access.reload = [this](Coin coin) {
+        if (coin != Coin::Kvt)
+            nodeLedger(coin).ChangeWallet(nodeLedger(coin).currentWallet());
+    };
+    access.recentSend = [this](Coin coin, const QString& address, double amount) -> std::optional<QDateTime> {
+        const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
+        const auto time = coin == Coin::Kvt
+            ? lists::recentSend(m_kvt->history(),
+                { column::kvtHistory::Address, column::kvtHistory::Amount, column::kvtHistory::Time }, address,
+                amount, now, m_session.numbers())
+            : lists::recentSend(nodeLedger(coin).history(),
+                { column::coinHistory::Address, column::coinHistory::Amount, column::coinHistory::Time }, address,
+                amount, now, m_session.numbers());
+        if (!time)
+            return std::nullopt;
+        return localtime::fromUnixSeconds(*time);
+    };
+    return access;
 }
 
 App::~App()
@@ -53,6 +90,7 @@ void App::connectSubsystems()
         m_fiat->range.reset();
         m_banner.startTimer();
         screens.startRefreshTimer();
+        m_payments->startTicking();
     });
     connect(&m_settings, &SettingsFile::loaded, &screens, [&screens] {
         screens.applyLanguage();
@@ -86,6 +124,16 @@ void App::connectSubsystems()
         connect(ledger, &NodeLedger::listSyncWanted, m_kvt.get(), &KvtLedger::startListSync);
         connect(m_kvt.get(), &KvtLedger::listSyncTicked, ledger, &NodeLedger::syncLists);
     }
+    m_payments->setAfterSendChain([this] {
+        m_market->GetBTCNetFee();
+        m_market->pocketcoinFeeStep();
+        m_kvt->GetWallets();
+        m_bitcoin->GetAvailableSt();
+        m_market->GetUSDperBTC();
+        m_market->GetUSDperPkoin();
+    });
+    connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
+    connect(m_payments.get(), &Payments::settingsSaveWanted, &m_settings, &SettingsFile::saveSettings);
     connect(m_kvt.get(), &KvtLedger::exchangeOpened, this, [this](Coin coin) {
         m_busy.ShowArc1();
         m_tasks->start([this, coin] { nodeLedger(coin).GetAvailableSt(); });
@@ -108,7 +156,7 @@ void App::useCaFile(const QString& path)
 WindowParts App::windowParts()
 {
     return { m_session, m_rates, *m_market, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
-        *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin };
+        *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin, *m_payments };
 }
 
 } // namespace kestrova

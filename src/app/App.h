@@ -6,6 +6,7 @@
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
 #include "payments/Market.h"
+#include "payments/Payments.h"
 #include "payments/Rates.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"
@@ -45,6 +46,7 @@ public:
     Session& session() { return m_session; }
     Rates& rates() { return m_rates; }
     Market& market() { return *m_market; }
+    Payments& payments() { return *m_payments; }
     Navigator& navigator() { return m_navigator; }
     Busy& busy() { return m_busy; }
     Banner& banner() { return m_banner; }
@@ -73,6 +75,7 @@ public:
 
 private:
     void connectSubsystems();
+    WalletAccess walletAccess();
 
     Session m_session;
     Rates m_rates;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<NodeLedger> m_bitcoin;
     std::unique_ptr<NodeLedger> m_pocketcoin;
+    std::unique_ptr<Payments> m_payments;
 };
 
 } // namespace kestrova

@@ -158,6 +158,16 @@ QString NodeLedger::currentWalletName() const
     return walletText(currentWallet(), wallet::DisplayName);
 }
 
+QString NodeLedger::currentWalletPassphrase() const
+{
+    return hasWallet() ? walletText(currentWallet(), wallet::Passphrase) : QStringLiteral("null");
+}
+
+QString NodeLedger::currentWalletBalance() const
+{
+    return hasWallet() ? walletText(currentWallet(), wallet::Balance) : QString();
+}
+
 bool NodeLedger::currentWalletEncrypted() const
 {
     return walletText(currentWallet(), wallet::Passphrase) != QLatin1String("null");

@@ -66,6 +66,9 @@ public:
     int currentAddress() const;
     bool hasWallet() const;
     QString currentWalletName() const;
+    QString currentWalletInternalName() const { return hasWallet() ? currentInternalName() : QString(); }
+    QString currentWalletPassphrase() const;
+    QString currentWalletBalance() const;
     bool currentWalletEncrypted() const;
     // The internal name of the Bitcoin wallet last asked to load.
     const QString& loadedWallet() const { return m_loaded; }

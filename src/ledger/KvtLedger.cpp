@@ -95,6 +95,21 @@ QString KvtLedger::currentWalletName() const
     return walletText(wallet::DisplayName);
 }
 
+QString KvtLedger::currentWalletInternalName() const
+{
+    return hasWallet() ? walletText(wallet::InternalName) : QString();
+}
+
+QString KvtLedger::currentWalletPassphrase() const
+{
+    return hasWallet() ? walletText(wallet::Passphrase) : QStringLiteral("null");
+}
+
+QString KvtLedger::currentWalletBalance() const
+{
+    return hasWallet() ? walletText(wallet::Balance) : QString();
+}
+
 bool KvtLedger::currentWalletEncrypted() const
 {
     return walletText(wallet::Passphrase) != QLatin1String("null");

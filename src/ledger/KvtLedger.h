@@ -56,6 +56,9 @@ public:
     bool hasWallet() const;
     bool hasAddress() const;
     QString currentWalletName() const;
+    QString currentWalletInternalName() const;
+    QString currentWalletPassphrase() const;
+    QString currentWalletBalance() const;
     bool currentWalletEncrypted() const;
     QString currentAddressText() const;
 

@@ -43,7 +43,7 @@ const NodeCoinForm& NodeCoinForm::pocketcoin()
 }
 
 NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market,
-    NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
+    Payments& payments, NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
     : CoinPanel(screens, views, form.kind, parent)
     , m_session(session)
     , m_navigator(navigator)
@@ -158,7 +158,7 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     rows->addLayout(filters);
     addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 300, ledger.historyModel(), nullptr);
 
-    addSubPanels(form, market);
+    addSubPanels(form, payments);
 }
 
 QWidget* NodeCoinPanel::addCard(const QString& name, const char* title, QVBoxLayout** rows)
@@ -215,7 +215,7 @@ void NodeCoinPanel::addValueLine(QVBoxLayout* rows, const QString& name, const c
     rows->addLayout(line);
 }
 
-void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Market& market)
+void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Payments& payments)
 {
     const bool bitcoin = form.kind == PanelKind::Bitcoin;
     NodeLedger& ledger = m_ledger;
@@ -240,9 +240,10 @@ void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Market& market)
     connect(keys->button("ButtonImportWif"), &QPushButton::clicked, &ledger, &NodeLedger::askImport);
     connect(keys->button("ButtonDumpWallet"), &QPushButton::clicked, &ledger, &NodeLedger::dumpWallet);
 
-    auto* send = new PaymentPanel(m_navigator, bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
-    auto* exchange
-        = new PaymentPanel(m_navigator, bitcoin ? payment::exchangeBtcToKvt() : payment::exchangePkoinToKvt(), this);
+    PaymentPanel* send
+        = makePaymentPanel(m_navigator, payments, bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
+    PaymentPanel* exchange = makePaymentPanel(
+        m_navigator, payments, bitcoin ? payment::exchangeBtcToKvt() : payment::exchangePkoinToKvt(), this);
     const std::pair<PaymentPanel*, NodeLedger::WalletList> lists[] = {
         { send, NodeLedger::SendList },
         { exchange, NodeLedger::ExchangeList },
@@ -250,12 +251,6 @@ void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Market& market)
     for (const auto& [panel, list] : lists) {
         panel->setWalletList(new RowListView(m_session, ledger.walletModel(), &ledger.walletSelection(list), panel));
         bind(panel->label("LabelAvailable"), ledger.panelAvailable);
-    }
-    if (bitcoin) {
-        bind(exchange->field("EditFeeCoin"), market.btcFee);
-    } else {
-        bind(send->field("EditFee"), market.pkoinFee);
-        bind(exchange->field("EditFeeCoin"), market.pkoinFee);
     }
 
     for (SubPanel* panel : { static_cast<SubPanel*>(keys), static_cast<SubPanel*>(send),

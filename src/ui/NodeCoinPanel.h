@@ -13,6 +13,7 @@ class ListModel;
 class TextField;
 
 class Market;
+class Payments;
 class Navigator;
 class NodeLedger;
 class RowListView;
@@ -46,8 +47,8 @@ struct NodeCoinForm {
 class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
-    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, NodeLedger& ledger,
-        ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
+    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, Payments& payments,
+        NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
@@ -56,7 +57,7 @@ private:
     QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName,
         const QString* opens);
     void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value);
-    void addSubPanels(const NodeCoinForm& form, Market& market);
+    void addSubPanels(const NodeCoinForm& form, Payments& payments);
 
     const Session& m_session;
     Navigator& m_navigator;

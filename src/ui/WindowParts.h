@@ -11,6 +11,7 @@ class KvtLedger;
 class Market;
 class Navigator;
 class NodeLedger;
+class Payments;
 class QrDisplay;
 class Rates;
 class Screens;
@@ -41,6 +42,7 @@ struct WindowParts {
     FiatLedger& fiat;
     NodeLedger& bitcoin;
     NodeLedger& pocketcoin;
+    Payments& payments;
 };
 
 } // namespace kestrova

@@ -295,6 +295,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Delete address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Search") },
     { QT_TRANSLATE_NOOP("Kestrova", "This wallet has no unspent outputs.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "You already sent this amount to this address on %1. Send it again?") },
 };
 
 } // namespace

@@ -1067,5 +1067,9 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>Diese Brieftasche hat keine nicht ausgegebenen Ausgänge.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Sie haben diesen Betrag bereits am %1 an diese Adresse gesendet. Erneut senden?</translation>
+    </message>
 </context>
 </TS>

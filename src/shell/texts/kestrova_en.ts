@@ -1067,5 +1067,9 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>This wallet has no unspent outputs.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>You already sent this amount to this address on %1. Send it again?</translation>
+    </message>
 </context>
 </TS>

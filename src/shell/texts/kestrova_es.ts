@@ -1067,5 +1067,9 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>Esta billetera no tiene salidas sin gastar.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Ya envió este importe a esta dirección el %1. ¿Enviarlo de nuevo?</translation>
+    </message>
 </context>
 </TS>

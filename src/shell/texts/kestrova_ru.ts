@@ -1067,5 +1067,9 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>В этом кошельке нет неизрасходованных выходов.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Вы уже отправили эту сумму на этот адрес %1. Отправить ещё раз?</translation>
+    </message>
 </context>
 </TS>

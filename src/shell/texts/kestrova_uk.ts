@@ -1067,5 +1067,9 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>У цьому гаманці немає невитрачених виходів.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Ви вже надіслали цю суму на цю адресу %1. Надіслати ще раз?</translation>
+    </message>
 </context>
 </TS>
