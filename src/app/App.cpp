@@ -32,13 +32,15 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
     m_kvt = std::make_unique<KvtLedger>(
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
-    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms);
+    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms, m_opener);
     for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
         *ledger = std::make_unique<NodeLedger>(coin, m_session, *m_requests, m_busy, m_navigator, m_banner,
             m_dialogs, *m_notifier, m_expiry, m_rates, m_keys);
     }
     m_payments = std::make_unique<Payments>(m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms,
         m_rates, walletAccess());
+    m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
+    m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     connectSubsystems();
 }
 
@@ -132,6 +134,8 @@ void App::connectSubsystems()
         m_market->GetUSDperBTC();
         m_market->GetUSDperPkoin();
     });
+    connect(m_scanner.get(), &QrScanner::codeRead, this,
+        [this](const QString&, const QList<ScanReading>& readings) { m_scanApplier->apply(readings); });
     connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
     connect(m_payments.get(), &Payments::settingsSaveWanted, &m_settings, &SettingsFile::saveSettings);
     connect(m_kvt.get(), &KvtLedger::exchangeOpened, this, [this](Coin coin) {
@@ -156,7 +160,7 @@ void App::useCaFile(const QString& path)
 WindowParts App::windowParts()
 {
     return { m_session, m_rates, *m_market, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
-        *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin, *m_payments };
+        *m_serviceInfo, *m_screens, m_qr, *m_scanner, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin, *m_payments };
 }
 
 } // namespace kestrova

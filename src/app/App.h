@@ -9,12 +9,15 @@
 #include "payments/Payments.h"
 #include "payments/Rates.h"
 #include "qr/QrDisplay.h"
+#include "qr/QrScanner.h"
+#include "qr/ScanApplier.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
 #include "shell/Notifier.h"
 #include "shell/Requests.h"
+#include "shell/SendOpener.h"
 #include "shell/Screens.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
@@ -59,6 +62,8 @@ public:
     ServiceInfo& serviceInfo() { return *m_serviceInfo; }
     Screens& screens() { return *m_screens; }
     QrDisplay& qr() { return m_qr; }
+    QrScanner& scanner() { return *m_scanner; }
+    SendOpener& sendOpener() { return m_opener; }
     Account& account() { return *m_account; }
     KvtLedger& kvt() { return *m_kvt; }
     FiatLedger& fiat() { return *m_fiat; }
@@ -92,6 +97,7 @@ private:
     SettingsFile m_settings { m_session, m_forms };
     Startup m_startup { m_session, m_forms, m_settings, m_navigator };
     QrDisplay m_qr { m_navigator };
+    SendOpener m_opener { m_navigator };
     KeyPhrase m_keys;
     std::unique_ptr<ServiceInfo> m_serviceInfo;
     std::unique_ptr<Market> m_market;
@@ -102,6 +108,8 @@ private:
     std::unique_ptr<NodeLedger> m_bitcoin;
     std::unique_ptr<NodeLedger> m_pocketcoin;
     std::unique_ptr<Payments> m_payments;
+    std::unique_ptr<QrScanner> m_scanner;
+    std::unique_ptr<ScanApplier> m_scanApplier;
 };
 
 } // namespace kestrova

@@ -80,7 +80,7 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     m_settings = new SettingsPanel(navigator, parts.account, m_root);
     m_browser = new BrowserPanel(screens, m_root);
     m_qr = new QrPanel(navigator, parts.qr, m_root);
-    m_scan = new ScanPanel(navigator, m_root);
+    m_scan = new ScanPanel(navigator, parts.scanner, m_root);
     m_menu = new SideMenu(parts.session, screens, parts.settings, parts.serviceInfo, m_root);
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(parts.banner, m_root);

@@ -13,6 +13,7 @@ class Navigator;
 class NodeLedger;
 class Payments;
 class QrDisplay;
+class QrScanner;
 class Rates;
 class Screens;
 class ServiceInfo;
@@ -37,6 +38,7 @@ struct WindowParts {
     ServiceInfo& serviceInfo;
     Screens& screens;
     QrDisplay& qr;
+    QrScanner& scanner;
     Account& account;
     KvtLedger& kvt;
     FiatLedger& fiat;

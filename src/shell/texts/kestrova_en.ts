@@ -1071,5 +1071,17 @@
         <source>You already sent this amount to this address on %1. Send it again?</source>
         <translation>You already sent this amount to this address on %1. Send it again?</translation>
     </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Drop an image with a code here.</translation>
+    </message>
 </context>
 </TS>

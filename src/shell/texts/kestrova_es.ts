@@ -1071,5 +1071,17 @@
         <source>You already sent this amount to this address on %1. Send it again?</source>
         <translation>Ya envió este importe a esta dirección el %1. ¿Enviarlo de nuevo?</translation>
     </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Pegar imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Arrastre aquí una imagen con un código.</translation>
+    </message>
 </context>
 </TS>

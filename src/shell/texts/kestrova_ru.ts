@@ -1071,5 +1071,17 @@
         <source>You already sent this amount to this address on %1. Send it again?</source>
         <translation>Вы уже отправили эту сумму на этот адрес %1. Отправить ещё раз?</translation>
     </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Вставить изображение</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Перетащите сюда изображение с кодом.</translation>
+    </message>
 </context>
 </TS>
