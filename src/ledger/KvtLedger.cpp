@@ -198,13 +198,20 @@ void KvtLedger::checkNewest(const QString& reply)
             m_newestId = QString();
         return;
     }
-    const bool isNew = m_newestId.has_value() && *m_newestId != top;
+    // The first read of a wallet and the user's own sends raise no notice.
+    const std::optional<QString> previous = m_newestId;
     m_newestId = top;
-    if (!isNew)
+    if (!previous || *previous == top)
         return;
-    const QString amount = m_history.text(1, history::Amount) + QStringLiteral("KVT");
-    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_session.numbers().locale());
-    m_notifier.notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
+    const notice::Incoming incoming
+        = notice::incomingAbove(m_history, history::Id, history::Amount, *previous, m_session.numbers());
+    if (incoming.count == 0)
+        return;
+    const int row = incoming.row;
+    const QString amount = m_history.text(row, history::Amount) + QStringLiteral("KVT");
+    const QString time = localtime::unixText(m_history.cell(row, history::Time), m_session.numbers().locale());
+    m_notifier.notify(
+        notice::kName, notice::body(m_history.text(row, history::Address), amount, time, incoming.count - 1));
 }
 
 void KvtLedger::refreshKvt()

@@ -299,6 +299,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Paste image") },
     { QT_TRANSLATE_NOOP("Kestrova", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Drop an image with a code here.") },
+    { QT_TRANSLATE_NOOP("Kestrova", ", and %1 more") },
 };
 
 } // namespace

@@ -1083,5 +1083,9 @@
         <source>Drop an image with a code here.</source>
         <translation>Ziehen Sie ein Bild mit einem Code hierher.</translation>
     </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, und %1 weitere</translation>
+    </message>
 </context>
 </TS>

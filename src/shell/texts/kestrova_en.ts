@@ -1083,5 +1083,9 @@
         <source>Drop an image with a code here.</source>
         <translation>Drop an image with a code here.</translation>
     </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, and %1 more</translation>
+    </message>
 </context>
 </TS>

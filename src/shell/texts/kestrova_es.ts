@@ -1083,5 +1083,9 @@
         <source>Drop an image with a code here.</source>
         <translation>Arrastre aquí una imagen con un código.</translation>
     </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, y %1 más</translation>
+    </message>
 </context>
 </TS>

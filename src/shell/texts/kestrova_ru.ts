@@ -1083,5 +1083,9 @@
         <source>Drop an image with a code here.</source>
         <translation>Перетащите сюда изображение с кодом.</translation>
     </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, и ещё %1</translation>
+    </message>
 </context>
 </TS>

@@ -1083,5 +1083,9 @@
         <source>Drop an image with a code here.</source>
         <translation>Перетягніть сюди зображення з кодом.</translation>
     </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, і ще %1</translation>
+    </message>
 </context>
 </TS>
