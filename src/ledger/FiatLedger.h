@@ -1,19 +1,22 @@
 #pragma once
 
 #include "ledger/Columns.h"
+#include "ledger/HistoryExport.h"
 #include "ledger/ListModel.h"
 #include "shell/DateRange.h"
 #include "shell/Field.h"
 #include "shell/TextTable.h"
 
 #include <QObject>
-#include <QTimer>
+
+#include <optional>
 
 namespace kestrova {
 
 class Busy;
 class Navigator;
 class Requests;
+class SendOpener;
 class Session;
 struct SharedForms;
 
@@ -23,7 +26,7 @@ class FiatLedger : public QObject {
     Q_OBJECT
 public:
     FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
-        QObject* parent = nullptr);
+        SendOpener& opener, QObject* parent = nullptr);
     ~FiatLedger() override;
 
     const TextTable& history() const { return m_history; }
@@ -33,6 +36,9 @@ public:
     // label" is the shared form's fiat search field.
     DateRange range { 93 };
     TextField& labelFilter();
+    // The CSV file name to suggest: the account's name and the range of the
+    // read that filled the history table.
+    QString historyFileName() const;
 
     struct ScheduledPayment {
         QString address;
@@ -53,9 +59,6 @@ public:
     void openWithdrawal();
     void openBuyKvt();
 
-    // A scheduled payment's send form opens 2 s after it was filled.
-    bool sendFormPending() const { return m_openSend.isActive() || m_openCoinSend.isActive(); }
-    void cancelPendingSendForm();
 
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
@@ -63,18 +66,16 @@ signals:
 
 private:
     void fillSendForm();
-    void openSendPanel();
-    void openCoinSendPanel();
 
     Session& m_session;
     Requests& m_requests;
     Busy& m_busy;
     Navigator& m_navigator;
     SharedForms& m_forms;
-    QTimer m_openSend;
-    QTimer m_openCoinSend;
+    SendOpener& m_opener;
     TextTable m_history { column::fiat::Count, 10000 };
     ListModel m_historyModel;
+    std::optional<HistoryRead> m_historyRead;
     ScheduledPayment m_scheduled;
     // The payment whose send form was last opened: it is not opened again.
     ScheduledPayment m_offered;
