@@ -57,7 +57,7 @@ void BM_RecordScanHistory10k(benchmark::State& state)
 {
     const kestrova::NumberFormat format(QLocale::c());
     recordScan(state, [&format](kestrova::TextTable& table) {
-        return kestrova::reply::scanRecords(QByteArrayView(historyReply()), kestrova::fields::kKvtHistory, table, format);
+        return kestrova::reply::scanRecords(historyReply(), kestrova::fields::kKvtHistory, table, format);
     });
 }
 BENCHMARK(BM_RecordScanHistory10k)->Unit(benchmark::kMillisecond);

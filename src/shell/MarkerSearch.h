@@ -36,35 +36,15 @@ public:
     void clear() { m_size = 0; }
     qsizetype size() const { return m_size; }
     const qsizetype* data() const { return m_places.data(); }
-    qsizetype operator[](qsizetype i) const { return m_places[size_t(i)]; }
-    // Every set bit of a block's mask. Places are written eight at a time
-    // whether or not that many bits are left, so that the loop mostly runs
-    // once; the surplus is overwritten by the next call.
+    // Every set bit of a block's mask.
     void appendBits(qsizetype blockStart, quint64 bits)
     {
-        if (qsizetype(m_places.size()) - m_size < kBlock + 8)
-            m_places.resize(m_places.size() * 2 + kBlock + 8);
-        const int count = bitCount(bits);
+        if (qsizetype(m_places.size()) - m_size < kBlock)
+            m_places.resize(m_places.size() * 2 + kBlock);
         qsizetype* out = m_places.data() + m_size;
-        for (int i = 0; i < count; i += 8, out += 8) {
-#pragma GCC unroll 8
-            for (int k = 0; k < 8; ++k) {
-                // The top bit keeps the count defined once the bits run out.
-                out[k] = blockStart + __builtin_ctzll(bits | (quint64(1) << 63));
-                bits &= bits - 1;
-            }
-        }
-        m_size += count;
-    }
-
-    // Without a call: the processors the client runs on may lack the
-    // instruction.
-    static int bitCount(quint64 bits)
-    {
-        bits -= (bits >> 1) & 0x5555555555555555u;
-        bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-        return int((bits * 0x0101010101010101u) >> 56);
+        for (; bits != 0; bits &= bits - 1)
+            *out++ = blockStart + __builtin_ctzll(bits);
+        m_size = out - m_places.data();
     }
 
 private:

@@ -71,22 +71,27 @@ public:
     }
 
     // Whether a value holds one; up to sixteen characters are looked at
-    // together where `readable` characters from p may be read.
-    bool anyIn(const QChar* p, qsizetype length, qsizetype readable) const
+    // together where `readable` characters from p may be read. In UTF-8
+    // bytes, marks beyond ASCII are only seen once decoded, so such a value
+    // may hold one.
+    template <class C>
+    bool anyIn(const C* p, qsizetype length, qsizetype readable) const
     {
         if (!m_some)
             return false;
+        if (m_wide[0] != 0 && sizeof(C) == 1)
+            return true;
 #if defined(__x86_64__)
         if (m_wide[0] == 0 && length <= 16 && readable >= 16)
-            return anyInSixteen(p, length);
+            return anyInSixteen(sixteen(p), length);
 #endif
-        const QChar* const end = p + length;
+        const C* const end = p + length;
         for (; p < end; ++p) {
-            const char16_t c = p->unicode();
+            const char16_t c = unit(*p);
             if (c < 128) {
                 // A single hyphen changes nothing; only "--" is removed.
                 if ((m_ascii[c >> 6] >> (c & 63)) & 1u
-                    && (c != u'-' || !m_pairsOnly || (p + 1 < end && p[1] == u'-')))
+                    && (c != u'-' || !m_pairsOnly || (p + 1 < end && unit(p[1]) == u'-')))
                     return true;
             } else if (c == m_wide[0] || c == m_wide[1]) {
                 return true;
@@ -107,12 +112,20 @@ private:
         }
     }
 
+    static char16_t unit(QChar c) { return c.unicode(); }
+    static char16_t unit(char c) { return uchar(c); }
+
 #if defined(__x86_64__)
+    static __m128i sixteen(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     // Units above 127 narrow to 0 or 255, neither of which is a trigger.
-    bool anyInSixteen(const QChar* p, qsizetype length) const
+    static __m128i sixteen(const QChar* p)
     {
-        const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+        return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)));
+    }
+
+    bool anyInSixteen(__m128i bytes, qsizetype length) const
+    {
         const auto where = [&bytes](char16_t c) {
             return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(c)))));
         };
@@ -412,13 +425,34 @@ void Scan<char16_t>::store(int column, qsizetype value, qsizetype length, qsizet
 }
 
 // The bytes become text in the table's buffer, where the "then" steps work.
+// Whether the first `length` bytes (at most sixteen) are ASCII.
+inline bool isAscii(const char* from, qsizetype length, qsizetype readable)
+{
+#if defined(__x86_64__)
+    if (length <= 16 && readable >= 16) {
+        const unsigned wide = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
+        return (wide & ((1u << length) - 1)) == 0;
+    }
+#endif
+    return std::all_of(from, from + length, [](char c) { return uchar(c) < 0x80; });
+}
+
+// A cell stays bytes of the reply until it is read, unless a "then" step
+// changes it or ten characters are not ten bytes; then it becomes text in the
+// table's buffer.
 template <>
 void Scan<char>::store(int column, qsizetype value, qsizetype length, qsizetype end, const Field& field)
 {
     const char* from = m_text + value;
+    const qsizetype readable = m_size - value;
+    if ((field.end != Field::TenCharacters || isAscii(from, length, readable))
+        && !m_triggers[size_t(column)].anyIn(from, length, readable)) {
+        m_filler.setFromBytes(column, value, length);
+        return;
+    }
     const qsizetype limit = length;
     QChar* room = m_filler.room(length + kWidenSlack);
-    qsizetype written = widenAscii(from, length, m_size - value, room);
+    qsizetype written = widenAscii(from, length, readable, room);
     if (written < length) {
         // Ten UTF-16 units take at most forty bytes.
         if (field.end == Field::TenCharacters)
@@ -447,11 +481,11 @@ int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& 
     return scan.run();
 }
 
-int scanRecords(QByteArrayView utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
+int scanRecords(const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
 {
     table.clear();
-    // Never more UTF-16 units than UTF-8 bytes.
-    table.reserve(int(qMin<qsizetype>(utf8.size() / 64 + 1, table.capacity())), utf8.size() + kWidenSlack);
+    table.setSourceBytes(utf8);
+    table.reserve(int(qMin<qsizetype>(utf8.size() / 64 + 1, table.capacity())), utf8.size() / 16);
     std::array<QByteArray, Scan<char>::kMaxFields> keys;
     Scan<char> scan(utf8.data(), utf8.size(), fields, table, format);
     for (size_t i = 0; i < fields.size() && i < keys.size(); ++i) {

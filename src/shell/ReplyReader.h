@@ -2,7 +2,7 @@
 
 #include "shell/TextTable.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <span>
@@ -52,9 +52,10 @@ struct Field {
 // capacity are dropped; at most 32 fields are read. The table is cleared
 // first. Returns the number of records read.
 int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
-// The same scan of the reply's UTF-8 bytes, as the transport delivers them:
-// only the fields read become text, in the table's own buffer.
-int scanRecords(QByteArrayView utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
+// The same scan of the reply's UTF-8 bytes, as the transport delivers them,
+// without decoding the whole reply: the table shares the bytes, and a field
+// becomes text when it is read.
+int scanRecords(const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
 
 } // namespace reply
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #include "shell/TextTable.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace kestrova {
@@ -23,10 +25,36 @@ QStringView TextTable::cell(int row, int column) const
 {
     if (row < 1 || row > m_usedRows || column < 0 || column >= m_columns)
         return {};
-    const Span& span = m_cells[index(row, column)];
+    const int at = index(row, column);
+    const Span& span = std::as_const(m_cells)[at];
+    if (span.offset >= 0) {
+        if (span.length < 0)
+            return QStringView(m_source).mid(span.offset, -span.length);
+        return QStringView(m_buffer).mid(span.offset, span.length);
+    }
     if (span.length < 0)
-        return QStringView(m_source).mid(span.offset, -span.length);
-    return QStringView(m_buffer).mid(span.offset, span.length);
+        return m_decoded[~span.offset];
+    if (span.length == 0)
+        return QStringView(m_buffer).first(0);
+    return decode(at);
+}
+
+bool TextTable::isEmpty(int row, int column) const
+{
+    if (row < 1 || row > m_usedRows || column < 0 || column >= m_columns)
+        return true;
+    return std::as_const(m_cells)[index(row, column)].length == 0;
+}
+
+QStringView TextTable::decode(int index) const
+{
+    Span& span = m_cells[index];
+    // A byte order mark inside a value is part of it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(QByteArrayView(m_bytes.constData() + ~span.offset, span.length));
+    span = { ~m_decoded.size(), -text.size() };
+    m_decoded.append(text);
+    return m_decoded.constLast();
 }
 
 TextTable::Span* TextTable::place(int row, int column)
@@ -81,6 +109,8 @@ void TextTable::clear()
     // Keeps the memory: the next read of the same list needs about as much.
     m_used = 0;
     m_source.clear();
+    m_bytes.clear();
+    m_decoded.clear();
     m_usedRows = 0;
 }
 

@@ -241,7 +241,7 @@ TEST(RecordScan, BytesReadAsTheirText)
                 TextTable fromText(4, 1000);
                 TextTable fromBytes(4, 1000);
                 const int rows = reply::scanRecords(text, std::span(fields, 4), fromText, *format);
-                EXPECT_EQ(reply::scanRecords(QByteArrayView(c.utf8), std::span(fields, 4), fromBytes, *format), rows)
+                EXPECT_EQ(reply::scanRecords(c.utf8, std::span(fields, 4), fromBytes, *format), rows)
                     << c.name;
                 expectSameTables(fromText, fromBytes, rows, c.name);
             }
@@ -249,7 +249,7 @@ TEST(RecordScan, BytesReadAsTheirText)
     }
 
     TextTable table(4, 1000);
-    EXPECT_EQ(reply::scanRecords(QByteArrayView(longReply()), kWallets, table, kDot), 300);
+    EXPECT_EQ(reply::scanRecords(longReply(), kWallets, table, kDot), 300);
     // A quoted value ends at the next quote, escaped or not.
     EXPECT_EQ(table.text(299, 1), QString(299 % 70, u'n') + u'\\');
     EXPECT_EQ(table.text(300, 1), QString(300 % 70, u'n') + u'ü');
@@ -282,7 +282,7 @@ TEST(RecordScan, ThenStepsOnTextsAndBytes)
             TextTable fromText(1, 10);
             TextTable fromBytes(1, 10);
             reply::scanRecords(QString::fromUtf8(utf8), fields, fromText, *format);
-            reply::scanRecords(QByteArrayView(utf8), fields, fromBytes, *format);
+            reply::scanRecords(utf8, fields, fromBytes, *format);
             EXPECT_EQ(fromText.text(1, 0), QLatin1String(expected)) << c.value;
             EXPECT_EQ(fromBytes.text(1, 0), QLatin1String(expected)) << c.value;
             EXPECT_EQ(fromText.text(2, 0), QStringLiteral("x")) << c.value;
@@ -298,4 +298,24 @@ TEST(TextTable, CellCopiedFromTheSameTableSurvivesItsBufferGrowing)
         table.set(r, 0, table.cell(r - 1, 0));
     EXPECT_EQ(table.text(100, 0), QStringLiteral("first"));
     EXPECT_EQ(table.rowCount(), 100);
+}
+
+TEST(TextTable, TextsReadFromBytesStayValidWhileOthersAreRead)
+{
+    QByteArray utf8 = "[";
+    for (int i = 1; i <= 200; ++i)
+        utf8 += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":"Wallet )" + QByteArray::number(i)
+            + R"( – Ü"},)";
+    utf8 += "]";
+    TextTable table(4, 1000);
+    ASSERT_EQ(reply::scanRecords(utf8, kWallets, table, kDot), 200);
+    const QStringView first = table.cell(1, 1);
+    TextTable copy = table;
+    for (int r = 1; r <= 200; ++r)
+        EXPECT_EQ(copy.text(r, 1), QStringLiteral("Wallet %1 – Ü").arg(r));
+    for (int r = 200; r >= 1; --r)
+        EXPECT_EQ(table.cell(r, 1), QStringLiteral("Wallet %1 – Ü").arg(r));
+    EXPECT_EQ(first, QStringLiteral("Wallet 1 – Ü"));
+    EXPECT_EQ(table.rowCount(), 200);
+    EXPECT_TRUE(table.isEmpty(1, 2));
 }
