@@ -230,7 +230,7 @@ void MainWindow::applyPalette()
         return;
     m_appliedTheme = theme;
     const Palette palette = Palette::forTheme(theme);
-    setStyleSheet(kestrova::styleSheet(palette));
+    applyTheme(palette);
     m_banner->setColours(palette[Palette::BannerBackground], palette[Palette::BannerText]);
     m_toolBar->spinner()->setColour(palette[Palette::Spinner]);
 }

@@ -1,4 +1,4 @@
-#include "FakeTransport.h"
+#include "WindowFixture.h"
 
 #include "account/Account.h"
 #include "qr/QrDisplay.h"
@@ -20,6 +20,7 @@
 #include "ui/ToolBar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -38,36 +39,10 @@ using namespace kestrova;
 
 namespace {
 
-// The window over a fake service, shown on the offscreen platform and past
-// its start-up.
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public ::testing::Test, protected test::WindowFixture {
 protected:
-    void SetUp() override
-    {
-        auto transport = std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); });
-        m_transport = transport.get();
-        m_client = std::make_unique<App>(std::move(transport));
-        m_client->session().baseFolder = m_dir.path();
-        m_window = std::make_unique<MainWindow>(m_client->windowParts());
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startup().isComplete(); }, 2000));
-        settle();
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        m_client.reset();
-    }
-
-    // Fades end, posted language changes arrive.
-    void settle()
-    {
-        m_client->navigator().finishFades();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void SetUp() override { openWindow(); }
+    void TearDown() override { closeWindow(); }
 
     template <typename T>
     T* find(const QString& name) const
@@ -87,10 +62,6 @@ protected:
     Screens& screens() { return m_client->screens(); }
     QrDisplay& qr() { return m_client->qr(); }
 
-    QTemporaryDir m_dir;
-    test::FakeTransport* m_transport = nullptr;
-    std::unique_ptr<App> m_client;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace
@@ -265,11 +236,11 @@ TEST_F(PanelsTest, ThemeColoursEveryViewAndEditFieldsStayBlack)
     screens().continueFromWelcome();
     m_client->session().setTheme(QStringLiteral("dark"));
     settle();
-    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
     screens().themeChosen(1);
     settle();
-    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ffffffff")));
-    EXPECT_FALSE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ffffffff")));
+    EXPECT_FALSE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
     QLineEdit* email = m_window->account()->emailEdit();
     email->ensurePolished();
     EXPECT_EQ(email->palette().color(QPalette::Text), QColor(Qt::black));
