@@ -91,9 +91,11 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
         m_views->add(panel, ViewHost::PanelLayer);
     for (QLabel* marker : m_toolBar->markers())
         m_views->add(marker, ViewHost::PanelLayer);
-    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_browser),
-             static_cast<QWidget*>(m_qr), static_cast<QWidget*>(m_scan) })
-        m_views->add(panel, ViewHost::SubPanelLayer);
+    m_views->add(m_browser, ViewHost::SubPanelLayer);
+    // These fill the window over the toolbar, whose top end would hide their headers.
+    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_qr),
+             static_cast<QWidget*>(m_scan) })
+        m_views->add(panel, ViewHost::MenuLayer);
     m_views->add(m_toolBar, ViewHost::ToolBarLayer);
     m_views->add(m_wait, ViewHost::OverlayLayer);
     m_views->add(m_banner, ViewHost::BannerLayer);

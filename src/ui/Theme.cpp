@@ -88,6 +88,7 @@ QToolButton:disabled { color: @secondary; }
 QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox {
   color: #ff000000; background-color: @field; selection-background-color: @accent; selection-color: #ffffffff;
   border: 1px solid @secondary; border-radius: 3px; padding: 2px 4px; }
+QPlainTextEdit[readOnly="true"] { color: @text; background: transparent; border: 2px solid transparent; padding: 0px; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus { border: 2px solid @accent; padding: 1px 3px; }
 QLineEdit:disabled, QPlainTextEdit:disabled, QAbstractSpinBox:disabled { color: @secondary; }
 QAbstractSpinBox::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 18px; border: none; border-left: 1px solid @secondary; }

@@ -25,10 +25,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <functional>
 
 using namespace kestrova;
 
@@ -52,8 +55,13 @@ public:
     }
 
     bool run(test::LocalService& service, const QString& theme, const QStringList& languages);
+    // One shot of a panel of the window just started, without a service.
+    bool probe(const QString& panel);
 
 private:
+    // Starts a client and its window, and runs the shots on them.
+    bool open(const std::function<bool(App&)>& shots);
+    bool runSignedIn(App& client, test::LocalService& service, const QString& theme, const QStringList& languages);
     bool settle()
     {
         QTest::qWait(150);
@@ -94,7 +102,7 @@ void Capture::shot(const QString& file, const QString& panel)
         return;
     }
     const QString path = m_out + u'/' + file + QStringLiteral(".png");
-    if (!m_window->grab().save(path)) {
+    if (!m_window->grab().save(path, "PNG", 0)) { // 0: the smallest file
         fail(panel, QStringLiteral("not saved to ") + path);
         return;
     }
@@ -120,26 +128,49 @@ void Capture::payment(const QString& file, const Payment& payment)
     m_client->payments().tick();
     sheet.confirmed.setValue(true);
     m_client->payments().tick();
-    if (!sheet.view().confirmVisible)
+    QWidget* panel = m_window->findChild<QWidget*>(payment.panel);
+    QWidget* confirm = panel != nullptr ? panel->findChild<QWidget*>(QStringLiteral("ButtonConfirm")) : nullptr;
+    if (!sheet.view().confirmVisible || confirm == nullptr) {
         fail(payment.panel, QStringLiteral("no valid calculation: ") + sheet.view().lines[0] + sheet.view().info);
-    else
+    } else {
+        // The calculation box and its confirm button are the point of the shot.
+        QCoreApplication::processEvents();
+        if (auto* scroll = panel->findChild<QScrollArea*>(QStringLiteral("ScrollRows")))
+            scroll->ensureWidgetVisible(confirm);
         shot(file, payment.panel);
+    }
     m_client->navigator().hide(payment.panel);
+}
+
+bool Capture::open(const std::function<bool(App&)>& shots)
+{
+    App client;
+    QTemporaryDir home;
+    client.session().baseFolder = home.path();
+    MainWindow window(client.windowParts());
+    m_client = &client;
+    m_window = &window;
+    window.setWebPagesEnabled(false);
+    window.show();
+    return QTest::qWaitFor([&] { return client.startup().isComplete(); }, 2000) && shots(client);
+}
+
+bool Capture::probe(const QString& panel)
+{
+    return open([this, &panel](App&) {
+        shot(QStringLiteral("probe"), panel);
+        return true;
+    });
 }
 
 bool Capture::run(test::LocalService& service, const QString& theme, const QStringList& languages)
 {
     m_theme = theme;
-    App client;
-    m_client = &client;
-    QTemporaryDir home;
-    client.session().baseFolder = home.path();
-    MainWindow window(client.windowParts());
-    m_window = &window;
-    window.setWebPagesEnabled(false);
-    window.show();
-    if (!QTest::qWaitFor([&] { return client.startup().isComplete(); }, 2000))
-        return false;
+    return open([&](App& client) { return runSignedIn(client, service, theme, languages); });
+}
+
+bool Capture::runSignedIn(App& client, test::LocalService& service, const QString& theme, const QStringList& languages)
+{
     Session& session = client.session();
     test::useLocalService(session, service);
     client.useCaFile(service.caFile());
@@ -288,24 +319,36 @@ bool Capture::run(test::LocalService& service, const QString& theme, const QStri
 
 } // namespace
 
+// kestrova-capture [<out folder>] [--probe <objectName>]
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString probe;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--probe")); at >= 0 && at + 1 < args.size()) {
+        probe = args.takeAt(at + 1);
+        args.removeAt(at);
+    }
+    const QString out = args.isEmpty() ? QDir::currentPath() : args.first();
     QDir().mkpath(out);
     QFile manifestFile(out + QStringLiteral("/manifest.txt"));
     if (!manifestFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;
     QTextStream manifest(&manifestFile);
-    test::LocalService service;
-    if (!service.start())
-        return 1;
     QStringList failures;
     Capture capture(out, manifest, failures);
-    bool ran = capture.run(service, QStringLiteral("dark"),
-        { QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("de"), QStringLiteral("es") });
-    ran = capture.run(service, QStringLiteral("light"), {}) && ran;
+    bool ran = false;
+    if (!probe.isEmpty()) {
+        ran = capture.probe(probe);
+    } else {
+        test::LocalService service;
+        if (!service.start())
+            return 1;
+        ran = capture.run(service, QStringLiteral("dark"),
+            { QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("de"), QStringLiteral("es") });
+        ran = capture.run(service, QStringLiteral("light"), {}) && ran;
+    }
     for (const QString& failure : std::as_const(failures))
         qWarning("%s", qPrintable(failure));
     return ran && failures.isEmpty() ? 0 : 1;

@@ -288,7 +288,7 @@ TEST_F(PanelsTest, QrPanelDrawsTheShownText)
     auto* area = findIn<QrArea>(view::QrCode, QStringLiteral("PaintBoxQR"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->image(), QrImage::draw(QStringLiteral("kestrova:kvx1example"), area->size()));
-    EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrAddress"))->text(),
+    EXPECT_EQ(findIn<QPlainTextEdit>(view::QrCode, QStringLiteral("MemoQrAddress"))->toPlainText(),
         QStringLiteral("kestrova:kvx1example"));
     EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrCaption"))->text(), QStringLiteral("rent"));
 }

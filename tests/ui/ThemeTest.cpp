@@ -234,8 +234,8 @@ const ControlCase kControls[] = {
         [](ThemeTest& t) { return t.shown<QWidget>(view::Bitcoin, QStringLiteral("ButtonSearch")); } },
     { "ListView", Background::Inner,
         [](ThemeTest& t) { return t.shown<QWidget>(view::Fiat, QStringLiteral("ListFiatHistory")); } },
-    { "SelectableLabel", Background::Card,
-        [](ThemeTest& t) { return t.shown<QWidget>(view::QrCode, QStringLiteral("LabelQrAddress")); } },
+    { "ReadOnlyText", Background::Card,
+        [](ThemeTest& t) { return t.shown<QWidget>(view::QrCode, QStringLiteral("MemoQrAddress")); } },
     { "ScrollBar", Background::AnyOfTheme,
         [](ThemeTest& t) -> QWidget* {
             auto* area = t.shown<QScrollArea>(view::Bitcoin, QStringLiteral("ScrollPanel"));
