@@ -11,6 +11,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Theme.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -397,3 +399,20 @@ TEST_P(FocusTest, EveryFocusableControlShowsItsFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, FocusTest, ::testing::Values("dark", "light"));
+
+// A control class the colour cases above do not cover would go unchecked.
+TEST_P(FocusTest, EveryControlClassOfTheWindowHasAColourCase)
+{
+    const QSet<QByteArray> covered { "QLineEdit", "QPlainTextEdit", "QDateTimeEdit", "QComboBox", "QCheckBox",
+        "QPushButton", "QToolButton", "kestrova::RowListView", "QScrollBar" };
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+            || qobject_cast<QScrollBar*>(widget);
+        if (control && !widget->objectName().startsWith(u"qt_") && widget->window() == m_window.get()) {
+            EXPECT_TRUE(covered.contains(widget->metaObject()->className()))
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+    }
+}
