@@ -1,0 +1,107 @@
+"""Steps several end-to-end tests share, each done as a user does it."""
+
+import re
+import subprocess
+
+from ui import BUTTONS, FIELDS, LISTS
+from gi.repository import Atspi
+from world import Failure, wait_for
+
+AGREE_EXECUTION = "I have checked the calculation of the transaction and agree with its execution."
+AGREE_EXECUTION_SHORT = "I have checked the calculation of the transaction and agree with its execution"
+KVT_ADDRESS = re.compile(r"kvx[1-9A-HJ-NP-Za-km-z]{47}")
+BTC_ADDRESS = re.compile(r"\b(bc1[02-9ac-hj-np-z]{11,71}|[13][1-9A-HJ-NP-Za-km-z]{25,34})\b")
+
+DEMO_EMAIL = "demo@kestrova.bank"
+DEMO_PASSWORD = "KestrovaDemo1"
+SAVINGS_PASSPHRASE = "Savings2026"
+
+
+def sign_in(world, email=DEMO_EMAIL, password=DEMO_PASSWORD):
+    """From the welcome panel to the KVT panel with its wallets read."""
+    ui = world.ui
+    ui.press(ui.button("Continue", timeout=120))
+    ui.field("Enter your e-mail")
+    world.step("log-in")
+    ui.assert_hidden("Continue", BUTTONS)
+    ui.set_text(ui.field("Enter your e-mail"), email)
+    ui.set_text(ui.field("Password"), password)
+    ui.press(ui.button("Sign in"))
+    wallets = kvt_wallet_list(world)
+    ui.list_item(wallets, "Main", timeout=60)
+    world.step("signed-in")
+    ui.assert_hidden("Sign in", BUTTONS)
+    ui.assert_hidden("Enter your e-mail", FIELDS)
+
+
+def kvt_wallet_list(world):
+    return wallet_list(world, "KESTROVA wallets")
+
+
+def wallet_list(world, title):
+    """The wallet list of the coin panel shown, by the title of its box."""
+    ui = world.ui
+    return ui.find("Wallet list", LISTS, within=ui.label(title).parent)
+
+
+def history(world):
+    """The transaction list of the coin panel shown."""
+    ui = world.ui
+    return ui.find("Wallet transactions", LISTS, within=ui.label("Wallet transactions").parent)
+
+
+def address(world, holding, pattern=KVT_ADDRESS):
+    """The address in the shown wallet's address row holding `holding`."""
+    ui = world.ui
+    addresses = ui.find("Wallet addresses", LISTS, within=ui.label("Wallet addresses").parent)
+
+    def found():
+        for name in ui.list_items(addresses):
+            match = pattern.search(name)
+            if holding in name and match:
+                return match.group(0)
+        return None
+    return wait_for(found, f"an address row holding '{holding}'", 60)
+
+
+def open_panel(world, entry, title=None):
+    """Opens a coin panel from the side menu; waits for its toolbar title."""
+    ui = world.ui
+    menu = open_menu(world)
+    ui.press(ui.button(entry, menu))
+    ui.gone("Exit", BUTTONS)
+    ui.label(title or entry)
+
+
+def choose_wallet(world, wallet_list, name):
+    """Clicks a wallet's row and waits until the list marks it chosen."""
+    ui = world.ui
+    item = ui.list_item(wallet_list, name)
+    ui.click(item)
+    wait_for(lambda: ui.list_item(wallet_list, name).has(Atspi.StateType.SELECTED),
+             f"wallet '{name}' to be chosen", 30)
+
+
+def open_menu(world, menu="Menu", exit="Exit"):
+    """Opens the side menu; returns the view that holds its entries."""
+    ui = world.ui
+    ui.press(ui.button(menu))
+    return ui.button(exit).parent
+
+
+def banner(world, holding, timeout=60):
+    """The message banner's text, once it holds `holding`."""
+    return world.ui.label(holding, timeout=timeout, contains=True).name
+
+
+def pixel(path, x, y):
+    """The colour of one pixel of a screenshot as (r, g, b)."""
+    out = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r+0.5)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g+0.5)],%[fx:int(255*p{{{x},{y}}}.b+0.5)]", "info:"],
+                         capture_output=True, text=True, check=True, timeout=60).stdout
+    return tuple(int(v) for v in out.strip().split(","))
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
