@@ -3,10 +3,22 @@
 then an exchange of KVT from "Main" into Bitcoin paid to "Bitcoin main"."""
 
 import flows
-from ui import BUTTONS, CHECK_BOXES, FIELDS, LISTS
+from ui import BUTTONS, FIELDS
 from world import run, wait_for
 
 EXCHANGE_COMMENT = "Into bitcoin"
+
+
+def history_rows(world):
+    """The rows of the shown history as their fields: position, time,
+    address, amount, dollars, label."""
+    return [name.split(", ") for name in world.ui.list_items(flows.history(world))]
+
+
+def row_key(row):
+    """What tells a Bitcoin history row from another: its dollar value
+    follows the price, its position the rows above it."""
+    return tuple(row[1:4])
 
 
 def scenario(world):
@@ -15,29 +27,24 @@ def scenario(world):
 
     flows.open_panel(world, "Bitcoin")
     wallets = flows.wallet_list(world, "BITCOIN wallets")
-    flows.choose_wallet(world, wallets, "Cold storage")
-    cold_address = flows.address(world, "bc1", flows.BTC_ADDRESS)
-    flows.choose_wallet(world, wallets, "Bitcoin main")
     main_address = flows.address(world, "Savings", flows.BTC_ADDRESS)
-    history = flows.history(world)
-    before = len(ui.list_items(history))
+    main_addresses = [address for _, address in flows.addresses(world, flows.BTC_ADDRESS)]
+    flows.choose_wallet(world, wallets, "Cold storage")
+    # The list keeps the rows of "Bitcoin main" until the read of "Cold storage" ends.
+    cold_address = flows.address(world, "bc1", flows.BTC_ADDRESS, exclude=main_addresses)
+    flows.choose_wallet(world, wallets, "Bitcoin main")
+    flows.address(world, "Savings", flows.BTC_ADDRESS)
     world.step("bitcoin-panel")
 
     ui.press(ui.button("Send"))
     panel = ui.sub_panel("Send BTC")
-    flows.choose_wallet(world, ui.find("Wallet list", LISTS, panel), "Bitcoin main")
-    ui.set_text(ui.field("Bitcoin address", panel), cold_address)
-    ui.set_text(ui.field("Amount", panel), "0.001")
-    confirmation = ui.find(flows.AGREE_EXECUTION, CHECK_BOXES, panel)
-    world.step("bitcoin-send-filled")
-    ui.press(confirmation)
-    ui.press(ui.button("Confirm", panel))
+    flows.confirm_payment(world, panel, "Bitcoin main", [("Bitcoin address", cold_address), ("Amount", "0.001")],
+                          "bitcoin-send-filled")
     flows.banner(world, "Successfully!")
     ui.gone("Bitcoin address", FIELDS)
-    wait_for(lambda: len(ui.list_items(flows.history(world))) > before,
-             "the send in the Bitcoin history", 60)
-    sent = ui.list_item(flows.history(world), "0.001")
-    flows.check("-" in sent.name, f"the Bitcoin send is a debit: {sent.name}")
+    wait_for(lambda: any(row[2] == cold_address and row[3] == "-0.001" for row in history_rows(world)),
+             "the send as a debit in the history of Bitcoin main", 60)
+    before = {row_key(row) for row in history_rows(world)}
     world.step("bitcoin-sent")
     ui.assert_hidden("Confirm", BUTTONS)
 
@@ -45,15 +52,9 @@ def scenario(world):
     flows.address(world, "Shop")
     ui.press(ui.button("Exchange KVT to BTC"))
     panel = ui.sub_panel("Exchange KVT to BTC")
-    flows.choose_wallet(world, ui.find("Wallet list", LISTS, panel), "Main")
-    ui.set_text(ui.field("Bitcoin address", panel), main_address)
-    ui.set_text(ui.field("Amount", panel), "50")
-    ui.set_text(ui.field("Enter comment to this transaction.", panel), EXCHANGE_COMMENT)
-    confirmation = ui.find(flows.AGREE_EXECUTION, CHECK_BOXES, panel)
-    wait_for(lambda: ui.text(ui.field("Fee BTC", panel)).strip(), "the exchange's Bitcoin fee", 30)
-    world.step("exchange-filled")
-    ui.press(confirmation)
-    ui.press(ui.button("Confirm", panel))
+    flows.confirm_payment(world, panel, "Main", [("Bitcoin address", main_address), ("Amount", "50"),
+                                                 ("Enter comment to this transaction.", EXCHANGE_COMMENT)],
+                          "exchange-filled", ready=lambda: ui.text(ui.field("Fee BTC", panel)).strip())
     flows.banner(world, "Successfully!")
     ui.gone(EXCHANGE_COMMENT, FIELDS)
     paid = ui.list_item(flows.history(world), "Exchange KVT for BTC. " + EXCHANGE_COMMENT, timeout=60)
@@ -63,12 +64,11 @@ def scenario(world):
     flows.open_panel(world, "Bitcoin")
     wallets = flows.wallet_list(world, "BITCOIN wallets")
     flows.choose_wallet(world, wallets, "Bitcoin main")
-    received = wait_for(lambda: [name for name in ui.list_items(flows.history(world))
-                                 if main_address[:7] in name and "-" not in name.split(",")[0]],
+    received = wait_for(lambda: [row for row in history_rows(world) if row_key(row) not in before
+                                 and row[2] == main_address and not row[3].startswith("-")],
                         "the exchanged bitcoins in the history of Bitcoin main", 60)
     world.step("exchange-received")
-    flows.check(received, "the exchange pays Bitcoin main")
-
+    flows.check(len(received) == 1, f"one payout of the exchange: {received}")
 
 if __name__ == "__main__":
     run(scenario)

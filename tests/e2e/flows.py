@@ -3,7 +3,7 @@
 import re
 import subprocess
 
-from ui import BUTTONS, FIELDS, LISTS
+from ui import BUTTONS, CHECK_BOXES, FIELDS, LISTS
 from gi.repository import Atspi
 from world import Failure, wait_for
 
@@ -50,17 +50,19 @@ def history(world):
     return ui.find("Wallet transactions", LISTS, within=ui.label("Wallet transactions").parent)
 
 
-def address(world, holding, pattern=KVT_ADDRESS):
-    """The address in the shown wallet's address row holding `holding`."""
+def addresses(world, pattern=KVT_ADDRESS):
+    """The shown wallet's address rows as (row text, address)."""
     ui = world.ui
-    addresses = ui.find("Wallet addresses", LISTS, within=ui.label("Wallet addresses").parent)
+    rows = ui.list_items(ui.find("Wallet addresses", LISTS, within=ui.label("Wallet addresses").parent))
+    return [(name, match.group(0)) for name in rows for match in [pattern.search(name)] if match]
 
+
+def address(world, holding, pattern=KVT_ADDRESS, exclude=()):
+    """The address in the shown wallet's address row holding `holding`,
+    once one shows that is not in `exclude`."""
     def found():
-        for name in ui.list_items(addresses):
-            match = pattern.search(name)
-            if holding in name and match:
-                return match.group(0)
-        return None
+        return next((address for name, address in addresses(world, pattern)
+                     if holding in name and address not in exclude), None)
     return wait_for(found, f"an address row holding '{holding}'", 60)
 
 
@@ -82,6 +84,24 @@ def choose_wallet(world, wallet_list, name):
              f"wallet '{name}' to be chosen", 30)
 
 
+def confirm_payment(world, panel, wallet, fields, step, agreement=AGREE_EXECUTION, ready=None):
+    """Fills a payment panel as a user does: the paying wallet (if the panel
+    lists wallets), then each (field, text); once `ready` holds, the step's
+    screenshot, the agreement ticked and "Confirm" pressed."""
+    ui = world.ui
+    if wallet is not None:
+        choose_wallet(world, ui.find("Wallet list", LISTS, panel), wallet)
+    for name, text in fields:
+        ui.set_text(ui.field(name, panel), text)
+    confirmation = ui.find(agreement, CHECK_BOXES, panel)
+    if ready is not None:
+        wait_for(ready, f"the panel to be ready before '{step}'", 30)
+    world.step(step)
+    ui.press(confirmation)
+    wait_for(lambda: ui.checked(confirmation), "the agreement to be ticked", 10)
+    ui.press(ui.button("Confirm", panel))
+
+
 def open_menu(world, menu="Menu", exit="Exit"):
     """Opens the side menu; returns the view that holds its entries."""
     ui = world.ui
@@ -91,7 +111,7 @@ def open_menu(world, menu="Menu", exit="Exit"):
 
 def banner(world, holding, timeout=60):
     """The message banner's text, once it holds `holding`."""
-    return world.ui.label(holding, timeout=timeout, contains=True).name
+    return world.ui.banner(holding, timeout)
 
 
 def pixel(path, x, y):

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Sends KVT from the demo wallet "Main" to the wallet "Savings": the
-payment shows up in both histories, and the refresh after the send finds the
-new transaction and announces it through the desktop's notification
-service."""
+payment shows up in both histories, and neither the user's own send nor a
+wallet's first read is announced. A payment that then reaches the shown
+wallet from outside is found by the toolbar's refresh and announced through
+the desktop's notification service."""
+
+import re
 
 import flows
-from ui import BUTTONS, CHECK_BOXES, FIELDS, LISTS
+from ui import BUTTONS, FIELDS
 from world import run, wait_for
 
 COMMENT = "Rent share"
@@ -24,16 +27,9 @@ def scenario(world):
 
     ui.press(ui.button("Send KVT"))
     panel = ui.sub_panel("Send KVT")
-    flows.choose_wallet(world, ui.find("Wallet list", LISTS, panel), "Main")
-    ui.set_text(ui.field("Kestrova address", panel), savings_address)
-    ui.set_text(ui.field("Amount", panel), "5")
-    ui.set_text(ui.field("Enter comment to this transaction.", panel), COMMENT)
-    confirmation = ui.find(flows.AGREE_EXECUTION, CHECK_BOXES, panel)
-    world.step("send-filled")
-    ui.press(confirmation)
-    wait_for(lambda: ui.checked(confirmation), "the confirmation to be ticked", 10)
-    ui.press(ui.button("Confirm", panel))
-    flows.banner(world, "Successfully!")
+    flows.confirm_payment(world, panel, "Main", [("Kestrova address", savings_address), ("Amount", "5"),
+                                                 ("Enter comment to this transaction.", COMMENT)], "send-filled")
+    flows.banner(world, "Payment sent successfully")
     ui.gone(COMMENT, FIELDS)
     world.step("sent")
     ui.assert_hidden("Confirm", BUTTONS)
@@ -41,21 +37,28 @@ def scenario(world):
     # The refresh after the send reads the history of "Main" again.
     outgoing = ui.list_item(flows.history(world), COMMENT, timeout=60)
     flows.check("-5" in outgoing.name, f"the outgoing row shows the debit: {outgoing.name}")
-    notice = wait_for(lambda: world.notifications(), "the new-transaction notification", 60)[-1]
-    flows.check(notice["summary"] == "New incoming transaction", f"notification name: {notice}")
-    flows.check(notice["app_name"] == "Kestrova Bank Wallet", f"notification sender: {notice}")
-    short = savings_address[:7] + "..." + savings_address[46:50]
-    flows.check(notice["body"].startswith(f"You have a new transaction: {short}, -5"),
-                f"notification body: {notice}")
-    flows.check("KVT, " in notice["body"], f"notification amount: {notice}")
     world.step("main-history")
 
     flows.choose_wallet(world, wallets, "Savings")
-    incoming = ui.list_item(flows.history(world), COMMENT, timeout=60)
-    flows.check("-5" not in incoming.name and "5" in incoming.name,
-                f"the incoming row shows the credit: {incoming.name}")
+    # The list keeps the rows of "Main" until the read of "Savings" ends.
+    wait_for(lambda: any(COMMENT in name and ", 5, " in name for name in ui.list_items(flows.history(world))),
+             "the credit of the send in the history of Savings", 60)
     world.step("savings-history")
-    flows.check(len(world.notifications()) == 1, "a wallet's first read announces nothing")
+    flows.check(world.notifications() == [],
+                f"an own send and a wallet's first read announce nothing: {world.notifications()}")
+
+    world.service_command("credit", "--coin", "kvt", "--email", flows.DEMO_EMAIL, "--wallet", "Savings",
+                          "--amount", "7")
+    ui.press(ui.button("Refresh"))
+    notice = wait_for(lambda: world.notifications(), "the new-transaction notification", 60)[-1]
+    flows.check(notice["summary"] == "New incoming transaction", f"notification name: {notice}")
+    flows.check(notice["app_name"] == "Kestrova Bank Wallet", f"notification sender: {notice}")
+    flows.check(re.match(r"You have a new transaction: kvx\w{4}\.\.\.\w{4}, 7(\.0+)?KVT, ", notice["body"]),
+                f"notification body: {notice}")
+    wait_for(lambda: any(", 7," in name for name in ui.list_items(flows.history(world))),
+             "the credit in the history of Savings", 30)
+    world.step("credit-announced")
+    flows.check(len(world.notifications()) == 1, f"one notice for one payment: {world.notifications()}")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ bought KVT are delivered to "Main" and show up in its history, and the next
 read of that history announces the new transaction."""
 
 import flows
-from ui import BUTTONS, CHECK_BOXES, FIELDS, LISTS
+from ui import BUTTONS, FIELDS, LISTS
 from world import run, wait_for
 
 COMMENT = "Top-up by card"
@@ -20,13 +20,9 @@ def scenario(world):
     flows.open_panel(world, "Fund in | Withdrawal", "Fiat money")
     ui.press(ui.button("Buy KESTROVA"))
     panel = ui.sub_panel("Buy KESTROVA")
-    ui.set_text(ui.field("Kestrova address", panel), main_address)
-    ui.set_text(ui.field("Amount", panel), "10")
-    ui.set_text(ui.field("Enter comment to this transaction.", panel), COMMENT)
-    confirmation = ui.find(flows.AGREE_EXECUTION_SHORT, CHECK_BOXES, panel)
-    world.step("purchase-filled")
-    ui.press(confirmation)
-    ui.press(ui.button("Confirm", panel))
+    flows.confirm_payment(world, panel, None, [("Kestrova address", main_address), ("Amount", "10"),
+                                               ("Enter comment to this transaction.", COMMENT)],
+                          "purchase-filled", flows.AGREE_EXECUTION_SHORT)
     invoice = flows.banner(world, "Invoice No. ")
     flows.check("for 10 KVT" in invoice or "10.00 KVT" in invoice or "10 KVT" in invoice,
                 f"the invoice names the KVT bought: {invoice}")

@@ -86,12 +86,28 @@ class Bus:
     """The accessibility bus, which the session bus names."""
 
     def __init__(self):
-        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        self.session = session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                                     GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 30000, None).unpack()[0]
         self.connection = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def helpers(self):
+        """(name, process id) of the accessibility bus's launcher, its bus
+        daemon and its registry, as far as they run."""
+        found = []
+        for name, connection, owner in (("at-spi-bus-launcher", self.session, "org.a11y.Bus"),
+                                        ("at-spi bus", self.connection, "org.freedesktop.DBus"),
+                                        ("at-spi2-registryd", self.connection, "org.a11y.atspi.Registry")):
+            try:
+                pid = connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                           "GetConnectionUnixProcessID", GLib.Variant("(s)", (owner,)),
+                                           GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+                found.append((name, pid))
+            except GLib.Error:
+                pass
+        return found
 
     def call(self, bus, path, interface, method, args=None, reply=None):
         result = self.connection.call_sync(bus, path, interface, method, args,
@@ -159,6 +175,7 @@ class Ui:
         self.bus = Bus()
         self._app = None
         self._window = None
+        self._banner = None
 
     # The application and its windows
 
@@ -201,6 +218,25 @@ class Ui:
                     return Node(window.bus, window.path)
             return None
         return wait_for(find, "a dialog of the wallet", timeout)
+
+    def banner(self, holding, timeout=60):
+        """The message banner's text once it shows one holding `holding`. The
+        banner stays up only seconds, so only its own node is read, often."""
+        if self._banner is None:
+            root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + LISTS + COMBO_BOXES)
+            self._banner = next((Node(node.bus, node.path) for node in root.walk()
+                                 if node.name == "Message" and node.role not in LABELS), None)
+            if self._banner is None:
+                raise Failure("the window has no message banner")
+
+        def text():
+            view = self.bus.read(self._banner, depth=1)
+            if view.showing:
+                for child in view.children:
+                    if child.role in LABELS and child.showing and holding in child.name:
+                        return child.name
+            return None
+        return wait_for(text, f"the message banner to show '{holding}'", timeout, interval=0.05)
 
     # Finding what is shown
 

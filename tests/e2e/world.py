@@ -7,6 +7,7 @@ A test script calls `run(scenario)`; the scenario gets a `World` and drives
 the wallet through `world.ui` (its accessibility tree) only."""
 
 import argparse
+import ctypes
 import json
 import os
 import select
@@ -18,6 +19,10 @@ import sys
 import tempfile
 import time
 import traceback
+
+
+PR_SET_PDEATHSIG = 1
+PR_SET_CHILD_SUBREAPER = 36
 
 
 class Failure(AssertionError):
@@ -77,9 +82,61 @@ def read_line(stream, prefix, timeout, what):
     raise Failure(f"{what} did not print '{prefix}' within {timeout:.0f} s; it printed: {buffered[-500:]!r}")
 
 
+def _die_with_parent():
+    # A child that outlives a killed test would hold its display or ports.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _children(parent):
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat", encoding="ascii", errors="replace") as stat:
+                    if int(stat.read().rsplit(")", 1)[1].split()[1]) == parent:
+                        found.append(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    return found
+
+
+def _start_time(pid):
+    """When the process started, or None once it is gone or a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii", errors="replace") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return None if fields[0] in ("Z", "X") else fields[19]
+    except (OSError, IndexError):
+        return None
+
+
+class Adopted:
+    """A process the test caused but did not fork (the session bus starts the
+    accessibility bus and its registry), known by its id and start time so a
+    reused id is never signalled."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.started = _start_time(pid)
+
+    def poll(self):
+        return None if self.started is not None and _start_time(self.pid) == self.started else 0
+
+    def signal(self, number):
+        if self.poll() is None:
+            os.kill(self.pid, number)
+
+    def wait(self, timeout):
+        deadline = time.monotonic() + timeout
+        while self.poll() is None:
+            if time.monotonic() > deadline:
+                raise subprocess.TimeoutExpired(str(self.pid), timeout)
+            time.sleep(0.05)
+
+
 class Processes:
-    """Children of the test, each in a process group of its own, stopped in
-    reverse order of start by their own ids."""
+    """Every process of the test, stopped in reverse order of start by its own
+    id: its children each in a process group of its own, and adopted ones."""
 
     def __init__(self):
         self.children = []
@@ -87,26 +144,63 @@ class Processes:
     def start(self, name, argv, env, log_path=None, **kwargs):
         log = open(log_path, "ab") if log_path else subprocess.DEVNULL
         process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stderr=log,
-                                   stdout=kwargs.pop("stdout", log), start_new_session=True, **kwargs)
+                                   stdout=kwargs.pop("stdout", log), start_new_session=True,
+                                   preexec_fn=_die_with_parent, **kwargs)
         self.children.append((name, process))
         return process
+
+    def adopt(self, name, pid):
+        if pid and all(process.pid != pid for _, process in self.children):
+            self.children.append((name, Adopted(pid)))
+
+    @staticmethod
+    def _signal(process, number):
+        if isinstance(process, Adopted):
+            process.signal(number)
+        else:
+            os.killpg(process.pid, number)
 
     def stop(self, process, timeout=10.0):
         if process.poll() is not None:
             return
         try:
-            os.killpg(process.pid, signal.SIGTERM)
+            self._signal(process, signal.SIGTERM)
+            process.wait(timeout)
         except ProcessLookupError:
             return
-        try:
-            process.wait(timeout)
         except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait(5)
+            try:
+                self._signal(process, signal.SIGKILL)
+                process.wait(5)
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                pass
 
     def stop_all(self):
-        for _, process in reversed(self.children):
+        while self.children:
+            _, process = self.children.pop()
             self.stop(process)
+        self.reap_orphans()
+
+    @staticmethod
+    def reap_orphans(timeout=10.0):
+        """The test is its processes' subreaper: what they left behind (web
+        engine helpers, the accessibility bus) is now its child; kill and reap it."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            left = [pid for pid in _children(os.getpid())]
+            for pid in left:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            try:
+                while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                    pass
+            except ChildProcessError:
+                return
+            if not left:
+                return
+            time.sleep(0.05)
 
 
 class World:
@@ -136,6 +230,9 @@ class World:
         return self
 
     def __exit__(self, kind, value, trace):
+        signal.alarm(0)
+        for number in (signal.SIGTERM, signal.SIGINT):
+            signal.signal(number, signal.SIG_IGN)  # the clean-up runs to its end
         if kind is not None and self.ui is not None:
             try:
                 self.screenshot("failure")
@@ -197,14 +294,21 @@ class World:
 
     def _start_service(self):
         self.data_dir = os.path.join(self.tmp, "bank")
-        self.main_port, self.bitcoin_port, self.pocketcoin_port, self.site_port = free_ports(4)
-        argv = [self.service_bin, "--data-dir", self.data_dir, "--auto-activate",
-                "--main-port", str(self.main_port), "--bitcoin-port", str(self.bitcoin_port),
-                "--pocketcoin-port", str(self.pocketcoin_port), "--site-port", str(self.site_port),
-                "--invoice-delay", str(self.invoice_delay)]
-        service = self.processes.start("service", argv, self.base_env,
-                                       os.path.join(self.artefacts, "service.log"), stdout=subprocess.PIPE)
-        self.ca_file = read_line(service.stdout, "CA: ", 60, "kestrova-service")
+        for attempt in range(3):
+            self.main_port, self.bitcoin_port, self.pocketcoin_port, self.site_port = free_ports(4)
+            argv = [self.service_bin, "--data-dir", self.data_dir, "--auto-activate",
+                    "--main-port", str(self.main_port), "--bitcoin-port", str(self.bitcoin_port),
+                    "--pocketcoin-port", str(self.pocketcoin_port), "--site-port", str(self.site_port),
+                    "--invoice-delay", str(self.invoice_delay)]
+            service = self.processes.start("service", argv, self.base_env,
+                                           os.path.join(self.artefacts, "service.log"), stdout=subprocess.PIPE)
+            try:
+                self.ca_file = read_line(service.stdout, "CA: ", 60, "kestrova-service")
+                return
+            except Failure:
+                # Another program may have taken a port between the look-up and the bind.
+                if service.poll() is None or attempt == 2:
+                    raise
 
     def service_command(self, *args):
         """Runs a command of kestrova-service on the test's bank; its output."""
@@ -240,7 +344,11 @@ class World:
                                            os.path.join(self.artefacts, "wallet.log"))
         import ui  # the accessibility library connects at its first call, with the variables above
         self.ui = ui.Ui(self, self.wallet.pid)
-        self.ui.wait_for_window()
+        try:
+            self.ui.wait_for_window()
+        finally:
+            for name, pid in self.ui.bus.helpers():
+                self.processes.adopt(name, pid)
 
     # What a test uses
 
@@ -278,9 +386,19 @@ def run(scenario, invoice_delay=30):
     parser.add_argument("--wallet", required=True)
     parser.add_argument("--service", required=True)
     parser.add_argument("--artefacts", required=True)
+    parser.add_argument("--budget", type=int, default=240,
+                        help="seconds before the test gives up and cleans up; below the runner's own timeout")
     args = parser.parse_args()
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
     started = time.monotonic()
+
+    def stop(number, _frame):
+        reason = "ran out of its time budget" if number == signal.SIGALRM else f"got signal {number}"
+        raise Failure(f"{name} {reason}")
+    for number in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT):
+        signal.signal(number, stop)
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
+    signal.alarm(args.budget)
     try:
         with World(name, args.wallet, args.service, args.artefacts, invoice_delay) as world:
             scenario(world)
