@@ -19,6 +19,12 @@ def toolbar_colour(world, menu_button, shot):
     return flows.pixel(shot, x + width // 2, y + 2)
 
 
+def wait_for_toolbar(world, colour, what):
+    """Waits until the toolbar is painted in `colour`."""
+    menu_button = world.ui.button("Menü")
+    wait_for(lambda: toolbar_colour(world, menu_button, world.grab()) == colour, what, 20)
+
+
 def settings(world):
     ini = configparser.ConfigParser(interpolation=None)
     ini.read(world.settings_path, encoding="utf-8")
@@ -61,19 +67,17 @@ def scenario(world):
     ui.label("KESTROVA-Brieftaschen")
     ui.button("KVT senden")
     world.step("german-kvt-panel")
-    flows.check(settings(world)["settings"]["language"] == "&language=de",
-                "the settings file keeps the language German")
+    wait_for(lambda: settings(world)["settings"]["language"] == "&language=de",
+             "the settings file to keep the language German", 10)
 
     choose_theme(world, GERMAN_THEMES, "Dunkles Design", "Menü", "Beenden")
-    shot = world.step("dark-theme", trim=False)
-    flows.check(toolbar_colour(world, ui.button("Menü"), shot) == DARK_PANEL,
-                "the dark theme paints the toolbar with the dark panel colour")
-    flows.check(settings(world)["colour"]["theme"] == "dark", "the settings file keeps the dark theme")
+    wait_for_toolbar(world, DARK_PANEL, "the dark theme to paint the toolbar with the dark panel colour")
+    world.step("dark-theme")
+    wait_for(lambda: settings(world)["colour"]["theme"] == "dark", "the settings file to keep the dark theme", 10)
 
     choose_theme(world, GERMAN_THEMES, "Lichtthema", "Menü", "Beenden")
-    shot = world.step("light-theme", trim=False)
-    flows.check(toolbar_colour(world, ui.button("Menü"), shot) == LIGHT_PANEL,
-                "the light theme paints the toolbar with the light panel colour")
+    wait_for_toolbar(world, LIGHT_PANEL, "the light theme to paint the toolbar with the light panel colour")
+    world.step("light-theme")
     wait_for(lambda: settings(world)["colour"]["theme"] == "light", "the settings file to keep the light theme", 10)
 
 

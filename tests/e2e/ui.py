@@ -365,10 +365,22 @@ class Ui:
 
     # Accessibility checks
 
-    def audit(self, step):
+    def audit(self, step, settle=10):
         """Every showing control has a name, and nothing inside a hidden view
-        is offered as showing. Reads the whole window, hidden parts too; the
-        rows of lists are not controls of their own and are not read."""
+        is offered as showing; a panel that still fades in or out may take
+        `settle` seconds to get there. Reads the whole window, hidden parts
+        too; the rows of lists are not controls of their own and are not read."""
+        problems = []
+
+        def clean():
+            problems[:] = self._problems()
+            return not problems
+        try:
+            wait_for(clean, "the accessibility checks", settle, interval=0.1)
+        except Failure:
+            raise Failure(f"accessibility at step '{step}':\n  " + "\n  ".join(sorted(set(problems)))) from None
+
+    def _problems(self):
         root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + LISTS + COMBO_BOXES)
         problems = []
         for node in root.walk():
@@ -379,15 +391,16 @@ class Ui:
                 problems.append(f"offered as showing inside a hidden view: {node.path_text()}")
             if node.showing and parent_shows and node.role in CONTROLS and not node.name:
                 problems.append(f"no accessible name: {node.path_text()}")
-        if problems:
-            raise Failure(f"accessibility at step '{step}':\n  " + "\n  ".join(sorted(set(problems))))
+        return problems
 
-    def assert_hidden(self, name, roles):
-        """No control of this name is offered as showing anywhere in the window."""
-        root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + LISTS + COMBO_BOXES)
-        for node in root.walk():
-            if node.role in roles and node.name == name and node.showing:
-                raise Failure(f"{node.path_text()} is offered as showing")
+    def assert_hidden(self, name, roles, settle=10):
+        """No control of this name is offered as showing anywhere in the
+        window, once a fading panel has had `settle` seconds to go."""
+        def offered():
+            root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + LISTS + COMBO_BOXES)
+            return [node.path_text() for node in root.walk()
+                    if node.role in roles and node.name == name and node.showing]
+        wait_for(lambda: not offered(), f"'{name}' to be offered as showing nowhere", settle, interval=0.1)
 
     def dump_tree(self, path):
         with open(path, "w", encoding="utf-8") as out:

@@ -356,7 +356,13 @@ class World:
         """The screen as a PNG; trimmed, the black margin around the wallet's
         windows is cut off, else screen coordinates stay valid in it."""
         self.steps += 1
-        path = os.path.join(self.artefacts, f"{self.steps:02d}-{step}.png")
+        return self._capture(os.path.join(self.artefacts, f"{self.steps:02d}-{step}.png"), trim)
+
+    def grab(self):
+        """The whole screen as it is now, for a look that is no step of its own."""
+        return self._capture(os.path.join(self.tmp, "grab.png"), False)
+
+    def _capture(self, path, trim):
         cut = ["-trim", "+repage"] if trim else []
         subprocess.run(["import", "-display", self.display, "-window", "root", *cut, path], env=self.base_env,
                        stdin=subprocess.DEVNULL, capture_output=True, timeout=60, check=True)
