@@ -1,7 +1,6 @@
 """Steps several end-to-end tests share, each done as a user does it."""
 
 import re
-import subprocess
 
 from ui import BUTTONS, CHECK_BOXES, FIELDS, LISTS
 from gi.repository import Atspi
@@ -115,11 +114,25 @@ def banner(world, holding, timeout=60):
 
 
 def pixel(path, x, y):
-    """The colour of one pixel of a screenshot as (r, g, b)."""
-    out = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r+0.5)],"
-                          f"%[fx:int(255*p{{{x},{y}}}.g+0.5)],%[fx:int(255*p{{{x},{y}}}.b+0.5)]", "info:"],
-                         capture_output=True, text=True, check=True, timeout=60).stdout
-    return tuple(int(v) for v in out.strip().split(","))
+    """The colour of one pixel of a binary PPM (P6, 8 bits) as (r, g, b)."""
+    with open(path, "rb") as image:
+        data = image.read()
+    fields, offset = [], 0
+    while len(fields) < 4:  # magic, width, height, maximum; "#" starts a comment
+        while data[offset:offset + 1].isspace():
+            offset += 1
+        if data[offset:offset + 1] == b"#":
+            offset = data.index(b"\n", offset)
+            continue
+        end = offset
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[offset:end])
+        offset = end
+    if fields[0] != b"P6" or int(fields[3]) != 255:
+        raise Failure(f"{path} is no 8-bit binary PPM")
+    start = offset + 1 + 3 * (y * int(fields[1]) + x)
+    return tuple(data[start:start + 3])
 
 
 def check(condition, message):

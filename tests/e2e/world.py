@@ -359,12 +359,13 @@ class World:
         return self._capture(os.path.join(self.artefacts, f"{self.steps:02d}-{step}.png"), trim)
 
     def grab(self):
-        """The whole screen as it is now, for a look that is no step of its own."""
-        return self._capture(os.path.join(self.tmp, "grab.png"), False)
+        """The whole screen as it is now as a PPM file, for a look that is no step of its own."""
+        return self._capture(os.path.join(self.tmp, "grab.ppm"), False, ["-depth", "8"])
 
-    def _capture(self, path, trim):
+    def _capture(self, path, trim, options=()):
         cut = ["-trim", "+repage"] if trim else []
-        subprocess.run(["import", "-display", self.display, "-window", "root", *cut, path], env=self.base_env,
+        subprocess.run(["import", "-display", self.display, "-window", "root", *cut, *options, path],
+                       env=self.base_env,
                        stdin=subprocess.DEVNULL, capture_output=True, timeout=60, check=True)
         return path
 
