@@ -67,7 +67,11 @@ Reading readBtcNetworkFee(const QString& reply, const NumberFormat& format)
     do {
         regular = member(rest, u"regular", u',', format);
         priority = member(rest, u"priority", u'}', format);
-        rest = rest.mid(rest.indexOf(u'}') + 1);
+        // A "{" with no "}" after it leaves nothing to cut.
+        const qsizetype close = rest.indexOf(u'}');
+        if (close < 0)
+            break;
+        rest = rest.mid(close + 1);
     } while (rest.contains(u'{'));
     if (!regular || !priority || !format.read(*regular))
         return Reading::unreadable();
