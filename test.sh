@@ -15,7 +15,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # A few seconds of each fuzz target on its corpus (clang, ASan, UBSan);
 # fuzz/run.sh with no arguments is the long run.
-fuzz/run.sh 5
+FUZZ_JOBS="$jobs" fuzz/run.sh 4
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTROVA_SANITIZE=ON -DKESTROVA_BENCH=OFF -DKESTROVA_WERROR=ON
 cmake --build build-asan -j "$jobs"

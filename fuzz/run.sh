@@ -4,7 +4,8 @@
 #
 #   fuzz/run.sh [seconds] [target...]
 #
-# Seconds per target (default 600); targets by name (default all of them).
+# Seconds per target (default 600); targets by name (default all of them);
+# FUZZ_JOBS targets at a time (default 1).
 # New inputs go to $FUZZ_OUT/corpus/<target> and are read again by the next
 # run; crashes, hangs, leaks and sanitizer reports go to
 # $FUZZ_OUT/crashes/<target>/ and the log to $FUZZ_OUT/<target>.log. Exits
@@ -43,23 +44,41 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$
   -DKESTROVA_FUZZ=ON -DKESTROVA_BENCH=OFF "${launcher[@]}" >/dev/null
 nice -n 10 cmake --build "$build" -j "$(nproc)" --target $(printf 'fuzz-%s ' "${targets[@]}")
 
-failed=()
-for t in "${targets[@]}"; do
+# One target's run; its verdict goes to $out/<target>.result.
+run_target() {
+  local t="$1" log="$out/$1.log"
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
-  log="$out/$t.log"
   if nice -n 10 "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
       -max_len="${max_len[$t]}" -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" \
       "$out/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
+    local runs last cov ft
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
     last="$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1)"
     cov="$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")"
     ft="$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")"
-    echo "fuzz-$t: clean, ${runs:-?} runs in ${seconds}s, cov ${cov:-?}, ft ${ft:-?}"
+    echo "fuzz-$t: clean, ${runs:-?} runs in ${seconds}s, cov ${cov:-?}, ft ${ft:-?}" >"$out/$t.result"
   else
-    failed+=("$t")
-    echo "fuzz-$t: FOUND A FAULT (log: $log)"
-    tail -n 40 "$log"
+    { echo "fuzz-$t: FOUND A FAULT (log: $log)"; tail -n 40 "$log"; } >"$out/$t.result"
   fi
+}
+
+mkdir -p "$out"
+rm -f "$out"/*.result
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "${FUZZ_JOBS:-1}" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  run_target "$t" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+  cat "$out/$t.result"
+  grep -q "^fuzz-$t: clean" "$out/$t.result" || failed+=("$t")
 done
 
 echo "Fuzz targets: $(( ${#targets[@]} - ${#failed[@]} )) clean, ${#failed[@]} with findings${failed[*]:+ (${failed[*]})}"
