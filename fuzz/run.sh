@@ -6,6 +6,7 @@
 #
 # Seconds per target (default 600); targets by name (default all of them);
 # FUZZ_JOBS targets at a time (default 1).
+# fuzz/dict/<target>.dict, where there is one, lists the reader's markers.
 # New inputs go to $FUZZ_OUT/corpus/<target> and are read again by the next
 # run; crashes, hangs, leaks and sanitizer reports go to
 # $FUZZ_OUT/crashes/<target>/ and the log to $FUZZ_OUT/<target>.log. Exits
@@ -46,10 +47,11 @@ nice -n 10 cmake --build "$build" -j "$(nproc)" --target $(printf 'fuzz-%s ' "${
 
 # One target's run; its verdict goes to $out/<target>.result.
 run_target() {
-  local t="$1" log="$out/$1.log"
+  local t="$1" log="$out/$1.log" dict=()
+  [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
   if nice -n 10 "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-      -max_len="${max_len[$t]}" -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" \
+      -max_len="${max_len[$t]}" -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" "${dict[@]}" \
       "$out/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
     local runs last cov ft
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"

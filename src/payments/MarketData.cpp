@@ -78,7 +78,11 @@ Reading readBtcNetworkFee(const QString& reply, const NumberFormat& format)
     const std::optional<double> rate = format.read(*priority);
     if (!rate || !std::isfinite(*rate) || *rate < 0.0)
         return Reading::unreadable();
-    return Reading::of(*rate * kVirtualBytes * kBtcPerSatoshi);
+    // A rate near the largest double overflows on the way to BTC.
+    const double fee = *rate * kVirtualBytes * kBtcPerSatoshi;
+    if (!std::isfinite(fee))
+        return Reading::unreadable();
+    return Reading::of(fee);
 }
 
 double pocketcoinNetworkFee()
