@@ -71,7 +71,7 @@ std::string Bank::opSettings(Ctx&)
 {
     auto tx = db_.transaction();
     const std::string version = db_.setting("version", "1.33");
-    const std::string chf = db_.setting("chf", "1.10");
+    const std::string chf = db_.setting("chf", kDefaultKvtRate);
     const std::string chfauto = db_.setting("chfauto", "");
     tx.commit();
     const std::string site = "https://" + config_.host + ":" + std::to_string(config_.sitePort);
@@ -95,6 +95,9 @@ std::string Bank::opSignin(Ctx& c)
     std::replace(mail.begin(), mail.end(), '$', '@');
     std::transform(mail.begin(), mail.end(), mail.begin(), [](unsigned char ch) { return std::tolower(ch); });
 
+    if (const int minutes = signins_.waitMinutes(mail, c.peer, c.now))
+        return tr(c.lang, Msg::SigninLimited, { std::to_string(minutes) });
+
     std::int64_t id = 0, active = 0;
     std::string hash, name, language, iban, holder;
     {
@@ -103,18 +106,25 @@ std::string Bank::opSignin(Ctx& c)
             "SELECT id,pass_hash,active,name,language,iban,holders_name FROM users WHERE email=? AND "
             "system=0",
             mail);
-        if (!s.step())
-            return kLoginFailed;
-        id = s.i64(0);
-        hash = s.text(1);
-        active = s.i64(2);
-        name = s.text(3);
-        language = s.text(4);
-        iban = s.text(5);
-        holder = s.text(6);
+        if (s.step()) {
+            id = s.i64(0);
+            hash = s.text(1);
+            active = s.i64(2);
+            name = s.text(3);
+            language = s.text(4);
+            iban = s.text(5);
+            holder = s.text(6);
+        }
     }
-    if (!active || !verifySecret(hash, *password))
+    // An unknown or inactive account costs the same hash as a known one, so
+    // that the time of the reply does not tell which addresses exist.
+    static const std::string unknownAccount = hashSecret(randomHex(16));
+    const bool passwordOk = verifySecret(id ? hash : unknownAccount, *password);
+    if (!id || !active || !passwordOk) {
+        signins_.failed(mail, c.peer, c.now);
         return kLoginFailed;
+    }
+    signins_.succeeded(mail);
 
     const std::string token = randomHex(16);
     auto tx = db_.transaction();
@@ -258,8 +268,8 @@ std::string Bank::opDelete(Ctx& c)
     db_.exec("DELETE FROM utxos WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
     db_.exec(
         "DELETE FROM node_addresses WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
-    for (const char* table :
-        { "kvt_wallets", "node_wallets", "tokens", "credits", "invoices", "bank_history", "scheduled" }) {
+    for (const char* table : { "kvt_wallets", "node_wallets", "tokens", "credits", "payouts", "invoices",
+             "bank_history", "scheduled" }) {
         // Table names come from the fixed list above, never from a request.
         db_.exec(("DELETE FROM " + std::string(table) + " WHERE user_id=?").c_str(), id);
     }
@@ -284,20 +294,40 @@ std::string Bank::activationPage(const std::string& code)
 
 std::string Bank::resetPage(const std::string& code)
 {
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::string codeHash = sha256Hex(code);
+    auto validCode = [&] {
+        return db_.scalar("SELECT id FROM users WHERE reset_code=? AND reset_expires>?", codeHash, now);
+    };
+    const auto invalid = [] {
+        return htmlPage(
+            "en", "Link not valid", "<p>This link is not valid or has expired. Ask for a new one.</p>");
+    };
+    // The slow hash runs only for a code that is valid, and outside the write lock.
+    {
+        auto tx = db_.transaction();
+        if (!validCode())
+            return invalid();
+    }
     const std::string password = newPassword();
     const std::string hash = hashSecret(password);
     auto tx = db_.transaction();
-    const auto id = db_.scalar("SELECT id FROM users WHERE reset_code=? AND reset_expires>?", sha256Hex(code),
-        static_cast<std::int64_t>(std::time(nullptr)));
+    const auto id = validCode();
     if (!id)
-        return htmlPage(
-            "en", "Link not valid", "<p>This link is not valid or has expired. Ask for a new one.</p>");
+        return invalid();
     db_.exec("UPDATE users SET pass_hash=?, reset_code=NULL, reset_expires=NULL WHERE id=?", hash, *id);
     db_.exec("DELETE FROM tokens WHERE user_id=?", *id);
     tx.commit();
     return htmlPage("en", "New password",
         "<p>Your new password is <code>" + htmlEscape(password)
             + "</code>. Sign in with it and choose your own password in Settings.</p>");
+}
+
+void Bank::pruneTokens()
+{
+    auto tx = db_.transaction();
+    db_.exec("DELETE FROM tokens WHERE expires<=?", static_cast<std::int64_t>(std::time(nullptr)));
+    tx.commit();
 }
 
 void Bank::activate(const std::string& mail)

@@ -39,6 +39,7 @@ bool isValidIban(const std::string& raw)
 Bank::Bank(Database& db, Config config)
     : db_(db)
     , config_(std::move(config))
+    , signins_(config_.signinAttempts, config_.signinAttempts * 10, 15 * 60)
 {
     mainRoutes_ = {
         { "settings", { &Bank::opSettings, false, false } },
@@ -91,21 +92,31 @@ Bank::Bank(Database& db, Config config)
     pocketcoinRoutes_ = nodeRoutes("pocketcoin");
 
     auto tx = db_.transaction();
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
     if (db_.setting("seeded").empty())
-        seed(static_cast<std::int64_t>(std::time(nullptr)));
+        seed(now);
+    // Credits opened before their value was kept are valued at today's prices.
+    const auto prices = pricesAt(now);
+    db_.exec(
+        "UPDATE credits SET usd_per_kvt=?, usd_per_btc=?, usd_per_pkoin=?, usd=amount*CASE coin WHEN "
+        "'KVT' THEN ?1/100 WHEN 'BTC' THEN ?2/1e8 WHEN 'PKOIN' THEN ?3/1e8 ELSE 0.01 END WHERE usd IS NULL",
+        1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin);
+    db_.exec("UPDATE credits SET usd_left=CASE WHEN amount>0 THEN usd*remaining/amount ELSE 0 END WHERE "
+             "usd_left IS NULL");
     tx.commit();
 }
 
-std::string Bank::handle(Port port, const std::string& target)
+std::string Bank::handle(Port port, const std::string& target, const std::string& peer)
 {
     const Query q = Query::parse(target);
-    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt };
+    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt, {} };
     c.lang = langFrom(q.value("language"));
     c.now = static_cast<std::int64_t>(std::time(nullptr));
     c.prices = pricesAt(c.now);
     c.coin = port == Port::Bitcoin ? Coin::Bitcoin : port == Port::Pocketcoin ? Coin::Pocketcoin : Coin::Kvt;
+    c.peer = peer;
     if (q.malformed())
-        return tr(c.lang, Msg::BadChars, { "type" });
+        return tr(c.lang, Msg::BadChars, { q.malformedKey() });
     const auto& routes = port == Port::Main ? mainRoutes_
         : port == Port::Bitcoin             ? bitcoinRoutes_
                                             : pocketcoinRoutes_;
@@ -196,9 +207,9 @@ int Bank::confirmations(std::int64_t time, std::int64_t now) const
 
 double Bank::kvtPerUsd()
 {
-    const auto value = db_.setting("chf", "1.10");
+    const auto value = db_.setting("chf", kDefaultKvtRate);
     const double r = std::strtod(value.c_str(), nullptr);
-    return r > 0 ? r : 1.10;
+    return r > 0 ? r : std::strtod(kDefaultKvtRate, nullptr);
 }
 
 std::int64_t Bank::systemUser(const char* key)

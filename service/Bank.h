@@ -2,8 +2,10 @@
 
 #include "Crypto.h"
 #include "Database.h"
+#include "FeeRules.h"
 #include "Market.h"
 #include "Query.h"
+#include "SigninLimiter.h"
 #include "Texts.h"
 
 #include <cstdint>
@@ -26,6 +28,7 @@ struct Config {
     int invoiceDelaySeconds = 30; // below zero: only the pay-invoice command pays
     int blockSeconds = 60;
     int rescanSeconds = 0; // how long a node wallet rescans after a key import
+    int signinAttempts = 10; // failed sign-ins per account in 15 minutes; ten times that per address
 };
 
 enum class Port { Main, Bitcoin, Pocketcoin };
@@ -36,6 +39,8 @@ struct Refused {
 };
 
 inline const char* kExchangeAccount = "$swapdesk$";
+// KVT (francs) per US dollar: the client turns USD into KVT by multiplying by it.
+inline const char* kDefaultKvtRate = "0.90";
 inline const char* kBankFeeAccount = "$bankfees$";
 
 class Bank {
@@ -43,7 +48,7 @@ public:
     Bank(Database& db, Config config);
 
     // One service request; the reply body.
-    std::string handle(Port port, const std::string& target);
+    std::string handle(Port port, const std::string& target, const std::string& peer = {});
 
     // Site pages that touch accounts.
     std::string activationPage(const std::string& code);
@@ -56,6 +61,7 @@ public:
     void schedule(const std::string& email, const std::string& currency, const std::string& address,
         const std::string& amount, const std::string& description);
     void activate(const std::string& email);
+    void pruneTokens();
     std::vector<std::string> audit();
 
     const Config& config() const { return config_; }
@@ -70,6 +76,7 @@ private:
         std::int64_t userId = 0;
         Prices prices;
         Coin coin = Coin::Kvt;
+        std::string peer; // the client's network address
     };
     using Handler = std::string (Bank::*)(Ctx&);
     struct Route {
@@ -175,11 +182,15 @@ private:
     std::string opPayments(Ctx& c);
     std::string opScheduled(Ctx& c);
     void exchangePassphrase(Ctx& c, const std::string& given);
-    double creditUsd(const std::string& coin, std::int64_t minor, const Prices& prices);
-    void consumeCredits(Ctx& c, double usd);
+    void consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor);
     std::int64_t addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
         std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose,
-        std::int64_t now);
+        std::int64_t now, const Prices& prices);
+    void returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t now);
+    bool openInvoiceCredit(std::int64_t userId);
+    void checkBankFee(
+        Ctx& c, std::int64_t fee, const FeeRule& rule, double base, int decimals, double slack = 0);
+    void checkNetworkFee(Ctx& c, std::int64_t network);
     std::optional<std::string> returnWithdrawalCredit(Ctx& c);
     void settleInvoice(std::int64_t invoiceId, std::int64_t now);
     void settleDueInvoices(std::int64_t userId, std::int64_t now);
@@ -195,6 +206,7 @@ private:
 
     Database& db_;
     Config config_;
+    SigninLimiter signins_;
     std::map<std::string, Route> mainRoutes_, bitcoinRoutes_, pocketcoinRoutes_;
 };
 

@@ -8,10 +8,12 @@
 #include <openssl/x509v3.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrova::service {
 
@@ -80,17 +82,36 @@ Cert makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PK
     return cert;
 }
 
+// Written beside the target and renamed over it, so that a crash leaves the
+// old file or the new one, never a part.
 void writePem(const std::string& path, X509* cert, EVP_PKEY* key)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string temporary = path + ".new";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    check(fd >= 0, "cannot write file");
+    FILE* f = fdopen(fd, "wb");
+    if (!f)
+        close(fd);
     check(f != nullptr, "cannot write file");
-    if (key) {
-        chmod(path.c_str(), 0600);
-        check(PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1, "writing key");
-    } else {
-        check(PEM_write_X509(f, cert) == 1, "writing certificate");
-    }
+    const bool written = key ? PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1
+                             : PEM_write_X509(f, cert) == 1;
+    const bool flushed = std::fflush(f) == 0 && fsync(fd) == 0;
     std::fclose(f);
+    check(written && flushed, key ? "writing key" : "writing certificate");
+    check(std::rename(temporary.c_str(), path.c_str()) == 0, "replacing file");
+}
+
+// Key first: a crash between the two leaves a pair that does not match, which
+// the next start replaces.
+void writePair(const std::string& certFile, X509* cert, const std::string& keyFile, EVP_PKEY* key)
+{
+    writePem(keyFile, nullptr, key);
+    writePem(certFile, cert, nullptr);
+}
+
+bool matches(X509* cert, EVP_PKEY* key)
+{
+    return cert && key && X509_check_private_key(cert, key) == 1;
 }
 
 Cert readCert(const std::string& path)
@@ -130,20 +151,18 @@ CertificateFiles ensureCertificates(const std::string& dataDir)
 
     Cert ca = readCert(files.caFile);
     Key caKey = readKey(caKeyFile);
-    if (!ca || !caKey || !validFor(ca.get(), 30)) {
+    if (!matches(ca.get(), caKey.get()) || !validFor(ca.get(), 30)) {
         caKey = newKey();
         ca = makeCertificate(caKey.get(), "Kestrova Bank local CA", nullptr, nullptr, 3650);
-        writePem(caKeyFile, nullptr, caKey.get());
-        writePem(files.caFile, ca.get(), nullptr);
+        writePair(files.caFile, ca.get(), caKeyFile, caKey.get());
         std::filesystem::remove(files.certFile);
     }
     Cert server = readCert(files.certFile);
     const bool signedByCa = server && X509_verify(server.get(), caKey.get()) == 1;
-    if (!signedByCa || !validFor(server.get(), 30) || !readKey(files.keyFile)) {
+    if (!signedByCa || !validFor(server.get(), 30) || !matches(server.get(), readKey(files.keyFile).get())) {
         Key key = newKey();
         server = makeCertificate(key.get(), "localhost", ca.get(), caKey.get(), 397);
-        writePem(files.keyFile, nullptr, key.get());
-        writePem(files.certFile, server.get(), nullptr);
+        writePair(files.certFile, server.get(), files.keyFile, key.get());
     }
     return files;
 }

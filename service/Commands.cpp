@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "DataDir.h"
 
 #include <filesystem>
 #include <iostream>
@@ -36,8 +37,8 @@ std::string onlyArgument(const Options& o)
 int runCommand(const Options& o)
 {
     try {
-        std::filesystem::create_directories(o.config.dataDir);
-        Database db(o.config.dataDir + "/service.db");
+        prepareDataDir(o.config.dataDir);
+        Database db(databasePath(o.config.dataDir));
         Bank bank(db, o.config);
         if (o.command == "credit") {
             const std::string coin = required(o, "coin");

@@ -43,6 +43,9 @@ CREATE TABLE IF NOT EXISTS credits(
   id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, coin TEXT NOT NULL, amount INTEGER NOT NULL,
   remaining INTEGER NOT NULL, fee INTEGER NOT NULL DEFAULT 0, source_wallet_id INTEGER, purpose TEXT NOT NULL,
   created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS payouts(
+  id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, coin TEXT NOT NULL, amount INTEGER NOT NULL,
+  usd REAL NOT NULL, rounding_usd REAL NOT NULL, created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS invoices(
   id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, currency TEXT NOT NULL, amount_cents INTEGER NOT NULL,
   amount_currency TEXT NOT NULL, comment TEXT, utime INTEGER NOT NULL, created INTEGER NOT NULL,
@@ -74,6 +77,12 @@ Statement::~Statement()
 Statement& Statement::bind(int index, std::int64_t value)
 {
     sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value)
+{
+    sqlite3_bind_double(stmt_, index, value);
     return *this;
 }
 
@@ -114,6 +123,11 @@ std::int64_t Statement::i64(int column) const
     return sqlite3_column_int64(stmt_, column);
 }
 
+double Statement::f64(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
+}
+
 std::string Statement::text(int column) const
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
@@ -147,6 +161,9 @@ Database::Database(const std::string& path)
     std::lock_guard lock(mutex_);
     execRaw("BEGIN IMMEDIATE;");
     execRaw(kSchema);
+    // What a credit was worth when it was opened, and the prices it was valued at.
+    for (const char* column : { "usd", "usd_left", "usd_per_kvt", "usd_per_btc", "usd_per_pkoin" })
+        addColumn("credits", column, "REAL");
     execRaw("COMMIT;");
 }
 
@@ -163,6 +180,15 @@ void Database::execRaw(const char* sql)
         sqlite3_free(error);
         throw std::runtime_error("sql: " + message);
     }
+}
+
+void Database::addColumn(const char* table, const char* column, const char* declaration)
+{
+    // Table and column names come from the code, never from a request.
+    auto s = query(("SELECT 1 FROM pragma_table_info('" + std::string(table) + "') WHERE name=?").c_str(),
+        std::string(column));
+    if (!s.step())
+        execRaw(("ALTER TABLE " + std::string(table) + " ADD COLUMN " + column + " " + declaration).c_str());
 }
 
 std::int64_t Database::lastInsertId() const

@@ -26,6 +26,7 @@ public:
 
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Statement& bind(int index, double value);
     Statement& bind(int index, const std::string& value);
     Statement& bind(int index, const char* value) { return bind(index, std::string(value)); }
     Statement& bind(int index, std::nullopt_t);
@@ -45,6 +46,7 @@ public:
     bool step(); // true while a row is available
     void run(); // steps to completion
     std::int64_t i64(int column) const;
+    double f64(int column) const;
     std::string text(int column) const;
     std::optional<std::string> optText(int column) const;
     bool isNull(int column) const;
@@ -103,7 +105,7 @@ public:
 
 private:
     void execRaw(const char* sql);
-    void createSchema();
+    void addColumn(const char* table, const char* column, const char* declaration);
 
     sqlite3* db_ = nullptr;
     std::recursive_mutex mutex_;

@@ -1,5 +1,6 @@
 #include "Bank.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace kestrova::service {
@@ -14,7 +15,7 @@ constexpr std::int64_t kBtc = 100000000;
 void Bank::seed(std::int64_t now)
 {
     db_.setSetting("version", "1.33");
-    db_.setSetting("chf", "1.10");
+    db_.setSetting("chf", kDefaultKvtRate);
     db_.setSetting("chfauto", "");
     db_.setSetting("exchange_passphrase_hash", hashSecret(kExchangeAccount));
     db_.setSetting("treasury_address", newKvtAddress());
@@ -181,8 +182,29 @@ std::vector<std::string> Bank::audit()
         if (db_.scalar("SELECT COUNT(*) FROM utxos WHERE coin=? AND amount<=0", code).value_or(0) > 0)
             problems.push_back("a " + code + " output is not positive");
     }
-    if (db_.scalar("SELECT COUNT(*) FROM credits WHERE remaining<0 OR fee<0").value_or(0) > 0)
-        problems.push_back("an exchange credit is negative");
+    if (db_.scalar("SELECT COUNT(*) FROM credits WHERE remaining<0 OR fee<0 OR usd_left<-1e-9 OR "
+                   "usd_left>usd+1e-9")
+            .value_or(0)
+        > 0)
+        problems.push_back("an exchange credit is negative or above its value");
+    // The exchange never pays out more than it received, but for rounding to a coin's smallest unit.
+    auto takes = db_.query(
+        "SELECT u.email, IFNULL((SELECT SUM(usd) FROM credits WHERE user_id=u.id),0), IFNULL((SELECT "
+        "SUM(usd) FROM payouts WHERE user_id=u.id),0), IFNULL((SELECT SUM(rounding_usd) FROM payouts WHERE "
+        "user_id=u.id),0) FROM users u ORDER BY u.id");
+    double received = 0, paid = 0, rounding = 0;
+    auto usd = [](double v) { return formatAmount(static_cast<std::int64_t>(std::llround(v * 100)), 2); };
+    while (takes.step()) {
+        received += takes.f64(1);
+        paid += takes.f64(2);
+        rounding += takes.f64(3);
+        if (takes.f64(2) > takes.f64(1) + takes.f64(3) + 1e-6)
+            problems.push_back("the exchange paid " + takes.text(0) + " " + usd(takes.f64(2))
+                + " USD against " + usd(takes.f64(1)) + " USD received");
+    }
+    if (paid > received + rounding + 1e-6)
+        problems.push_back(
+            "the exchange paid out " + usd(paid) + " USD against " + usd(received) + " USD received");
     return problems;
 }
 

@@ -1,5 +1,6 @@
 #include "Bank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -10,10 +11,22 @@ namespace {
 
 constexpr std::int64_t kMaxInvoiceCents = 10000000; // 100 000 USD
 constexpr int kMaxOpenInvoices = 20;
-// Prices move between the client's reading and the payout; the service's
-// own drift stays well inside this.
-constexpr double kPriceTolerance = 0.015;
-constexpr double kRoundingToleranceUsd = 0.05;
+
+// US dollars per whole coin, as served when a credit was opened.
+struct Rates {
+    double kvt = 0, btc = 0, pkoin = 0;
+};
+
+double usdPerMinor(const Rates& rates, const std::string& coin)
+{
+    if (coin == "KVT")
+        return rates.kvt / 100;
+    if (coin == "BTC")
+        return rates.btc / 1e8;
+    if (coin == "PKOIN")
+        return rates.pkoin / 1e8;
+    return 0.01; // USD
+}
 
 std::string usdText(double usd)
 {
@@ -44,61 +57,78 @@ void Bank::exchangePassphrase(Ctx& c, const std::string& given)
         refuse(c, Msg::ExchangePassphrase);
 }
 
-double Bank::creditUsd(const std::string& coin, std::int64_t minor, const Prices& prices)
-{
-    if (coin == "KVT")
-        return static_cast<double>(minor) / 100.0 / kvtPerUsd();
-    if (coin == "BTC")
-        return static_cast<double>(minor) / 1e8 * prices.usdPerBtc;
-    if (coin == "PKOIN")
-        return static_cast<double>(minor) / 1e8 * prices.usdPerPkoin;
-    return static_cast<double>(minor) / 100.0; // USD
-}
-
-void Bank::consumeCredits(Ctx& c, double usd)
+// A payout settles the customer's newest open credits, the credit of the
+// transfer or invoice it answers, and uses them up: what a credit is worth
+// beyond its payout stays with the exchange.
+void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
 {
     struct Open {
         std::int64_t id;
-        std::string coin;
-        std::int64_t remaining;
-        double usd;
+        double usdLeft, perMinor; // perMinor: the payout coin at the credit's prices
     };
     std::vector<Open> open;
-    double total = 0;
+    double capacity = 0, usdLeft = 0;
     {
-        auto s = db_.query(
-            "SELECT id,coin,remaining FROM credits WHERE user_id=? AND remaining>0 ORDER BY id", c.userId);
+        auto s = db_.query("SELECT id,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM credits WHERE "
+                           "user_id=? AND usd_left>0 ORDER BY id DESC",
+            c.userId);
         while (s.step()) {
-            Open o { s.i64(0), s.text(1), s.i64(2), 0 };
-            o.usd = creditUsd(o.coin, o.remaining, c.prices);
-            total += o.usd;
+            const Open o { s.i64(0), s.f64(1), usdPerMinor({ s.f64(2), s.f64(3), s.f64(4) }, coin) };
+            if (!(o.perMinor > 0))
+                continue;
+            capacity += o.usdLeft / o.perMinor;
+            usdLeft += o.usdLeft;
             open.push_back(o);
         }
     }
     if (open.empty())
         refuse(c, Msg::ExchangeNoCredit);
-    if (usd > total * (1 + kPriceTolerance) + kRoundingToleranceUsd)
-        refuse(c, Msg::ExchangeCreditShort, { usdText(total), usdText(usd) });
-    double need = usd;
+    // No room beyond rounding to the payout coin's smallest unit.
+    if (static_cast<double>(minor) > capacity + 0.5 + 1e-9)
+        refuse(c, Msg::ExchangeCreditShort,
+            { usdText(usdLeft), usdText(static_cast<double>(minor) * open.front().perMinor) });
+    double need = static_cast<double>(minor), paid = 0, unit = 0;
     for (const auto& o : open) {
         if (need <= 0)
             break;
-        std::int64_t left = 0;
-        if (need < o.usd)
-            left = o.remaining
-                - static_cast<std::int64_t>(std::llround(static_cast<double>(o.remaining) * need / o.usd));
-        need -= o.usd;
-        db_.exec("UPDATE credits SET remaining=? WHERE id=?", left, o.id);
+        const double take = std::min(need, o.usdLeft / o.perMinor);
+        paid += take * o.perMinor;
+        need -= take;
+        unit = o.perMinor;
+        db_.exec("UPDATE credits SET usd_left=0, remaining=0 WHERE id=?", o.id);
     }
+    paid += need * unit; // the rounding, at most half a unit
+    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,?,?)",
+        c.userId, coin, minor, paid, 0.5 * unit, c.now);
 }
 
 std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
-    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now)
+    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now,
+    const Prices& prices)
 {
-    db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created) "
-             "VALUES(?,?,?,?,?,?,?,?)",
-        userId, coin, amount, amount, fee, sourceWallet, purpose, now);
+    const Rates rates { 1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin };
+    const double usd = static_cast<double>(amount) * usdPerMinor(rates, coin);
+    db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created,usd,"
+             "usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        userId, coin, amount, amount, fee, sourceWallet, purpose, now, usd, usd, rates.kvt, rates.btc,
+        rates.pkoin);
     return db_.lastInsertId();
+}
+
+void Bank::returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t now)
+{
+    auto s = db_.query("SELECT user_id,coin,remaining,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM "
+                       "credits WHERE id=?",
+        creditId);
+    if (!s.step())
+        return;
+    const Rates rates { s.f64(4), s.f64(5), s.f64(6) };
+    const auto remaining = std::max<std::int64_t>(0, s.i64(2) - back);
+    const double usd = std::min(s.f64(3), static_cast<double>(back) * usdPerMinor(rates, s.text(1)));
+    const double left = remaining > 0 ? s.f64(3) - usd : 0;
+    db_.exec("UPDATE credits SET remaining=?, usd_left=? WHERE id=?", remaining, left, creditId);
+    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,0,?)",
+        s.i64(0), s.text(1), back, s.f64(3) - left, now);
 }
 
 std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)
@@ -115,7 +145,8 @@ std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)
     if (!db_.scalar("SELECT id FROM kvt_wallets WHERE id=? AND user_id=?", walletId, c.userId))
         return std::nullopt;
     const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
-    db_.exec("UPDATE credits SET remaining=0, fee=0 WHERE id=?", id);
+    returnCredit(id, back, c.now);
+    db_.exec("UPDATE credits SET fee=0 WHERE id=?", id);
     db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
     db_.exec(
         "UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack, std::string(kBankFeeAccount));
@@ -137,7 +168,7 @@ void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
     const auto cents = s.i64(2);
     const auto bought = s.text(3);
     db_.exec("UPDATE invoices SET paid=? WHERE id=?", now, invoiceId);
-    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
+    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now, pricesAt(now));
     const std::string number = std::to_string(invoiceId);
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
@@ -241,7 +272,7 @@ std::string Bank::opWithdrawal(Ctx& c)
             refuse(c, Msg::AmountInvalid);
         if (!isValidIban(iban))
             refuse(c, Msg::IbanInvalid);
-        consumeCredits(c, static_cast<double>(cents) / 100.0);
+        consumeCredits(c, "USD", cents);
     } catch (const Refused& r) {
         // The KVT already moved to the exchange come back rather than wait.
         const auto back = returnWithdrawalCredit(c);

@@ -1,4 +1,5 @@
 #include "Bank.h"
+#include "FeeRules.h"
 
 #include <cstdlib>
 
@@ -187,7 +188,10 @@ std::string Bank::opKvtSend(Ctx& c)
             refuse(c, isKvtAddress(address) && !dest ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
         if (desk->balance < sent + fee)
             refuse(c, Msg::ExchangeReserves, { "KVT" });
-        consumeCredits(c, static_cast<double>(sent + fee) / 100.0 / kvtPerUsd());
+        const bool purchase = openInvoiceCredit(c.userId);
+        checkBankFee(c, fee, purchase ? fees::kKvtPurchase : fees::kKvtExchange,
+            static_cast<double>(purchase ? sent : sent + fee), kKvtDecimals);
+        consumeCredits(c, "KVT", sent + fee);
         kvtMove(desk->id, *dest, sent, fee, address, firstKvtAddress(desk->id), comment, c.now, paymentId);
         tx.commit();
         return tr(c.lang, Msg::KvtSent, { paymentId });
@@ -208,7 +212,8 @@ std::string Bank::opKvtSend(Ctx& c)
         const auto creditId = s.i64(0);
         const auto back = std::min(-sent, s.i64(1));
         const auto feeBack = std::min(-fee, s.i64(2));
-        db_.exec("UPDATE credits SET remaining=remaining-?, fee=fee-? WHERE id=?", back, feeBack, creditId);
+        returnCredit(creditId, back, c.now);
+        db_.exec("UPDATE credits SET fee=fee-? WHERE id=?", feeBack, creditId);
         db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
         db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack,
             std::string(kBankFeeAccount));
@@ -226,11 +231,17 @@ std::string Bank::opKvtSend(Ctx& c)
         if (withdrawal && sent <= fee)
             refuse(c, Msg::FiguresDisagree);
         const std::int64_t credited = withdrawal ? sent - fee : sent;
+        if (withdrawal) // the client rounds amount and fee apart: the base may be a cent off
+            checkBankFee(c, fee, fees::kKvtWithdrawal, static_cast<double>(credited), kKvtDecimals,
+                fees::kKvtWithdrawal.rate);
+        else
+            checkBankFee(c, fee, fees::kKvtExchange, exchangedKvt(sent, kvtPerUsd(), c.now), kKvtDecimals);
         if (w.balance < credited + fee)
             refuse(c, Msg::InsufficientFunds, { formatAmount(w.balance, kKvtDecimals), "KVT" });
         kvtMove(w.id, desk->id, credited, fee, firstKvtAddress(desk->id), firstKvtAddress(w.id), comment,
             c.now, paymentId);
-        addCredit(c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now);
+        addCredit(
+            c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now, c.prices);
         tx.commit();
         return tr(c.lang, Msg::KvtSent, { paymentId });
     }
@@ -239,6 +250,7 @@ std::string Bank::opKvtSend(Ctx& c)
         refuse(c, isKvtAddress(address) ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
     if (*dest == w.id)
         refuse(c, Msg::SelfSend);
+    checkBankFee(c, fee, fees::kKvtSend, static_cast<double>(a), kKvtDecimals);
     if (w.balance < sent + fee)
         refuse(c, Msg::InsufficientFunds, { formatAmount(w.balance, kKvtDecimals), "KVT" });
     kvtMove(w.id, *dest, sent, fee, address, firstKvtAddress(w.id), comment, c.now, paymentId);

@@ -1,4 +1,5 @@
 #include "Bank.h"
+#include "FeeRules.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -458,6 +459,7 @@ std::string Bank::opNodeSend(Ctx& c)
     const Spend spend { sent, network, bankFee };
     const std::int64_t need = sent + network + bankFee;
     const std::string code = coinCode(c.coin);
+    checkNetworkFee(c, network);
 
     if (real == kExchangeAccount) {
         exchangePassphrase(c, passphrase);
@@ -469,8 +471,16 @@ std::string Bank::opNodeSend(Ctx& c)
             refuse(c, Msg::AddressInvalid);
         if (nodeBalance(c.coin, desk->id) < need)
             refuse(c, Msg::ExchangeReserves, { code });
-        const double usdPerCoin = c.coin == Coin::Bitcoin ? c.prices.usdPerBtc : c.prices.usdPerPkoin;
-        consumeCredits(c, static_cast<double>(need) / 1e8 * usdPerCoin);
+        if (openInvoiceCredit(c.userId)) {
+            checkBankFee(c, bankFee, fees::kBtcPurchase, static_cast<double>(a), kSat);
+        } else {
+            // The client's coin-side fee multiplies by R where its payout divides by it.
+            const double r = kvtPerUsd();
+            checkBankFee(c, bankFee,
+                c.coin == Coin::Bitcoin ? fees::kBtcFromExchange : fees::kPkoinFromExchange,
+                static_cast<double>(need) * r * r, kSat);
+        }
+        consumeCredits(c, code, need);
         const auto txid
             = nodePay(c.coin, *desk, address, spend, c.now, std::string("Kestrova exchange payout"));
         tx.commit();
@@ -480,15 +490,20 @@ std::string Bank::opNodeSend(Ctx& c)
     Wallet w = unlockWallet(c, real, passphrase);
     auto tx = db_.transaction();
     recheckWallet(c, w);
-    const auto balance = nodeBalance(c.coin, w.id);
-    if (balance < need)
-        refuse(c, Msg::InsufficientFunds, { formatAmount(balance, kSat), code });
     std::string destination = address;
     const auto desk = walletByReal(c.coin, kExchangeAccount);
     // Paying the exchange account's own address counts as paying "$swapdesk$".
     const bool toDesk = toExchange
         || db_.scalar("SELECT wallet_id FROM node_addresses WHERE coin=? AND address=?", code, address)
             == desk->id;
+    checkBankFee(c, bankFee,
+        toDesk                        ? fees::kCoinIntoExchange
+            : c.coin == Coin::Bitcoin ? fees::kBtcSend
+                                      : fees::kPkoinSend,
+        static_cast<double>(a), kSat);
+    const auto balance = nodeBalance(c.coin, w.id);
+    if (balance < need)
+        refuse(c, Msg::InsufficientFunds, { formatAmount(balance, kSat), code });
     if (toExchange) {
         auto s
             = db_.query("SELECT address FROM node_addresses WHERE wallet_id=? ORDER BY id LIMIT 1", desk->id);
@@ -497,7 +512,7 @@ std::string Bank::opNodeSend(Ctx& c)
     }
     const auto txid = nodePay(c.coin, w, destination, spend, c.now);
     if (toDesk)
-        addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now);
+        addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now, c.prices);
     else
         markScheduledDone(c.userId, code, address, sent, kSat);
     tx.commit();

@@ -49,6 +49,8 @@ Options:
   --block-seconds N       seconds per simulated block (default 60)
   --rescan-seconds N      a node wallet answers "Wallet already loading" this
                           long after a key import (default 0)
+  --signin-attempts N     failed sign-ins allowed per account within 15 minutes,
+                          ten times as many per network address (default 10)
   --help                  show this text
 
 Commands (run beside the server or alone, on the same data folder):
@@ -59,7 +61,8 @@ Commands (run beside the server or alone, on the same data folder):
   schedule --email E --currency KVT|BTC --address A --amount X --description D
                           add a scheduled payment for the account
   set-version V           the client version the service announces (e.g. 1.34)
-  set-kvt-rate R          the KVT rate of the settings reply (e.g. 1.10)
+  set-kvt-rate R          the KVT rate of the settings reply: KVT per US dollar
+                          (e.g. 0.90)
   activate --email E      activate an account
   audit                   check that the ledgers add up
 )";
@@ -105,6 +108,8 @@ Options parseOptions(int argc, char** argv)
             o.config.blockSeconds = number(arg, next(arg), 1, 3600);
         else if (arg == "--rescan-seconds")
             o.config.rescanSeconds = number(arg, next(arg), 0, 3600);
+        else if (arg == "--signin-attempts")
+            o.config.signinAttempts = number(arg, next(arg), 1, 1000);
         else if (!o.command.empty() && arg.rfind("--", 0) == 0)
             o.values[arg.substr(2)] = next(arg);
         else if (!o.command.empty())

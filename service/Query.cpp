@@ -1,5 +1,7 @@
 #include "Query.h"
 
+#include <cctype>
+
 namespace kestrova::service {
 
 namespace {
@@ -13,6 +15,17 @@ int hexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// Only a plain parameter name is repeated back in a reply.
+bool plainName(const std::string& key)
+{
+    if (key.empty() || key.size() > 40)
+        return false;
+    for (unsigned char ch : key)
+        if (!(std::isalnum(ch) || ch == '_'))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -57,7 +70,8 @@ Query Query::parse(const std::string& target)
         auto key = percentDecode(piece.substr(0, eq));
         auto value = percentDecode(eq == std::string::npos ? std::string() : piece.substr(eq + 1));
         if (!key || !value) {
-            q.malformed_ = true;
+            if (q.malformedKey_.empty())
+                q.malformedKey_ = key && plainName(*key) ? *key : "?";
             continue;
         }
         q.values_.emplace(*key, *value); // keeps the first occurrence

@@ -15,11 +15,13 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     std::optional<std::string> get(const std::string& key) const;
     std::string value(const std::string& key) const; // empty when absent
-    bool malformed() const { return malformed_; }
+    bool malformed() const { return !malformedKey_.empty(); }
+    // The first parameter with a bad escape, as far as its name can be read.
+    const std::string& malformedKey() const { return malformedKey_; }
 
 private:
     std::map<std::string, std::string> values_;
-    bool malformed_ = false;
+    std::string malformedKey_;
 };
 
 std::optional<std::string> percentDecode(const std::string& text);

@@ -150,6 +150,15 @@ const Entry kTexts[] = {
     { "The private key is not valid for this coin.", "Закрытый ключ недействителен для этой монеты.",
         "Закритий ключ недійсний для цієї монети." },
     { "The limit of %1 has been reached.", "Достигнут предел: %1.", "Досягнуто межі: %1." },
+    { "The bank fee for this transfer is at least %1 %2; the request carries %3 %2.",
+        "Комиссия банка за этот перевод не меньше %1 %2; в запросе указано %3 %2.",
+        "Комісія банку за цей переказ не менша за %1 %2; у запиті вказано %3 %2." },
+    { "The network fee for this transfer is at least %1 %2; the request carries %3 %2.",
+        "Комиссия сети за этот перевод не меньше %1 %2; в запросе указано %3 %2.",
+        "Комісія мережі за цей переказ не менша за %1 %2; у запиті вказано %3 %2." },
+    { "Too many failed sign-in attempts. Please wait %1 minutes and try again.",
+        "Слишком много неудачных попыток входа. Подождите %1 мин. и попробуйте снова.",
+        "Забагато невдалих спроб входу. Зачекайте %1 хв. і спробуйте знову." },
 };
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)

@@ -72,6 +72,9 @@ enum class Msg {
     KeyNotInWallet,
     WifInvalid,
     LimitReached,
+    BankFeeLow,
+    NetworkFeeLow,
+    SigninLimited,
 };
 
 std::string tr(Lang lang, Msg msg, std::initializer_list<std::string> args = {});

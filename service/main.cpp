@@ -4,10 +4,13 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 int main(int argc, char** argv)
 {
     using namespace kestrova::service;
+    // Everything the service writes (database, keys, mail) is its owner's alone.
+    umask(077);
     Options options;
     try {
         options = parseOptions(argc, argv);

@@ -2,6 +2,8 @@
 
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
+#include "shell/LocalTime.h"
+#include "ledger/ListSupport.h"
 
 #include <QStandardPaths>
 
@@ -24,17 +26,55 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         + QStringLiteral("/kestrova-service/ca.pem");
 
     m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests, m_busy);
+    m_market = std::make_unique<Market>(m_session, *m_requests, m_busy, m_rates);
     m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_tasks, m_banner, m_dialogs, m_settings);
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
     m_kvt = std::make_unique<KvtLedger>(
         m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
-    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms);
+    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms, m_opener);
     for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
-        *ledger = std::make_unique<NodeLedger>(
-            coin, m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
+        *ledger = std::make_unique<NodeLedger>(coin, m_session, *m_requests, m_busy, m_navigator, m_banner,
+            m_dialogs, *m_notifier, m_expiry, m_rates, m_keys);
     }
+    m_payments = std::make_unique<Payments>(m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms,
+        m_rates, walletAccess());
+    m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
+    m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     connectSubsystems();
+}
+
+WalletAccess App::walletAccess()
+{
+    WalletAccess access;
+    access.current = [this](Coin coin) -> PayingWallet {
+        if (coin == Coin::Kvt)
+            return { m_kvt->currentWalletName(), m_kvt->currentWalletInternalName(), m_kvt->currentWalletPassphrase() };
+        NodeLedger& ledger = nodeLedger(coin);
+        return { ledger.currentWalletName(), ledger.currentWalletInternalName(), ledger.currentWalletPassphrase() };
+    };
+    access.balance = [this](Coin coin) {
+        return coin == Coin::Kvt ? m_kvt->currentWalletBalance() : nodeLedger(coin).currentWalletBalance();
+    };
+    access.serviceAvailable = [this](Coin coin) { return nodeLedger(coin).serviceAvailable(); };
+    access.reload = [this](Coin coin) {
+        if (coin != Coin::Kvt)
+            nodeLedger(coin).ChangeWallet(nodeLedger(coin).currentWallet());
+    };
+    access.recentSend = [this](Coin coin, const QString& address, double amount) -> std::optional<QDateTime> {
+        const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
+        const auto time = coin == Coin::Kvt
+            ? lists::recentSend(m_kvt->history(),
+                { column::kvtHistory::Address, column::kvtHistory::Amount, column::kvtHistory::Time }, address,
+                amount, now, m_session.numbers())
+            : lists::recentSend(nodeLedger(coin).history(),
+                { column::coinHistory::Address, column::coinHistory::Amount, column::coinHistory::Time }, address,
+                amount, now, m_session.numbers());
+        if (!time)
+            return std::nullopt;
+        return localtime::fromUnixSeconds(*time);
+    };
+    return access;
 }
 
 App::~App()
@@ -52,6 +92,7 @@ void App::connectSubsystems()
         m_fiat->range.reset();
         m_banner.startTimer();
         screens.startRefreshTimer();
+        m_payments->startTicking();
     });
     connect(&m_settings, &SettingsFile::loaded, &screens, [&screens] {
         screens.applyLanguage();
@@ -64,10 +105,43 @@ void App::connectSubsystems()
     connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
 
     screens.setPanelChain(PanelKind::Kestrova, [this] {
+        m_market->pocketcoinFeeStep();
+        m_market->GetBTCNetFee();
         m_kvt->GetWallets();
         m_fiat->GetScheduledPayments();
+        m_market->GetUSDperBTC();
+        m_market->GetUSDperPkoin();
     });
-    screens.setPanelChain(PanelKind::Fiat, [this] { m_fiat->GetFiatTransactions(); });
+    screens.setPanelChain(PanelKind::Fiat, [this] {
+        m_fiat->GetFiatTransactions();
+        m_bitcoin->GetAvailableSt();
+    });
+    m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
+    m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
+    for (auto [kind, ledger] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
+             std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
+        screens.setPanelChain(kind, [ledger] { ledger->GetWallets(); });
+        screens.setRefresh(kind, [ledger] { ledger->ChangeWallet(ledger->currentWallet()); });
+        connect(ledger, &NodeLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
+        connect(ledger, &NodeLedger::listSyncWanted, m_kvt.get(), &KvtLedger::startListSync);
+        connect(m_kvt.get(), &KvtLedger::listSyncTicked, ledger, &NodeLedger::syncLists);
+    }
+    m_payments->setAfterSendChain([this] {
+        m_market->GetBTCNetFee();
+        m_market->pocketcoinFeeStep();
+        m_kvt->GetWallets();
+        m_bitcoin->GetAvailableSt();
+        m_market->GetUSDperBTC();
+        m_market->GetUSDperPkoin();
+    });
+    connect(m_scanner.get(), &QrScanner::codeRead, this,
+        [this](const QString&, const QList<ScanReading>& readings) { m_scanApplier->apply(readings); });
+    connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
+    connect(m_payments.get(), &Payments::settingsSaveWanted, &m_settings, &SettingsFile::saveSettings);
+    connect(m_kvt.get(), &KvtLedger::exchangeOpened, this, [this](Coin coin) {
+        m_busy.ShowArc1();
+        m_tasks->start([this, coin] { nodeLedger(coin).GetAvailableSt(); });
+    });
     connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
         for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
             if (Screens::panelView(kind) == panel)
@@ -85,8 +159,8 @@ void App::useCaFile(const QString& path)
 
 WindowParts App::windowParts()
 {
-    return { m_session, m_rates, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
-        *m_serviceInfo, *m_screens, m_qr, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin };
+    return { m_session, m_rates, *m_market, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
+        *m_serviceInfo, *m_screens, m_qr, *m_scanner, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin, *m_payments };
 }
 
 } // namespace kestrova

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "account/Account.h"
+#include "coins/KeyPhrase.h"
 #include "coins/NodeLedger.h"
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
+#include "payments/Market.h"
+#include "payments/Payments.h"
 #include "payments/Rates.h"
 #include "qr/QrDisplay.h"
+#include "qr/QrScanner.h"
+#include "qr/ScanApplier.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
 #include "shell/Notifier.h"
 #include "shell/Requests.h"
+#include "shell/SendOpener.h"
 #include "shell/Screens.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
@@ -42,6 +48,8 @@ public:
 
     Session& session() { return m_session; }
     Rates& rates() { return m_rates; }
+    Market& market() { return *m_market; }
+    Payments& payments() { return *m_payments; }
     Navigator& navigator() { return m_navigator; }
     Busy& busy() { return m_busy; }
     Banner& banner() { return m_banner; }
@@ -54,11 +62,14 @@ public:
     ServiceInfo& serviceInfo() { return *m_serviceInfo; }
     Screens& screens() { return *m_screens; }
     QrDisplay& qr() { return m_qr; }
+    QrScanner& scanner() { return *m_scanner; }
+    SendOpener& sendOpener() { return m_opener; }
     Account& account() { return *m_account; }
     KvtLedger& kvt() { return *m_kvt; }
     FiatLedger& fiat() { return *m_fiat; }
     NodeLedger& bitcoin() { return *m_bitcoin; }
     NodeLedger& pocketcoin() { return *m_pocketcoin; }
+    NodeLedger& nodeLedger(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoin : *m_bitcoin; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
 
@@ -69,6 +80,7 @@ public:
 
 private:
     void connectSubsystems();
+    WalletAccess walletAccess();
 
     Session m_session;
     Rates m_rates;
@@ -85,13 +97,19 @@ private:
     SettingsFile m_settings { m_session, m_forms };
     Startup m_startup { m_session, m_forms, m_settings, m_navigator };
     QrDisplay m_qr { m_navigator };
+    SendOpener m_opener { m_navigator };
+    KeyPhrase m_keys;
     std::unique_ptr<ServiceInfo> m_serviceInfo;
+    std::unique_ptr<Market> m_market;
     std::unique_ptr<Screens> m_screens;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<KvtLedger> m_kvt;
     std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<NodeLedger> m_bitcoin;
     std::unique_ptr<NodeLedger> m_pocketcoin;
+    std::unique_ptr<Payments> m_payments;
+    std::unique_ptr<QrScanner> m_scanner;
+    std::unique_ptr<ScanApplier> m_scanApplier;
 };
 
 } // namespace kestrova

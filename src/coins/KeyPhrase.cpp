@@ -12,6 +12,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace kestrova {
 
 namespace {
@@ -77,6 +80,16 @@ KeyPhrase::Result keyNotCorrect()
     return failure(texts::tr("Private key is not correct"));
 }
 
+// A private key is a number from 1 to the secp256k1 group order less one; the
+// service refuses any other.
+bool inKeyRange(const QByteArray& key)
+{
+    static const QByteArray order
+        = QByteArray::fromHex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
+    const bool zero = std::all_of(key.begin(), key.end(), [](char byte) { return byte == 0; });
+    return key.size() == KeyBytes && !zero && std::memcmp(key.constData(), order.constData(), KeyBytes) < 0;
+}
+
 // Pocketcoin's test network shares Bitcoin's version byte.
 bool isVersionOf(KeyPhrase::Coin coin, std::uint8_t version)
 {
@@ -123,6 +136,8 @@ KeyPhrase::Result KeyPhrase::wifToPhrase(const QString& wif, Coin coin)
     if (!isVersionOf(coin, version) || payload.back() != '\x01')
         return keyNotCorrect();
     if (BigNumber::bytesToHex(checksum(payload)) != QByteArrayView(hex).last(ChecksumDigits))
+        return keyNotCorrect();
+    if (!inKeyRange(payload.sliced(1, KeyBytes)))
         return keyNotCorrect();
 
     m_rememberedVersion = versionText(version);
@@ -173,6 +188,8 @@ KeyPhrase::Result KeyPhrase::wifFromPhrase(const QString& phrase, std::uint8_t v
     if (sha256(key).front() != bits.back()) {
         return failure(texts::tr("The phrase checksum does not match: a word is wrong or out of place."));
     }
+    if (!inKeyRange(key))
+        return keyNotCorrect();
     QByteArray payload = char(version) + key + '\x01';
     payload += checksum(payload);
     return { QString::fromLatin1(Base58::encode(BigNumber::fromBytes(payload))), QString() };

@@ -2,30 +2,38 @@
 
 #include "ledger/Columns.h"
 #include "ledger/ListModel.h"
+#include "shell/Field.h"
 #include "shell/Forms.h"
 #include "shell/ServiceCatalogue.h"
 #include "shell/TextTable.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
+#include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrova {
 
 class Banner;
 class Busy;
 class Dialogs;
+class KeyPhrase;
 class Navigator;
 class Notifier;
+class Rates;
 class Requests;
 class Session;
 class TokenExpiry;
 
 // One coin node's ledger, Bitcoin or Pocketcoin: the wallet, address,
 // grouping, unspent-output and history tables read through the service, the
-// lists over them and the current wallet and address of the coin.
+// lists over them, the current wallet and address, the wallet chain that
+// loads a wallet and reads its balances, addresses and history, the
+// management operations and the key panel.
 class NodeLedger : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +41,8 @@ public:
     enum WalletList { MainList, SendList, ExchangeList, WalletListCount };
 
     NodeLedger(Coin coin, Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
-        Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, QObject* parent = nullptr);
+        Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, const Rates& rates, KeyPhrase& keys,
+        QObject* parent = nullptr);
     ~NodeLedger() override;
 
     Coin coin() const { return m_coin; }
@@ -52,16 +61,126 @@ public:
     QItemSelectionModel& walletSelection(WalletList list) { return *m_walletSelections[list]; }
     QItemSelectionModel& addressSelection() { return m_addressSelection; }
 
-    // The fields of the management sub-panels.
-    WalletForms forms;
-
     // The current wallet and address rows, from 1.
     int currentWallet() const;
     int currentAddress() const;
     bool hasWallet() const;
+    QString currentWalletName() const;
+    QString currentWalletInternalName() const { return hasWallet() ? currentInternalName() : QString(); }
+    QString currentWalletPassphrase() const;
+    QString currentWalletBalance() const;
+    bool currentWalletEncrypted() const;
+    // The internal name of the Bitcoin wallet last asked to load.
+    const QString& loadedWallet() const { return m_loaded; }
+
+    // The current wallet's display name, on the balance card and the boxes.
+    TextField walletName;
+    // "0.5 BTC" on the balance card, and on the send and exchange sub-panels.
+    TextField available;
+    TextField panelAvailable;
+    // "500 USD  550 KVT", "BTC pending: 0.25 BTC", "BTC total: 0.75 BTC".
+    TextField fiat;
+    TextField pending;
+    TextField total;
+    // What the service has for exchange and purchase, and its label text.
+    double serviceAvailable() const { return m_serviceAvailable; }
+    TextField serviceAvailableText;
+
+    // The history filters: "Find with label", "Count", "Skip".
+    TextField labelFilter;
+    TextField countFilter;
+    TextField skipFilter;
+
+    // The fields of the management sub-panels.
+    WalletForms forms;
+
+    // The key panel: the phrase, the WIF and the text its QR area shows.
+    TextField phraseText;
+    TextField wifText;
+    TextField keyQrText;
+
+    // The price step of the chain: the coin's USD price, read on the chain's
+    // task (Bitcoin before the load, Pocketcoin after the history).
+    void setPriceStep(std::function<void()> step) { m_priceStep = std::move(step); }
+
+    // On the calling background task.
+    void GetWallets();
+    void GetAvailableSt();
+    // The wallet chain: on the user-interface thread, starting its own task.
+    void ChangeWallet(int row);
+    // The panel's search button.
+    void search();
+    // The list-sync tick: marks the current wallet in the three lists.
+    void syncLists();
+
+    // A user's choice in a list, by position from 0. Wallet choices arrive
+    // through the lists' selection models.
+    void walletChosen(WalletList list, int position);
+    void addressChosen(int position);
+    void copyAddress();
+    void showAddressQr();
+    // The address last copied from this coin's list.
+    const QString& lastCopiedAddress() const { return m_lastCopied; }
+
+    // Toolbar buttons and the sub-panels' confirm buttons. Opening the
+    // exchange reads what the service has available for it.
+    void openLockPanel();
+    void openExchange();
+    void CreateWallet();
+    void EditWallet();
+    void EncryptWallet();
+    void ChangePassphrase();
+    void CreateNewAddress();
+    void askDeleteWallet();
+    void askDeleteAddress();
+    void OnDeleteWalletDialog();
+    void OnDeleteAddressDialog();
+
+    // The key panel: opening runs the export; the buttons.
+    void openKeys();
+    void GetWif();
+    void phraseToWif();
+    void askImport();
+    void dumpWallet();
+    // Where the wallet dump is written.
+    QString dumpPath() const;
+
+signals:
+    // The QR panel: "bitcoin:" or "pocketcoin:" + address, captioned by its label.
+    void qrRequested(const QString& text, const QString& caption);
+    // A history read ended: the current wallets are marked in every list.
+    void listSyncWanted();
+    void currentWalletChanged();
 
 private:
     Op op(NodeOp node) const { return nodeOp(node, m_coin); }
+    QString walletText(int row, int column) const;
+    QString addressOfRow(int row) const;
+    QString currentInternalName() const { return walletText(currentWallet(), column::coinWallet::InternalName); }
+    bool isPocketcoin() const;
+
+    void markWallet(WalletList list, int row);
+    void markAddress(int row);
+    void showNoWallet();
+    void blankBalances(bool panels);
+    void forgetHistory();
+
+    // Steps of the wallet chain, on its task.
+    void loadWallet(const QString& previous, const QString& next);
+    void pocketcoinLoadStep();
+    void GetWalletListUnspent();
+    void GetAddressesGrouping();
+    void GetAddresses();
+    void GetTransactions();
+    void GetAddressWIF();
+    void ImportPrivKey();
+    void DumpWallet();
+    void saveDump(const QString& text);
+
+    // A management request on its own task: the reply in the banner, then the reload.
+    void runOperation(const QString& subPanel, bool loadStepFirst, std::function<QString()> buildUrl,
+        std::function<void(const QString& reply)> after);
+    void reloadCurrent();
 
     Coin m_coin;
     Session& m_session;
@@ -72,6 +191,8 @@ private:
     Dialogs& m_dialogs;
     Notifier& m_notifier;
     TokenExpiry& m_expiry;
+    const Rates& m_rates;
+    KeyPhrase& m_keys;
     TextTable m_wallets { column::coinWallet::Count, 1000 };
     TextTable m_addresses { column::coinAddress::Count, 10000 };
     TextTable m_groupings { column::grouping::Count, 10000 };
@@ -83,6 +204,13 @@ private:
     ListModel m_historyModel;
     std::array<std::unique_ptr<QItemSelectionModel>, WalletListCount> m_walletSelections;
     QItemSelectionModel m_addressSelection;
+    std::function<void()> m_priceStep;
+    QTimer m_newestWallet;
+    QString m_loaded;
+    QString m_lastCopied;
+    std::optional<QString> m_newestId;
+    double m_serviceAvailable = 0.0;
+    bool m_marking = false;
 };
 
 } // namespace kestrova

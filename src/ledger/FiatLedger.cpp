@@ -6,28 +6,24 @@
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
 #include "shell/Requests.h"
+#include "shell/SendOpener.h"
 #include "shell/Session.h"
 
 namespace kestrova {
 
-FiatLedger::FiatLedger(
-    Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms, QObject* parent)
+FiatLedger::FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
+    SendOpener& opener, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
     , m_busy(busy)
     , m_navigator(navigator)
     , m_forms(forms)
+    , m_opener(opener)
     , m_historyModel(rows::Kind::Fiat, m_history)
 {
     m_historyModel.setContextSource([this] { return lists::rowContext(m_session); });
     connect(&m_session, &Session::themeChanged, &m_historyModel, &ListModel::restyle);
-    for (QTimer* timer : { &m_openSend, &m_openCoinSend }) {
-        timer->setInterval(2000);
-        timer->setSingleShot(true);
-    }
-    connect(&m_openSend, &QTimer::timeout, this, &FiatLedger::openSendPanel);
-    connect(&m_openCoinSend, &QTimer::timeout, this, &FiatLedger::openCoinSendPanel);
 }
 
 FiatLedger::~FiatLedger() = default;
@@ -35,12 +31,6 @@ FiatLedger::~FiatLedger() = default;
 TextField& FiatLedger::labelFilter()
 {
     return m_forms.fiatSearch;
-}
-
-void FiatLedger::cancelPendingSendForm()
-{
-    m_openSend.stop();
-    m_openCoinSend.stop();
 }
 
 void FiatLedger::GetFiatTransactions()
@@ -94,50 +84,29 @@ void FiatLedger::fillSendForm()
     struct Target {
         QLatin1String currency;
         const QString& panel;
-        QTimer& timer;
+        void (SendOpener::*openSoon)();
         TextField& comment;
         TextField& address;
         TextField& amount;
     };
     const Target targets[] = {
-        { QLatin1String("BTC"), view::Bitcoin, m_openCoinSend, forms.sendBtcComment, forms.sendBtcAddress,
-            forms.sendBtcAmount },
-        { QLatin1String("KVT"), view::Kestrova, m_openSend, forms.sendKvtComment, forms.sendKvtAddress,
-            forms.sendKvtAmount },
+        { QLatin1String("BTC"), view::Bitcoin, &SendOpener::openCoinSendSoon, forms.sendBtcComment,
+            forms.sendBtcAddress, forms.sendBtcAmount },
+        { QLatin1String("KVT"), view::Kestrova, &SendOpener::openSendSoon, forms.sendKvtComment,
+            forms.sendKvtAddress, forms.sendKvtAmount },
     };
     for (const Target& target : targets) {
         if (m_scheduled.currency != target.currency)
             continue;
         if (!m_navigator.isVisible(target.panel))
             emit openPanelRequested(target.panel);
-        target.timer.start();
+        (m_opener.*target.openSoon)();
         QString amount = m_scheduled.amount;
         amount.replace(u',', u'.');
         target.comment.setText(m_scheduled.description);
         target.address.setText(m_scheduled.address);
         target.amount.setText(amount);
     }
-}
-
-void FiatLedger::openSendPanel()
-{
-    Navigator& navigator = m_navigator;
-    const auto open = [&](const QString& panel, const QString& sendPanel) {
-        if (navigator.isVisible(panel) && !navigator.isVisible(sendPanel))
-            navigator.fadeIn(sendPanel);
-    };
-    open(view::Kestrova, view::SendKvt);
-    open(view::Bitcoin, view::ExchangeBtcToKvt);
-    open(view::Pocketcoin, view::ExchangePkoinToKvt);
-}
-
-void FiatLedger::openCoinSendPanel()
-{
-    Navigator& navigator = m_navigator;
-    if (navigator.isVisible(view::Bitcoin))
-        navigator.fadeIn(view::SendBtc);
-    if (navigator.isVisible(view::Pocketcoin))
-        navigator.fadeIn(view::SendPkoin);
 }
 
 void FiatLedger::search()

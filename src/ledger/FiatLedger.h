@@ -7,13 +7,13 @@
 #include "shell/TextTable.h"
 
 #include <QObject>
-#include <QTimer>
 
 namespace kestrova {
 
 class Busy;
 class Navigator;
 class Requests;
+class SendOpener;
 class Session;
 struct SharedForms;
 
@@ -23,7 +23,7 @@ class FiatLedger : public QObject {
     Q_OBJECT
 public:
     FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
-        QObject* parent = nullptr);
+        SendOpener& opener, QObject* parent = nullptr);
     ~FiatLedger() override;
 
     const TextTable& history() const { return m_history; }
@@ -53,9 +53,6 @@ public:
     void openWithdrawal();
     void openBuyKvt();
 
-    // A scheduled payment's send form opens 2 s after it was filled.
-    bool sendFormPending() const { return m_openSend.isActive() || m_openCoinSend.isActive(); }
-    void cancelPendingSendForm();
 
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
@@ -63,16 +60,13 @@ signals:
 
 private:
     void fillSendForm();
-    void openSendPanel();
-    void openCoinSendPanel();
 
     Session& m_session;
     Requests& m_requests;
     Busy& m_busy;
     Navigator& m_navigator;
     SharedForms& m_forms;
-    QTimer m_openSend;
-    QTimer m_openCoinSend;
+    SendOpener& m_opener;
     TextTable m_history { column::fiat::Count, 10000 };
     ListModel m_historyModel;
     ScheduledPayment m_scheduled;

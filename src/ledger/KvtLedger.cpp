@@ -2,6 +2,7 @@
 
 #include "ledger/ListSupport.h"
 #include "ledger/ReplyFields.h"
+#include "payments/Conversions.h"
 #include "payments/NumberText.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
@@ -94,6 +95,21 @@ QString KvtLedger::currentWalletName() const
     return walletText(wallet::DisplayName);
 }
 
+QString KvtLedger::currentWalletInternalName() const
+{
+    return hasWallet() ? walletText(wallet::InternalName) : QString();
+}
+
+QString KvtLedger::currentWalletPassphrase() const
+{
+    return hasWallet() ? walletText(wallet::Passphrase) : QStringLiteral("null");
+}
+
+QString KvtLedger::currentWalletBalance() const
+{
+    return hasWallet() ? walletText(wallet::Balance) : QString();
+}
+
 bool KvtLedger::currentWalletEncrypted() const
 {
     return walletText(wallet::Passphrase) != QLatin1String("null");
@@ -182,13 +198,20 @@ void KvtLedger::checkNewest(const QString& reply)
             m_newestId = QString();
         return;
     }
-    const bool isNew = m_newestId.has_value() && *m_newestId != top;
+    // The first read of a wallet and the user's own sends raise no notice.
+    const std::optional<QString> previous = m_newestId;
     m_newestId = top;
-    if (!isNew)
+    if (!previous || *previous == top)
         return;
-    const QString amount = m_history.text(1, history::Amount) + QStringLiteral("KVT");
-    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_session.numbers().locale());
-    m_notifier.notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
+    const notice::Incoming incoming
+        = notice::incomingAbove(m_history, history::Id, history::Amount, *previous, m_session.numbers());
+    if (incoming.count == 0)
+        return;
+    const int row = incoming.row;
+    const QString amount = m_history.text(row, history::Amount) + QStringLiteral("KVT");
+    const QString time = localtime::unixText(m_history.cell(row, history::Time), m_session.numbers().locale());
+    m_notifier.notify(
+        notice::kName, notice::body(m_history.text(row, history::Address), amount, time, incoming.count - 1));
 }
 
 void KvtLedger::refreshKvt()
@@ -199,7 +222,11 @@ void KvtLedger::refreshKvt()
 void KvtLedger::rebuildAddresses()
 {
     writeNames();
-    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + m_session.service.chf + QStringLiteral(" USD"));
+    // R counts francs per dollar in the payment formulas, so a franc is 1 / R dollars.
+    const NumberFormat& numbers = m_session.numbers();
+    const double rate = numbers.read(m_session.service.chf).value_or(0.0);
+    rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + number::plain(convert::usdOfKvt(1.0, rate), numbers)
+        + QStringLiteral(" USD"));
     writeAvailable(MainList);
     m_addressModel.rebuild();
     const int count = m_addresses.rowCount();

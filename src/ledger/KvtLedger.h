@@ -56,6 +56,9 @@ public:
     bool hasWallet() const;
     bool hasAddress() const;
     QString currentWalletName() const;
+    QString currentWalletInternalName() const;
+    QString currentWalletPassphrase() const;
+    QString currentWalletBalance() const;
     bool currentWalletEncrypted() const;
     QString currentAddressText() const;
 
@@ -121,6 +124,7 @@ public:
     // current wallet in every list.
     void syncLists();
     bool listSyncPending() const { return m_listSync.isActive(); }
+    void startListSync() { m_listSync.start(); }
 
 signals:
     // The QR button: "kestrova:" + address, captioned by its label.

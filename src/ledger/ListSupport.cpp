@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 
 #include <QClipboard>
+#include <cmath>
 #include <QGuiApplication>
 
 namespace kestrova::lists {
@@ -21,6 +22,24 @@ rows::Context rowContext(const Session& session)
     context.palette = Palette::forTheme(session.theme());
     context.numbers = session.numbers();
     return context;
+}
+
+std::optional<qint64> recentSend(const TextTable& history, HistoryColumns columns, const QString& address,
+    double amount, qint64 now, const NumberFormat& format)
+{
+    constexpr qint64 kDay = 24 * 60 * 60;
+    if (address.isEmpty() || amount <= 0.0)
+        return std::nullopt;
+    const int rows = history.rowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (history.cell(row, columns.address) != address)
+            continue;
+        const auto sent = format.read(history.text(row, columns.amount));
+        const qint64 time = history.cell(row, columns.time).toLongLong();
+        if (sent && *sent < 0.0 && std::abs(-*sent - amount) < 1e-9 && time > now - kDay && time <= now + kDay)
+            return time;
+    }
+    return std::nullopt;
 }
 
 void copyToClipboard(const QString& text)

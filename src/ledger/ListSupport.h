@@ -3,6 +3,7 @@
 #include "ledger/RowBuilders.h"
 #include "shell/ReplyReader.h"
 
+#include <optional>
 #include <span>
 
 namespace kestrova {
@@ -20,6 +21,16 @@ rows::Context rowContext(const Session& session);
 
 // Puts the text on the clipboard where the platform has one.
 void copyToClipboard(const QString& text);
+
+// The newest row of a history that sent `amount` (either sign) to `address`
+// within a day before `now`: its time, as the history counts seconds.
+struct HistoryColumns {
+    int address;
+    int amount;
+    int time;
+};
+std::optional<qint64> recentSend(const TextTable& history, HistoryColumns columns, const QString& address,
+    double amount, qint64 now, const NumberFormat& format);
 
 // "Copied!" is the same English text in every language.
 inline const QString kCopied = QStringLiteral("Copied!");

@@ -92,8 +92,10 @@ double pocketcoinNetworkFee()
 
 QString kvtPriceLine(const RateValues& rates, const NumberFormat& format)
 {
-    return QStringLiteral("1 KVT  =  ") + number::amountText(rates.btcPerUsd * rates.kvtRate, format)
-        + QStringLiteral(" BTC");
+    // R counts francs per dollar in every money-moving formula, so one KVT
+    // buys BTC per USD divided by R.
+    const double btcPerKvt = rates.kvtRate > 0.0 ? rates.btcPerUsd / rates.kvtRate : 0.0;
+    return QStringLiteral("1 KVT  =  ") + number::amountText(btcPerKvt, format) + QStringLiteral(" BTC");
 }
 
 QString priceLine(Coin coin, const RateValues& rates, const NumberFormat& format)

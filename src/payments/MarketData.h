@@ -35,7 +35,7 @@ inline constexpr double kBtcPerSatoshi = 1e-8;
 // The fixed Pocketcoin network fee in PKOIN.
 double pocketcoinNetworkFee();
 
-// "1 KVT  =  0.0000112 BTC" (BTC per USD times the KVT rate).
+// "1 KVT  =  0.0000112 BTC" (BTC per USD divided by the KVT rate).
 QString kvtPriceLine(const RateValues& rates, const NumberFormat& format);
 // "1 BTC  =  98039.22 USD", "1 PKOIN  =  0.43 USD".
 QString priceLine(Coin coin, const RateValues& rates, const NumberFormat& format);

@@ -13,12 +13,12 @@ bool contains(const QString& reply, const char* marker)
     return reply.contains(QLatin1StringView(marker));
 }
 
-Banner shortBanner(const QString& text, int seconds = 3)
+BannerMessage shortBanner(const QString& text, int seconds = 3)
 {
     return { text, seconds, 100 };
 }
 
-Banner longBanner(const QString& text)
+BannerMessage longBanner(const QString& text)
 {
     return { text, 15, 200 };
 }
@@ -60,14 +60,19 @@ FlowStep kvtSend(const QString& reply)
 
 FlowStep coinSend(const QString& reply)
 {
-    return isTransactionId(reply) ? succeeded() : FlowStep {};
+    if (isTransactionId(reply))
+        return succeeded();
+    // A refusal is shown; the panel stays open for a correction.
+    if (reply.isEmpty())
+        return {};
+    return { FlowStep::Next::End, false, false, false, shortBanner(reply, 5) };
 }
 
 FlowStep exchangeKvtTransfer(const QString& reply)
 {
     if (contains(reply, "success"))
         return goOn(FlowStep::Next::Request);
-    return { FlowStep::Next::End, false, false, false, Banner { reply, 10, 100 } };
+    return { FlowStep::Next::End, false, false, false, BannerMessage { reply, 10, 100 } };
 }
 
 FlowStep exchangeCoinPayout(const QString& reply)
@@ -138,7 +143,7 @@ PollStep refresh(const QString& reply)
     return { PollStep::Result::Pending, std::nullopt };
 }
 
-Banner delivery(const QString& reply)
+BannerMessage delivery(const QString& reply)
 {
     return shortBanner(reply, 5);
 }

@@ -7,12 +7,12 @@
 namespace kestrova {
 
 // A message banner: text, seconds shown, height in points.
-struct Banner {
+struct BannerMessage {
     QString text;
     int seconds = 0;
     int height = 0;
 
-    bool operator==(const Banner&) const = default;
+    bool operator==(const BannerMessage&) const = default;
 };
 
 // What a payment flow does after one reply. A flow that ends, whichever way,
@@ -23,7 +23,7 @@ struct FlowStep {
     bool closePanel = false; // fade the payment panel out
     bool reload = false; // the after-send refresh, or the paying coin wallet made current again
     bool startPolling = false; // the payment poll of a purchase
-    std::optional<Banner> banner;
+    std::optional<BannerMessage> banner;
 
     bool operator==(const FlowStep&) const = default;
 };
@@ -37,7 +37,7 @@ struct PollStep {
         KvtPaid, // deliver the KVT
     };
     Result result = Result::Waiting;
-    std::optional<Banner> banner;
+    std::optional<BannerMessage> banner;
 
     bool operator==(const PollStep&) const = default;
 };
@@ -66,7 +66,7 @@ FlowStep withdrawalOrder(const QString& reply);
 FlowStep invoice(const QString& reply);
 PollStep refresh(const QString& reply);
 // Shown by the purchase message timer, whatever the delivery answered.
-Banner delivery(const QString& reply);
+BannerMessage delivery(const QString& reply);
 
 } // namespace reply
 } // namespace kestrova

@@ -55,6 +55,9 @@ public:
     QString pricePkoinHost = QStringLiteral("localhost:38008");
     QString feesBtcHost = QStringLiteral("localhost:38008");
     QString caFile;
+    // The service's exchange account: the name of its wallets and its passphrase.
+    QString exchangeAccount = QStringLiteral("$swapdesk$");
+    QString exchangePassphrase = QStringLiteral("$swapdesk$");
 
     QString platform;
     QString token;

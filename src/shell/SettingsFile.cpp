@@ -50,6 +50,9 @@ void SettingsFile::load()
     m_session.priceBtcHost = file.value(kService, QStringLiteral("price_btc"), m_session.priceBtcHost);
     m_session.pricePkoinHost = file.value(kService, QStringLiteral("price_pkoin"), m_session.pricePkoinHost);
     m_session.feesBtcHost = file.value(kService, QStringLiteral("fees_btc"), m_session.feesBtcHost);
+    m_session.exchangeAccount = file.value(kService, QStringLiteral("exchange_account"), m_session.exchangeAccount);
+    m_session.exchangePassphrase
+        = file.value(kService, QStringLiteral("exchange_passphrase"), m_session.exchangePassphrase);
     emit caFileRead(file.value(kService, QStringLiteral("ca_file"), m_session.caFile));
 
     const QString theme = file.value(kColour, QStringLiteral("theme"), QStringLiteral("light"));

@@ -30,12 +30,16 @@ KeysPanel::KeysPanel(Navigator& navigator, const QString& name, QWidget* parent)
     }
     QPushButton* dump = makeButton(this, QStringLiteral("ButtonDumpWallet"), role::Link);
     texts().text(dump, "Dump wallet to file wallet.dat");
-    dump->hide();
     rows()->addWidget(dump);
     m_qr = new QrArea(this);
     m_qr->setFixedHeight(220);
     rows()->addWidget(m_qr);
     rows()->addStretch();
+}
+
+QPushButton* KeysPanel::button(const char* objectName) const
+{
+    return findChild<QPushButton*>(QLatin1String(objectName));
 }
 
 QPlainTextEdit* KeysPanel::addText(const QString& objectName, const char* caption)

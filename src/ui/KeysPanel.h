@@ -3,6 +3,7 @@
 #include "ui/SubPanel.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace kestrova {
 
@@ -19,6 +20,7 @@ public:
     QPlainTextEdit* phrase() const { return m_phrase; }
     QPlainTextEdit* wif() const { return m_wif; }
     QrArea* qrArea() const { return m_qr; }
+    QPushButton* button(const char* objectName) const;
 
 private:
     QPlainTextEdit* addText(const QString& objectName, const char* caption);

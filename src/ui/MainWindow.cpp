@@ -3,6 +3,7 @@
 #include "coins/NodeLedger.h"
 #include "ledger/FiatLedger.h"
 #include "ledger/KvtLedger.h"
+#include "payments/Market.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
@@ -70,18 +71,16 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.qr, parts.bitcoin, *m_views, NodeCoinForm::bitcoin(), m_root);
-    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.qr, parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
+        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, *m_views,
+        NodeCoinForm::bitcoin(), m_root);
+    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(parts.session, navigator, screens, parts.market,
+        parts.payments, parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
-    SharedForms& forms = parts.forms;
-    bindSendForm(m_coinPanels[int(PanelKind::Bitcoin)]->findChild<PaymentPanel*>(view::SendBtc), forms.sendBtcAddress,
-        forms.sendBtcAmount, forms.sendBtcComment);
     m_toolBar = new ToolBar(screens, parts.busy, parts.settings.menuSide, m_root);
     m_settings = new SettingsPanel(navigator, parts.account, m_root);
     m_browser = new BrowserPanel(screens, m_root);
     m_qr = new QrPanel(navigator, parts.qr, m_root);
-    m_scan = new ScanPanel(navigator, m_root);
+    m_scan = new ScanPanel(navigator, parts.scanner, m_root);
     m_menu = new SideMenu(parts.session, screens, parts.settings, parts.serviceInfo, m_root);
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(parts.banner, m_root);
@@ -157,16 +156,17 @@ CoinPanel* MainWindow::buildKestrovaPanel()
     for (const auto& [form, list] : payments) {
         PaymentPanel* sub = addPaymentPanel(panel, form);
         useKvtWalletList(sub, list);
-        if (&form == &payment::sendKvt())
-            bindSendForm(
-                sub, m_parts.forms.sendKvtAddress, m_parts.forms.sendKvtAmount, m_parts.forms.sendKvtComment);
+        if (&form == &payment::exchangeKvtToBtc())
+            bind(sub->label("LabelAvailableService"), m_parts.bitcoin.serviceAvailableText);
+        if (&form == &payment::exchangeKvtToPkoin())
+            bind(sub->label("LabelAvailableService"), m_parts.pocketcoin.serviceAvailableText);
     }
     return panel;
 }
 
 PaymentPanel* MainWindow::addPaymentPanel(CoinPanel* panel, const PaymentForm& form)
 {
-    auto* sub = new PaymentPanel(m_parts.navigator, form, panel);
+    PaymentPanel* sub = makePaymentPanel(m_parts.navigator, m_parts.payments, form, panel);
     connect(sub, &PaymentPanel::scanRequested, this, [this] { m_parts.navigator.fadeIn(view::ScanQrCode); });
     panel->addSubPanel(sub);
     return sub;
@@ -181,12 +181,6 @@ void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
         bind(available, kvt.available(which));
 }
 
-void MainWindow::bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment)
-{
-    bind(panel->field("EditAddress"), address);
-    bind(panel->field("EditAmount"), amount);
-    bind(panel->field("EditComment"), comment);
-}
 
 CoinPanel* MainWindow::buildFiatPanel()
 {
@@ -196,15 +190,11 @@ CoinPanel* MainWindow::buildFiatPanel()
     panel->addInnerList(box->list());
     panel->addSubPanel(createFiatDateRangePanel(m_parts.session, m_parts.navigator, m_parts.fiat, panel));
 
-    SharedForms& forms = m_parts.forms;
     PaymentPanel* buyKvt = addPaymentPanel(panel, payment::buyKvt());
     PaymentPanel* buyBtc = addPaymentPanel(panel, payment::buyBtc());
     PaymentPanel* withdrawal = addPaymentPanel(panel, payment::withdrawal());
     useKvtWalletList(withdrawal, KvtLedger::WithdrawalList);
-    bind(buyKvt->field("EditAddress"), forms.buyKvtAddress);
-    bind(buyBtc->field("EditComment"), forms.buyBtcComment);
-    bind(withdrawal->field("EditAddress"), forms.withdrawalIban);
-    bind(withdrawal->field("EditHolder"), forms.withdrawalHolder);
+    bind(buyBtc->label("LabelAvailableService"), m_parts.bitcoin.serviceAvailableText);
     for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"), buyBtc->field("EditAmount"),
              buyBtc->field("EditFee"), withdrawal->field("EditHolder") })
         setRole(green, role::Green);

@@ -62,8 +62,6 @@ private:
     CoinPanel* buildFiatPanel();
     PaymentPanel* addPaymentPanel(CoinPanel* panel, const PaymentForm& form);
     void useKvtWalletList(PaymentPanel* sub, int list);
-    // The send form fields that scheduled payments and payment links fill.
-    void bindSendForm(PaymentPanel* panel, TextField& address, TextField& amount, TextField& comment);
 
     WindowParts m_parts;
     ViewHost* m_views;

@@ -2,21 +2,23 @@
 #include "ui/NodeCoinPanel.h"
 
 #include "coins/NodeLedger.h"
-#include "qr/QrDisplay.h"
+#include "payments/Market.h"
 #include "shell/Navigator.h"
 #include "ui/ManagementPanel.h"
+#include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/KeysPanel.h"
 #include "ui/PaymentPanel.h"
+#include "ui/QrArea.h"
 #include "ui/SubPanel.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
+#include "ui/ledger/RowListView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@ namespace kestrova {
 const NodeCoinForm& NodeCoinForm::bitcoin()
 {
     static const NodeCoinForm form { PanelKind::Bitcoin, "bitcoin:", "BITCOIN wallets", nullptr, "BTC available : ",
-        "BTC pending : ", "BTC total : ", "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
+        "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
         &view::BtcEncryptWallet, &view::BtcCreateAddress, &view::BtcKeys, &view::SendBtc, &view::ExchangeBtcToKvt };
     return form;
 }
@@ -34,18 +36,17 @@ const NodeCoinForm& NodeCoinForm::bitcoin()
 const NodeCoinForm& NodeCoinForm::pocketcoin()
 {
     static const NodeCoinForm form { PanelKind::Pocketcoin, "pocketcoin:", "POCKETCOIN wallets", "Wallet Information",
-        "Available PKOINs: ", "PKOIN pending: ", "Total PKOIN: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
+        "Available PKOINs: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
         &view::PkoinEditWallet, &view::PkoinEncryptWallet, &view::PkoinCreateAddress, &view::PkoinKeys,
         &view::SendPkoin, &view::ExchangePkoinToKvt };
     return form;
 }
 
-NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, QrDisplay& qr,
-    NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
+NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market,
+    Payments& payments, NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
     : CoinPanel(screens, views, form.kind, parent)
     , m_session(session)
     , m_navigator(navigator)
-    , m_qr(qr)
     , m_ledger(ledger)
     , m_form(form)
     , m_texts(new TextBinder(this))
@@ -56,61 +57,108 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add", form.createWallet);
-    addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", form.editWallet);
-    addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", form.encryptWallet);
-    addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
+    QToolButton* edit
+        = addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", nullptr);
+    connect(edit, &QToolButton::clicked, this, [this] {
+        if (m_ledger.hasWallet())
+            m_navigator.fadeIn(*m_form.editWallet);
+    });
+    QToolButton* lock
+        = addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", nullptr);
+    connect(lock, &QToolButton::clicked, &ledger, &NodeLedger::openLockPanel);
+    QToolButton* remove
+        = addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
+    connect(remove, &QToolButton::clicked, &ledger, &NodeLedger::askDeleteWallet);
     rows->addLayout(bar);
-    addInnerList(addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200));
+    addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.walletModel(),
+        &ledger.walletSelection(NodeLedger::MainList));
 
     addCard(QStringLiteral("RectBalance"), form.cardTitle, &rows);
-    rows->addWidget(makeLabel(this, QStringLiteral("LabelWalletName")));
-    rows->addWidget(makeLabel(this, QStringLiteral("LabelPrice"), role::Accent));
-    addValueLine(rows, QStringLiteral("LabelAvailable"), form.available);
-    addValueLine(rows, QStringLiteral("LabelPending"), form.pending);
-    addValueLine(rows, QStringLiteral("LabelTotal"), form.total);
-    rows->addWidget(makeLabel(this, QStringLiteral("LabelFiat"), role::Secondary));
+    QLabel* name = makeLabel(this, QStringLiteral("LabelWalletName"));
+    bind(name, ledger.walletName);
+    rows->addWidget(name);
+    QLabel* price = makeLabel(this, QStringLiteral("LabelPrice"), role::Accent);
+    bind(price, form.kind == PanelKind::Bitcoin ? market.btcPriceLine : market.pkoinPriceLine);
+    rows->addWidget(price);
+    addValueLine(rows, QStringLiteral("LabelAvailable"), form.available, ledger.available);
+    QLabel* pendingLine = makeLabel(this, QStringLiteral("LabelPending"), role::Green);
+    bind(pendingLine, ledger.pending);
+    rows->addWidget(pendingLine);
+    QLabel* totalLine = makeLabel(this, QStringLiteral("LabelTotal"), role::Green);
+    bind(totalLine, ledger.total);
+    rows->addWidget(totalLine);
+    QLabel* fiatLine = makeLabel(this, QStringLiteral("LabelFiat"), role::Secondary);
+    bind(fiatLine, ledger.fiat);
+    rows->addWidget(fiatLine);
     auto* actions = new QHBoxLayout;
-    for (const auto& [name, english, opens] : { std::tuple { QStringLiteral("ButtonSend"), "Send", form.send },
-             std::tuple { QStringLiteral("ButtonExchange"), "Exchange", form.exchange } }) {
-        QPushButton* button = makeButton(this, name);
-        m_texts->text(button, english);
-        connect(button, &QPushButton::clicked, this, [this, view = opens] { m_navigator.fadeIn(*view); });
-        actions->addWidget(button);
-    }
+    QPushButton* send = makeButton(this, QStringLiteral("ButtonSend"));
+    m_texts->text(send, "Send");
+    connect(send, &QPushButton::clicked, this, [this] { m_navigator.fadeIn(*m_form.send); });
+    QPushButton* exchange = makeButton(this, QStringLiteral("ButtonExchange"));
+    m_texts->text(exchange, "Exchange");
+    connect(exchange, &QPushButton::clicked, &ledger, &NodeLedger::openExchange);
+    actions->addWidget(send);
+    actions->addWidget(exchange);
     rows->addLayout(actions);
 
     addCard(QStringLiteral("RectAddresses"), "Wallet addresses", &rows);
     auto* addressBar = new QHBoxLayout;
-    addressBar->addWidget(makeLabel(this, QStringLiteral("LabelAddressesWallet")), 1);
-    addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add",
-        form.createAddress);
-    addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete", nullptr);
-    addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr);
+    QLabel* addressesWallet = makeLabel(this, QStringLiteral("LabelAddressesWallet"));
+    bind(addressesWallet, ledger.walletName);
+    addressBar->addWidget(addressesWallet, 1);
+    QToolButton* create
+        = addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add", nullptr);
+    connect(create, &QToolButton::clicked, this, [this] {
+        if (m_ledger.hasWallet())
+            m_navigator.fadeIn(*m_form.createAddress);
+    });
+    connect(addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete",
+                nullptr),
+        &QToolButton::clicked, &ledger, &NodeLedger::askDeleteAddress);
+    connect(addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr),
+        &QToolButton::clicked, &ledger, &NodeLedger::copyAddress);
     QToolButton* qrButton = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
     m_texts->name(qrButton, "Show QR code");
-    connect(qrButton, &QToolButton::clicked, this,
-        [this] { m_qr.ShowQR(QString::fromLatin1(m_form.scheme), QString()); });
+    connect(qrButton, &QToolButton::clicked, &ledger, &NodeLedger::showAddressQr);
     addressBar->addWidget(qrButton);
-    addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", form.keys);
+    connect(addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
+        &QToolButton::clicked, &ledger, &NodeLedger::openKeys);
     rows->addLayout(addressBar);
-    addInnerList(addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 200));
+    RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 200,
+        ledger.addressModel(), &ledger.addressSelection());
+    connect(addresses, &RowListView::rowTapped, &ledger, &NodeLedger::addressChosen);
 
     addCard(QStringLiteral("RectUnspent"), form.utxoTitle, &rows);
-    addInnerList(addList(rows, QStringLiteral("ListUnspent"), form.utxoTitle, 150));
+    QLabel* unspentWallet = makeLabel(this, QStringLiteral("LabelUnspentWallet"));
+    bind(unspentWallet, ledger.walletName);
+    rows->addWidget(unspentWallet);
+    addList(rows, QStringLiteral("ListUnspent"), form.utxoTitle, 150, ledger.unspentModel(), nullptr);
 
     addCard(QStringLiteral("RectTransactions"), "Wallet transactions", &rows);
+    QLabel* historyWallet = makeLabel(this, QStringLiteral("LabelTransactionsWallet"));
+    bind(historyWallet, ledger.walletName);
+    rows->addWidget(historyWallet);
     auto* filters = new QHBoxLayout;
-    for (const auto& [name, prompt] : { std::pair { QStringLiteral("EditLabel"), "Find with label" },
-             std::pair { QStringLiteral("EditCount"), form.countPrompt },
-             std::pair { QStringLiteral("EditSkip"), "Skip" } }) {
-        QLineEdit* edit = makeEdit(this, name);
-        m_texts->prompt(edit, prompt);
-        filters->addWidget(edit, name == QLatin1String("EditLabel") ? 2 : 1);
+    const std::tuple<QString, const char*, TextField&> filterFields[] = {
+        { QStringLiteral("EditLabel"), "Find with label", ledger.labelFilter },
+        { QStringLiteral("EditCount"), form.countPrompt, ledger.countFilter },
+        { QStringLiteral("EditSkip"), "Skip", ledger.skipFilter },
+    };
+    for (const auto& [filterName, prompt, field] : filterFields) {
+        QLineEdit* filter = makeEdit(this, filterName);
+        m_texts->prompt(filter, prompt);
+        bind(filter, field);
+        connect(filter, &QLineEdit::returnPressed, &ledger, &NodeLedger::search);
+        filters->addWidget(filter, filterName == QLatin1String("EditLabel") ? 2 : 1);
     }
+    QToolButton* search = makeGlyphButton(this, QStringLiteral("ButtonSearch"), QStringLiteral("\u2315"));
+    m_texts->name(search, "Search");
+    connect(search, &QToolButton::clicked, &ledger, &NodeLedger::search);
+    filters->addWidget(search);
     rows->addLayout(filters);
-    addInnerList(addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 300));
+    addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 300, ledger.historyModel(), nullptr);
 
-    addSubPanels(form);
+    addSubPanels(form, payments);
 }
 
 QWidget* NodeCoinPanel::addCard(const QString& name, const char* title, QVBoxLayout** rows)
@@ -132,17 +180,19 @@ QWidget* NodeCoinPanel::addCard(const QString& name, const char* title, QVBoxLay
     return card;
 }
 
-QListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height)
+RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height,
+    ListModel& model, QItemSelectionModel* selection)
 {
-    auto* list = new QListView(this);
+    auto* list = new RowListView(m_session, model, selection, this);
     list->setObjectName(name);
     list->setMinimumHeight(height);
     m_texts->name(list, accessibleName);
     rows->addWidget(list);
+    addInnerList(list);
     return list;
 }
 
-void NodeCoinPanel::addToolButton(
+QToolButton* NodeCoinPanel::addToolButton(
     QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName, const QString* opens)
 {
     QToolButton* button = makeGlyphButton(this, name, glyph);
@@ -150,29 +200,59 @@ void NodeCoinPanel::addToolButton(
     if (opens != nullptr)
         connect(button, &QToolButton::clicked, this, [this, opens] { m_navigator.fadeIn(*opens); });
     bar->addWidget(button);
+    return button;
 }
 
-void NodeCoinPanel::addValueLine(QVBoxLayout* rows, const QString& name, const char* caption)
+void NodeCoinPanel::addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value)
 {
     auto* line = new QHBoxLayout;
     QLabel* label = makeLabel(this, name + QStringLiteral("Caption"));
     m_texts->text(label, caption);
     line->addWidget(label);
-    line->addWidget(makeLabel(this, name, role::Green), 1);
+    QLabel* shown = makeLabel(this, name, role::Green);
+    bind(shown, value);
+    line->addWidget(shown, 1);
     rows->addLayout(line);
 }
 
-void NodeCoinPanel::addSubPanels(const NodeCoinForm& form)
+void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Payments& payments)
 {
-    const Coin coin = form.kind == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin;
-    for (QWidget* panel : createManagementPanels(coin, m_session, m_navigator, m_ledger.forms, {}, this))
+    const bool bitcoin = form.kind == PanelKind::Bitcoin;
+    NodeLedger& ledger = m_ledger;
+    const ManagementActions actions {
+        [&ledger] { ledger.CreateWallet(); },
+        [&ledger] { ledger.EditWallet(); },
+        [&ledger] { ledger.EncryptWallet(); },
+        [&ledger] { ledger.ChangePassphrase(); },
+        [&ledger] { ledger.CreateNewAddress(); },
+    };
+    for (QWidget* panel : createManagementPanels(
+             bitcoin ? Coin::Btc : Coin::Pkoin, m_session, m_navigator, ledger.forms, actions, this))
         addSubPanel(panel);
 
     auto* keys = new KeysPanel(m_navigator, *form.keys, this);
-    auto* send = new PaymentPanel(
-        m_navigator, form.kind == PanelKind::Bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
-    auto* exchange = new PaymentPanel(m_navigator,
-        form.kind == PanelKind::Bitcoin ? payment::exchangeBtcToKvt() : payment::exchangePkoinToKvt(), this);
+    bind(keys->phrase(), ledger.phraseText);
+    bind(keys->wif(), ledger.wifText);
+    keys->qrArea()->setText(ledger.keyQrText.text());
+    connect(&ledger.keyQrText, &TextField::changed, keys->qrArea(), &QrArea::setText);
+    connect(keys->button("ButtonDumpWif"), &QPushButton::clicked, &ledger, &NodeLedger::GetWif);
+    connect(keys->button("ButtonPhraseToWif"), &QPushButton::clicked, &ledger, &NodeLedger::phraseToWif);
+    connect(keys->button("ButtonImportWif"), &QPushButton::clicked, &ledger, &NodeLedger::askImport);
+    connect(keys->button("ButtonDumpWallet"), &QPushButton::clicked, &ledger, &NodeLedger::dumpWallet);
+
+    PaymentPanel* send
+        = makePaymentPanel(m_navigator, payments, bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
+    PaymentPanel* exchange = makePaymentPanel(
+        m_navigator, payments, bitcoin ? payment::exchangeBtcToKvt() : payment::exchangePkoinToKvt(), this);
+    const std::pair<PaymentPanel*, NodeLedger::WalletList> lists[] = {
+        { send, NodeLedger::SendList },
+        { exchange, NodeLedger::ExchangeList },
+    };
+    for (const auto& [panel, list] : lists) {
+        panel->setWalletList(new RowListView(m_session, ledger.walletModel(), &ledger.walletSelection(list), panel));
+        bind(panel->label("LabelAvailable"), ledger.panelAvailable);
+    }
+
     for (SubPanel* panel : { static_cast<SubPanel*>(keys), static_cast<SubPanel*>(send),
              static_cast<SubPanel*>(exchange) })
         addSubPanel(panel);

@@ -2,15 +2,21 @@
 
 #include "ui/CoinPanel.h"
 
+class QItemSelectionModel;
 class QLabel;
-class QListView;
+class QToolButton;
 class QVBoxLayout;
 
 namespace kestrova {
 
+class ListModel;
+class TextField;
+
+class Market;
+class Payments;
 class Navigator;
 class NodeLedger;
-class QrDisplay;
+class RowListView;
 class TextBinder;
 
 // The texts and names that tell the Bitcoin panel from the Pocketcoin panel.
@@ -20,8 +26,6 @@ struct NodeCoinForm {
     const char* walletsTitle;
     const char* cardTitle; // may be null
     const char* available;
-    const char* pending;
-    const char* total;
     const char* utxoTitle;
     const char* countPrompt;
     // The management sub-panels the tool buttons open.
@@ -43,20 +47,20 @@ struct NodeCoinForm {
 class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
-    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, QrDisplay& qr, NodeLedger& ledger,
-        ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
+    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, Payments& payments,
+        NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
-    QListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height);
-    void addToolButton(QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName,
+    RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height,
+        ListModel& model, QItemSelectionModel* selection);
+    QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName,
         const QString* opens);
-    void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption);
-    void addSubPanels(const NodeCoinForm& form);
+    void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value);
+    void addSubPanels(const NodeCoinForm& form, Payments& payments);
 
     const Session& m_session;
     Navigator& m_navigator;
-    QrDisplay& m_qr;
     NodeLedger& m_ledger;
     const NodeCoinForm& m_form;
     TextBinder* m_texts;

@@ -15,7 +15,7 @@ constexpr char kAgree[] = "I have checked the calculation of the transaction and
 
 const PaymentForm& sendKvt()
 {
-    static const PaymentForm form { &view::SendKvt, "Send KVT",
+    static const PaymentForm form { Member::KvtSend, &view::SendKvt, "Send KVT",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "Available :", nullptr, "LabelAvailable" },
@@ -38,7 +38,7 @@ const PaymentForm& sendKvt()
 
 const PaymentForm& exchangeKvtToBtc()
 {
-    static const PaymentForm form { &view::ExchangeKvtToBtc, "Exchange KVT to BTC",
+    static const PaymentForm form { Member::KvtToBtc, &view::ExchangeKvtToBtc, "Exchange KVT to BTC",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "KVT available :", nullptr, "LabelAvailable" },
@@ -60,7 +60,7 @@ const PaymentForm& exchangeKvtToBtc()
 
 const PaymentForm& exchangeKvtToPkoin()
 {
-    static const PaymentForm form { &view::ExchangeKvtToPkoin, "Exchange KVT for PKOIN",
+    static const PaymentForm form { Member::KvtToPkoin, &view::ExchangeKvtToPkoin, "Exchange KVT for PKOIN",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "KVT available:", nullptr, "LabelAvailable" },
@@ -80,7 +80,7 @@ const PaymentForm& exchangeKvtToPkoin()
 
 const PaymentForm& sendBtc()
 {
-    static const PaymentForm form { &view::SendBtc, "Send BTC",
+    static const PaymentForm form { Member::BtcSend, &view::SendBtc, "Send BTC",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "Available :", nullptr, "LabelAvailable" },
@@ -104,7 +104,7 @@ const PaymentForm& sendBtc()
 
 const PaymentForm& exchangeBtcToKvt()
 {
-    static const PaymentForm form { &view::ExchangeBtcToKvt, "Exchange BTC to KVT",
+    static const PaymentForm form { Member::BtcToKvt, &view::ExchangeBtcToKvt, "Exchange BTC to KVT",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "BTC available :", nullptr, "LabelAvailable" },
@@ -126,7 +126,7 @@ const PaymentForm& exchangeBtcToKvt()
 
 const PaymentForm& sendPkoin()
 {
-    static const PaymentForm form { &view::SendPkoin, "Send PKOIN",
+    static const PaymentForm form { Member::PkoinSend, &view::SendPkoin, "Send PKOIN",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "Available:", nullptr, "LabelAvailable" },
@@ -150,7 +150,7 @@ const PaymentForm& sendPkoin()
 
 const PaymentForm& exchangePkoinToKvt()
 {
-    static const PaymentForm form { &view::ExchangePkoinToKvt, "Exchange PKOIN for KVT",
+    static const PaymentForm form { Member::PkoinToKvt, &view::ExchangePkoinToKvt, "Exchange PKOIN for KVT",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "PKOIN available:", nullptr, "LabelAvailable" },
@@ -172,7 +172,7 @@ const PaymentForm& exchangePkoinToKvt()
 
 const PaymentForm& buyKvt()
 {
-    static const PaymentForm form { &view::BuyKvt, "Buy KESTROVA",
+    static const PaymentForm form { Member::KvtPurchase, &view::BuyKvt, "Buy KESTROVA",
         {
             { R::Destination, "The address to buy Kestrova. (required)", "Kestrova address", "EditAddress" },
             { R::Amount, "Amount [KVT]", "Amount", "EditAmount" },
@@ -189,7 +189,7 @@ const PaymentForm& buyKvt()
 
 const PaymentForm& buyBtc()
 {
-    static const PaymentForm form { &view::BuyBtc, "Buy BITCOIN",
+    static const PaymentForm form { Member::BtcPurchase, &view::BuyBtc, "Buy BITCOIN",
         {
             { R::Available, "BTC available :", nullptr, "LabelAvailableService" },
             { R::Destination, "The address to buy Bitcoin. (required)", "Bitcoin address", "EditAddress" },
@@ -203,7 +203,7 @@ const PaymentForm& buyBtc()
 
 const PaymentForm& withdrawal()
 {
-    static const PaymentForm form { &view::Withdrawal, "Withdrawal KVT to IBAN",
+    static const PaymentForm form { Member::Withdrawal, &view::Withdrawal, "Withdrawal KVT to IBAN",
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "KVT available :", "0 KVT", "LabelAvailable" },

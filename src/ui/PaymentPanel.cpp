@@ -1,10 +1,15 @@
 #include "ui/PaymentPanel.h"
 
+#include "payments/PaymentSheet.h"
+#include "payments/Payments.h"
+#include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,16 +133,134 @@ void PaymentPanel::addCalculationBox(const PaymentForm& form)
     title->setFont(bold);
     texts().text(title, "Details of the planned transaction");
     layout->addWidget(title);
+    m_info = makeLabel(m_box, QStringLiteral("LabelInfo"), role::Black, true);
+    layout->addWidget(m_info);
     for (int line = 1; line <= kLines; ++line)
         layout->addWidget(makeLabel(m_box, QStringLiteral("LabelLine%1").arg(line), role::Black, true));
     m_confirmation = addCheck(layout, m_box, QStringLiteral("CheckConfirmation"), form.confirmation, role::Black);
     m_confirm = makeButton(m_box, QStringLiteral("ButtonConfirm"));
     texts().text(m_confirm, form.confirmName);
     m_confirm->setVisible(false);
-    connect(m_confirmation, &QCheckBox::toggled, m_confirm, &QWidget::setVisible);
     layout->addWidget(m_confirm);
     rows()->addSpacing(8);
     rows()->addWidget(m_box);
+}
+
+PaymentPanel* makePaymentPanel(Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent)
+{
+    auto* panel = new PaymentPanel(navigator, form, parent);
+    const Member member = form.member;
+    panel->attach(payments.sheet(member), [&payments, member] { payments.confirm(member); });
+    return panel;
+}
+
+namespace {
+
+void mark(QWidget* widget, bool marked)
+{
+    if (widget == nullptr || widget->property("marked").toBool() == marked)
+        return;
+    widget->setProperty("marked", marked);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
+
+void PaymentPanel::attach(PaymentSheet& sheet, std::function<void()> confirm)
+{
+    m_sheet = &sheet;
+    const std::pair<const char*, TextField*> fields[] = {
+        { "EditAddress", &sheet.destination },
+        { "EditAmount", &sheet.amount },
+        { "EditAmountUsd", &sheet.usdAmount },
+        { "EditHolder", &sheet.holder },
+        { "EditPassphrase", &sheet.passphrase },
+        { "EditComment", &sheet.comment },
+    };
+    for (const auto& [name, field] : fields) {
+        if (QLineEdit* edit = this->field(name))
+            bind(edit, *field);
+    }
+    for (const char* option : { "CheckSenderPays", "CheckSubtractFee" }) {
+        if (auto* check = findChild<QCheckBox*>(QLatin1String(option)))
+            bind(check, sheet.option);
+    }
+    bind(m_confirmation, sheet.confirmed);
+    if (QLineEdit* amount = field("EditAmount")) {
+        // A bar over the amount field shows how much of the balance it uses;
+        // a click on it reaches the field.
+        m_usageBar = new QWidget(amount);
+        m_usageBar->setObjectName(QStringLiteral("RectUsage"));
+        m_usageBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_usageBar->setAutoFillBackground(true);
+        m_usageBar->hide();
+        amount->installEventFilter(this);
+        sheet.fieldWidth = amount->width();
+    }
+    connect(&sheet, &PaymentSheet::viewChanged, this, &PaymentPanel::showView);
+    connect(&sheet.confirmed, &FlagField::changed, this, &PaymentPanel::showConfirm);
+    connect(&sheet.inFlight, &FlagField::changed, this, &PaymentPanel::showConfirm);
+    connect(m_confirm, &QPushButton::clicked, this, [confirm = std::move(confirm)] { confirm(); });
+    showView();
+}
+
+bool PaymentPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_sheet != nullptr && event->type() == QEvent::Resize && watched == field("EditAmount")) {
+        m_sheet->fieldWidth = static_cast<QWidget*>(watched)->width();
+        showView();
+    }
+    return SubPanel::eventFilter(watched, event);
+}
+
+void PaymentPanel::showView()
+{
+    const CalculatorView& view = m_sheet->view();
+    if (QLineEdit* fee = field("EditFee"))
+        fee->setText(view.fee);
+    if (QLineEdit* coinFee = field("EditFeeCoin"))
+        coinFee->setText(view.coinFee);
+    m_info->setText(view.info);
+    m_info->setVisible(!view.info.isEmpty());
+    for (int line = 0; line < kLines; ++line) {
+        QLabel* label = findChild<QLabel*>(QStringLiteral("LabelLine%1").arg(line + 1));
+        label->setText(view.lines[line]);
+        label->setVisible(!view.lines[line].isEmpty());
+    }
+    m_box->setStyleSheet(
+        QStringLiteral("QFrame#RectCalculation { background-color: %1; }").arg(QColor(view.box).name(QColor::HexArgb)));
+    mark(field("EditAddress"), view.destinationMarker);
+    mark(field("EditAmount"), view.amountMarker);
+    mark(field("EditPassphrase"), view.passphraseMarker);
+    mark(field("EditHolder"), view.holderMarker);
+    mark(m_confirmation, view.confirmationMarker);
+    if (QLineEdit* passphrase = field("EditPassphrase")) {
+        // A wallet without a passphrase asks for none.
+        const bool asked = view.passphraseRowHeight > 0;
+        passphrase->setVisible(asked);
+        if (QLabel* caption = label("EditPassphraseCaption"))
+            caption->setVisible(asked);
+    }
+    if (m_usageBar != nullptr) {
+        const QWidget* amount = m_usageBar->parentWidget();
+        const int width = qBound(0, view.barWidth, amount->width());
+        m_usageBar->setGeometry(0, amount->height() - 3, width, 3);
+        QPalette palette = m_usageBar->palette();
+        palette.setColor(QPalette::Window, QColor(view.bar));
+        m_usageBar->setPalette(palette);
+        m_usageBar->setVisible(width > 0);
+    }
+    m_confirmation->setVisible(view.checkBoxVisible);
+    showConfirm();
+}
+
+void PaymentPanel::showConfirm()
+{
+    // Shown for a valid calculation that the user checked; taken while its flow runs.
+    const bool shown = m_sheet->view().checkBoxVisible && m_sheet->confirmed.value();
+    m_confirm->setVisible(shown);
+    m_confirm->setEnabled(!m_sheet->inFlight.value());
 }
 
 } // namespace kestrova

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "payments/Calculator.h"
 #include "ui/SubPanel.h"
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -11,6 +13,9 @@ class QListView;
 class QPushButton;
 
 namespace kestrova {
+
+class Payments;
+class PaymentSheet;
 
 // One row of a payment sub-panel, in the order shown.
 struct PaymentRow {
@@ -33,6 +38,7 @@ struct PaymentRow {
 };
 
 struct PaymentForm {
+    Member member;
     const QString* name;
     const char* title;
     std::vector<PaymentRow> rows;
@@ -58,19 +64,35 @@ public:
     QWidget* calculationBox() const { return m_box; }
     QCheckBox* confirmation() const { return m_confirmation; }
     QPushButton* confirmButton() const { return m_confirm; }
+    QWidget* usageBar() const { return m_usageBar; }
+
+    // Binds the fields to the panel's sheet, shows what its calculator
+    // computes and hands the confirm button's press to `confirm`.
+    void attach(PaymentSheet& sheet, std::function<void()> confirm);
 
 signals:
     void scanRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addRow(const PaymentRow& row);
     void addCalculationBox(const PaymentForm& form);
+    void showView();
+    void showConfirm();
 
     QWidget* m_walletListHost = nullptr;
     QWidget* m_box = nullptr;
     QCheckBox* m_confirmation = nullptr;
     QPushButton* m_confirm = nullptr;
+    QLabel* m_info = nullptr;
+    QWidget* m_usageBar = nullptr;
+    PaymentSheet* m_sheet = nullptr;
 };
+
+// A payment sub-panel attached to its sheet of the payments.
+PaymentPanel* makePaymentPanel(Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent);
 
 // The descriptions of every payment sub-panel.
 namespace payment {

@@ -40,6 +40,8 @@ QLineEdit, QPlainTextEdit, QComboBox, QDateTimeEdit, QListView {
   color: #ff000000; background-color: #ffffffff; selection-background-color: @accent; border: 1px solid @secondary; border-radius: 3px; }
 QComboBox QAbstractItemView { color: #ff000000; background-color: #ffffffff; }
 QLineEdit[role="secondary"] { color: @secondary; }
+QLineEdit[marked="true"] { border-bottom: 1px solid #fff01818; }
+QCheckBox[marked="true"] { border-bottom: 1px solid #fff01818; }
 QLineEdit[role="green"] { color: @green; }
 QMessageBox { background-color: @card; }
 )");

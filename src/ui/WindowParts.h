@@ -8,9 +8,12 @@ class Busy;
 class Dialogs;
 class FiatLedger;
 class KvtLedger;
+class Market;
 class Navigator;
 class NodeLedger;
+class Payments;
 class QrDisplay;
+class QrScanner;
 class Rates;
 class Screens;
 class ServiceInfo;
@@ -24,6 +27,7 @@ class Startup;
 struct WindowParts {
     Session& session;
     Rates& rates;
+    Market& market;
     Navigator& navigator;
     Busy& busy;
     Banner& banner;
@@ -34,11 +38,13 @@ struct WindowParts {
     ServiceInfo& serviceInfo;
     Screens& screens;
     QrDisplay& qr;
+    QrScanner& scanner;
     Account& account;
     KvtLedger& kvt;
     FiatLedger& fiat;
     NodeLedger& bitcoin;
     NodeLedger& pocketcoin;
+    Payments& payments;
 };
 
 } // namespace kestrova

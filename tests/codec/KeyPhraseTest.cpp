@@ -62,9 +62,11 @@ TEST(KeyPhrase, Bip39VectorsBothWays)
         SCOPED_TRACE(mnemonic.toStdString());
         const QString wif = compressedWif(KeyPhrase::BitcoinMainnet, entropy);
 
+        // All zeros and all ones are no private keys.
+        const bool key = entropy != QByteArray(32, '\0') && entropy != QByteArray(32, '\xff');
         KeyPhrase keys;
-        EXPECT_EQ(keys.wifToPhrase(wif, Coin::Bitcoin).text, mnemonic);
-        EXPECT_EQ(keys.phraseToWif(mnemonic, Coin::Bitcoin, MainnetAddress).text, wif);
+        EXPECT_EQ(keys.wifToPhrase(wif, Coin::Bitcoin).text, key ? mnemonic : QString());
+        EXPECT_EQ(keys.phraseToWif(mnemonic, Coin::Bitcoin, MainnetAddress).text, key ? wif : QString());
         ++checked;
     }
     EXPECT_EQ(checked, 8);
@@ -189,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(Conversions, KeyPhraseFailure,
         badWif("unknown version", compressedWif(0x81, Key), Coin::Bitcoin),
         badWif("flag other than 01", base58Check(char(0x80) + Key + '\x02'), Coin::Bitcoin),
         badWif("empty WIF", QString(), Coin::Bitcoin),
+        // Keys outside 1 to the secp256k1 group order less one.
+        badWif("key zero", compressedWif(KeyPhrase::BitcoinMainnet, QByteArray(32, '\0')), Coin::Bitcoin),
+        badWif("key at the group order",
+            compressedWif(KeyPhrase::BitcoinMainnet,
+                QByteArray::fromHex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141")),
+            Coin::Bitcoin),
+        badWif("key of all ones", compressedWif(KeyPhrase::Pocketcoin, QByteArray(32, '\xff')),
+            Coin::Pocketcoin),
+        badPhrase("phrase of key zero", QStringLiteral("abandon ").repeated(23) + u"art", KeyNotCorrect),
+        badPhrase(
+            "phrase above the group order", QStringLiteral("zoo ").repeated(23) + u"vote", KeyNotCorrect),
         badPhrase("23 words", Phrase.section(u' ', 0, 22),
             QStringLiteral("A phrase has 24 words; this one has 23.")),
         badPhrase("25 words", Phrase + u" zoo", QStringLiteral("A phrase has 24 words; this one has 25.")),

@@ -62,7 +62,10 @@ TEST(BtcPrice, PriceLines)
     EXPECT_NEAR(rates.usdPerBtc(), 98039.2156862745, 1e-9);
     EXPECT_EQ(market::priceLine(Coin::Btc, rates.values(), kDot), QStringLiteral("1 BTC  =  98039.22 USD"));
     EXPECT_EQ(market::priceLine(Coin::Btc, rates.values(), kComma), QStringLiteral("1 BTC  =  98039,22 USD"));
-    EXPECT_EQ(market::kvtPriceLine(rates.values(), kDot), QStringLiteral("1 KVT  =  0.00001122 BTC"));
+    // R is francs per dollar: 1 KVT is 1 / 1.1 USD.
+    EXPECT_EQ(market::kvtPriceLine(rates.values(), kDot), QStringLiteral("1 KVT  =  0.00000927 BTC"));
+    rates.setKvtRate(0.0);
+    EXPECT_EQ(market::kvtPriceLine(rates.values(), kDot), QStringLiteral("1 KVT  =  0 BTC"));
     EXPECT_EQ(market::readBtcPerUsd(QString(), kDot).status, Reading::Empty);
 }
 

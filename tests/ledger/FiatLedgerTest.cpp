@@ -91,7 +91,7 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
         EXPECT_FALSE(client->busy().isOn());
         if (c.panel.isEmpty()) {
             EXPECT_EQ(opened.count(), 0) << c.reply.toStdString();
-            EXPECT_FALSE(fiat().sendFormPending());
+            EXPECT_FALSE(client->sendOpener().isPending());
             continue;
         }
         ASSERT_EQ(opened.count(), 1);
@@ -105,10 +105,10 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
     // The same payment read again does not reopen its form.
     answer(QStringLiteral("getscheduledpayment"), scheduled("KVT", "3", "kvxscheduled"));
     run([this] { fiat().GetScheduledPayments(); });
-    EXPECT_TRUE(fiat().sendFormPending());
-    fiat().cancelPendingSendForm();
+    EXPECT_TRUE(client->sendOpener().isPending());
+    client->sendOpener().cancel();
     run([this] { fiat().GetScheduledPayments(); });
-    EXPECT_FALSE(fiat().sendFormPending());
+    EXPECT_FALSE(client->sendOpener().isPending());
 
     EXPECT_EQ(forms.sendKvtAddress.text(), QStringLiteral("kvxscheduled"));
     EXPECT_EQ(forms.sendKvtComment.text(), QStringLiteral("Invoice 42"));

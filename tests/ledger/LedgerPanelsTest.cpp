@@ -130,6 +130,8 @@ TEST_F(LedgerPanelsTest, ButtonsOpenTheirSubPanels)
     ASSERT_NE(addWallet, nullptr);
     addWallet->findChildren<QLineEdit*>().at(0)->setText(QStringLiteral("Travel"));
     EXPECT_EQ(kvt().forms.walletName.text(), QStringLiteral("Travel"));
+    // The exchange panels read what the service has available.
+    ASSERT_TRUE(client->tasks().waitForIdle());
     sent();
     addWallet->findChild<QPushButton*>(QStringLiteral("ButtonConfirm"))->click();
     ASSERT_TRUE(client->tasks().waitForIdle());

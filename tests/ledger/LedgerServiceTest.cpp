@@ -48,7 +48,10 @@ protected:
         session.loginPassword.setText(LocalService::demoPassword());
         kvt().range.reset();
         fiat().range.reset();
-        run([this] { client->account().SignIn(); });
+        run([this] {
+            client->serviceInfo().Settings();
+            client->account().SignIn();
+        });
         ASSERT_FALSE(session.token.isEmpty());
 
         harness = std::make_unique<Harness>(*client);
@@ -132,7 +135,8 @@ TEST_F(LedgerServiceTest, DemoWalletsAddressesAndHistoryAreListed)
     EXPECT_GE(kvt().addresses().rowCount(), 2);
     EXPECT_GE(kvt().history().rowCount(), 3);
     EXPECT_TRUE(kvt().available(KvtLedger::MainList).text().endsWith(QStringLiteral(" KVT")));
-    EXPECT_TRUE(kvt().rateLine.text().startsWith(QStringLiteral("1 KVT = 1 CHF = ")));
+    // The bundled service counts 0.90 KVT to the dollar.
+    EXPECT_EQ(kvt().rateLine.text(), QStringLiteral("1 KVT = 1 CHF = 1.11 USD"));
     EXPECT_TRUE(notices->bodies.isEmpty());
 }
 

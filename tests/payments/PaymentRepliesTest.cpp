@@ -63,10 +63,12 @@ TEST(PaymentReplies, Sends)
             false, nullptr },
         { "coin: a transaction id", [] { return reply::coinSend(kTxid); }, Next::End, true, true,
             "Successfully!", 3, 100 },
-        { "coin: 63 characters show nothing", [] { return reply::coinSend(QString(63, u'a')); }, Next::End,
-            false, false, nullptr },
-        { "coin: 65 characters show nothing", [] { return reply::coinSend(QString(65, u'a')); }, Next::End,
-            false, false, nullptr },
+        { "coin: 63 characters are a refusal, shown with the panel open",
+            [] { return reply::coinSend(QString(63, u'a')); }, Next::End, false, false, "aaa", 5, 100 },
+        { "coin: 65 characters are a refusal", [] { return reply::coinSend(QString(65, u'a')); }, Next::End, false,
+            false, "aaa", 5, 100 },
+        { "coin: an empty reply ends quietly", [] { return reply::coinSend(QString()); }, Next::End, false, false,
+            nullptr },
     });
 }
 
@@ -132,7 +134,7 @@ TEST(PaymentReplies, Purchase)
     const FlowStep invoice = reply::invoice(QStringLiteral("Invoice No. 5"));
     EXPECT_TRUE(invoice.startPolling);
     EXPECT_TRUE(invoice.closePanel);
-    EXPECT_EQ(invoice.banner, (Banner { QStringLiteral("Invoice No. 5"), 15, 200 }));
+    EXPECT_EQ(invoice.banner, (BannerMessage { QStringLiteral("Invoice No. 5"), 15, 200 }));
     EXPECT_EQ(reply::invoice(QStringLiteral("x")), FlowStep {}) << "one character starts nothing";
 
     const struct {
@@ -151,5 +153,5 @@ TEST(PaymentReplies, Purchase)
         EXPECT_EQ(step.result, p.result) << p.reply;
         EXPECT_EQ(step.banner.has_value(), p.banner) << p.reply;
     }
-    EXPECT_EQ(reply::delivery(QStringLiteral("done")), (Banner { QStringLiteral("done"), 5, 100 }));
+    EXPECT_EQ(reply::delivery(QStringLiteral("done")), (BannerMessage { QStringLiteral("done"), 5, 100 }));
 }

@@ -13,6 +13,14 @@ namespace {
 std::string plain(double v)
 {
     char buffer[64];
+    if (std::fabs(v) >= 1e-4) { // scientific form only below 0.0001
+        for (int decimals = 0; decimals <= 15; ++decimals) {
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+            if (std::strtod(buffer, nullptr) == v)
+                break;
+        }
+        return buffer;
+    }
     for (int digits = 1; digits <= 15; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
         if (std::strtod(buffer, nullptr) == v)
@@ -57,14 +65,6 @@ protected:
         return r;
     }
 
-    static Session funded(const std::string& name, const char* coin, const char* wallet, const char* amount)
-    {
-        auto s = registerUser(name);
-        EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet",
-                      wallet, "--amount", amount }),
-            0);
-        return s;
-    }
     static std::string mainWallet(const Session& s) { return kvtWallets(s).at(0).at("wallet_real_name"); }
     static double kvt(const Session& s) { return std::stod(kvtBalance(s, mainWallet(s))); }
     static void expectBalanced()
@@ -132,11 +132,11 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
     const auto back = nodeAddresses(s, "bitcoin", from).at(0).at("bitcoin_address");
     for (const auto& wrong : { std::string("guess"), marker, std::string() })
         EXPECT_NE(sendNode(s, "bitcoin",
-                      { to, back, "0.001", wrong, "False", "0.001", "0.00001", "0.0001", "0.00001" })
+                      { to, back, "0.001", wrong, "False", "0.001", "2.4E-5", "0.0001", "2.4E-5" })
                       .size(),
             64u);
     EXPECT_EQ(sendNode(s, "bitcoin",
-                  { to, back, "0.001", "Vault-pass1", "True", "0.00089", "0.00001", "0.0001", "0.00001" })
+                  { to, back, "0.001", "Vault-pass1", "True", "0.000876", "2.4E-5", "0.0001", "2.4E-5" })
                   .size(),
         64u);
     expectBalanced();

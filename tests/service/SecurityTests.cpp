@@ -124,8 +124,8 @@ TEST_F(serviceSecurity, TheExchangeAccountPaysOnlyAgainstAnOpenCredit)
     const auto txid = payout("0.00002");
     EXPECT_EQ(txid.size(), 64u) << txid;
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", btc), 2000);
-    EXPECT_NE(payout("0.00002").find("larger than your transfer covers"), std::string::npos)
-        << "what is left of the credit does not cover a second payout";
+    EXPECT_NE(payout("0.00002").find("there is none open"), std::string::npos)
+        << "the payout used the credit up";
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", btc), 2000);
 
     // A compensating request returns only an unused transfer.
@@ -257,7 +257,8 @@ TEST_F(serviceSecurity, MalformedAndOversizedRequestsAreAnsweredPlainly)
 {
     const auto s = demo();
     const std::vector<std::pair<std::string, std::string>> cases = {
-        { "/?type=signin&email=%ZZ&passw=x&", "The parameter type holds characters that are not allowed" },
+        { "/?type=signin&email=%ZZ&passw=x&", "The parameter email holds characters that are not allowed" },
+        { "/?type=signin&email=x&passw=%4&", "The parameter passw holds characters that are not allowed" },
         { "/?type=get_kestrova_wallet_addresses&token=" + s.token + "&",
             "The parameter wallet_real_name is missing." },
         { "/?type=create_wallet_kestrova&token=" + s.token + "&wallet_name=" + std::string(200, 'w')

@@ -265,6 +265,16 @@ void ServiceTest::stopService()
     service_.reset();
 }
 
+ServiceTest::Session ServiceTest::funded(
+    const std::string& name, const char* coin, const char* wallet, const char* amount)
+{
+    auto s = registerUser(name);
+    EXPECT_EQ(command({ "credit", "--coin", coin, "--email", QString::fromStdString(s.email), "--wallet",
+                  wallet, "--amount", amount }),
+        0);
+    return s;
+}
+
 std::string ServiceTest::get(quint16 port, const std::string& target)
 {
     httplib::SSLClient client("localhost", port);

@@ -69,6 +69,8 @@ protected:
     static Session signIn(const std::string& email, const std::string& password);
     static Session demo();
     static Session registerUser(const std::string& name); // a new active account
+    // A new account whose wallet the operator's credit command has filled.
+    static Session funded(const std::string& name, const char* coin, const char* wallet, const char* amount);
     static Params credentials(const Session& s);
     static Params with(Params base, const Params& more);
 

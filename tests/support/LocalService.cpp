@@ -50,6 +50,12 @@ LocalService::~LocalService()
     }
 }
 
+bool LocalService::stop(int msecs)
+{
+    m_process.terminate();
+    return m_process.waitForFinished(msecs);
+}
+
 QString LocalService::dataDir() const
 {
     return m_dir.path() + QStringLiteral("/data");
@@ -62,8 +68,9 @@ bool LocalService::start()
     QStringList args { QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--main-port"),
         QString::number(mainPort()), QStringLiteral("--bitcoin-port"), QString::number(bitcoinPort()),
         QStringLiteral("--pocketcoin-port"), QString::number(pocketcoinPort()), QStringLiteral("--site-port"),
-        QString::number(sitePort()), QStringLiteral("--token-ttl"), QString::number(m_options.tokenTtlSeconds),
-        QStringLiteral("--invoice-delay"), QString::number(m_options.invoiceDelaySeconds) };
+        QString::number(sitePort()), QStringLiteral("--token-ttl"),
+        QString::number(m_options.tokenTtlSeconds), QStringLiteral("--invoice-delay"),
+        QString::number(m_options.invoiceDelaySeconds) };
     if (m_options.autoActivate)
         args << QStringLiteral("--auto-activate");
     args << m_options.extraArgs;

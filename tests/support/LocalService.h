@@ -25,6 +25,7 @@ public:
     LocalService& operator=(const LocalService&) = delete;
 
     bool start(); // waits up to 20 s for the "CA: " line
+    bool stop(int msecs = 10000); // SIGTERM; true when the service ended within msecs
 
     QString host() const { return QStringLiteral("localhost"); }
     quint16 mainPort() const { return m_ports[0]; }

@@ -4,6 +4,7 @@
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
 #include "app/App.h"
+#include "coins/NodeLedger.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
@@ -13,6 +14,8 @@
 #include "ui/MainWindow.h"
 #include "ui/PageHost.h"
 #include "ui/QrArea.h"
+#include "ui/ScanPanel.h"
+#include "payments/Payments.h"
 #include "ui/SideMenu.h"
 #include "ui/ToolBar.h"
 
@@ -330,4 +333,81 @@ TEST_F(PanelsTest, TapOnTheBannersTextDismissesIt)
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
     navigator.finishFades();
     EXPECT_FALSE(navigator.isVisible(view::Banner));
+}
+
+TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
+{
+    const struct {
+        const QString& panel;
+        NodeLedger& ledger;
+    } cases[] = {
+        { view::Bitcoin, m_client->bitcoin() },
+        { view::Pocketcoin, m_client->pocketcoin() },
+    };
+    for (const auto& c : cases) {
+        const std::pair<const char*, ListModel*> lists[] = {
+            { "ListWallets", &c.ledger.walletModel() },
+            { "ListAddresses", &c.ledger.addressModel() },
+            { "ListUnspent", &c.ledger.unspentModel() },
+            { "ListTransactions", &c.ledger.historyModel() },
+        };
+        for (const auto& [name, model] : lists) {
+            auto* list = findIn<QAbstractItemView>(c.panel, QLatin1String(name));
+            ASSERT_NE(list, nullptr) << name;
+            EXPECT_EQ(list->model(), model) << name;
+        }
+        c.ledger.available.setText(QStringLiteral("0.5 BTC"));
+        EXPECT_EQ(findIn<QLabel>(c.panel, QStringLiteral("LabelAvailable"))->text(), QStringLiteral("0.5 BTC"));
+        c.ledger.keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
+        auto* keys = find<QWidget>(c.panel == view::Bitcoin ? view::BtcKeys : view::PkoinKeys);
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->findChild<QrArea*>()->text(), c.ledger.keyQrText.text());
+    }
+}
+
+TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
+{
+    const struct {
+        const char* text;
+        Member member;
+        const char* destination;
+        const char* amount;
+    } cases[] = {
+        { "/kvtpayment?address=kvx1&description=Rent&amount=12,5&", Member::KvtSend, "kvx1", "12.5" },
+        { "bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.002&label=Shop", Member::BtcSend,
+            "1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo", "0.002" },
+        { "BCD\n002\n1\nSCT\n\nJürgen Müller\nDE33100205000001194700\n", Member::Withdrawal,
+            "DE33100205000001194700", nullptr },
+    };
+    auto* scan = find<ScanPanel>(view::ScanQrCode);
+    ASSERT_NE(scan, nullptr);
+    for (const auto& c : cases) {
+        const QString path = m_dir.filePath(QStringLiteral("code.png"));
+        ASSERT_TRUE(QrImage::draw(QString::fromUtf8(c.text), QSize(300, 300)).save(path));
+        m_client->navigator().show(view::ScanQrCode);
+        scan->readFile(path);
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        settle();
+        EXPECT_FALSE(m_client->navigator().isVisible(view::ScanQrCode)) << c.text;
+        const PaymentSheet& sheet = m_client->payments().sheet(c.member);
+        EXPECT_EQ(sheet.destination.text(), QString::fromUtf8(c.destination)) << c.text;
+        if (c.amount != nullptr) {
+            EXPECT_EQ(sheet.amount.text(), QLatin1String(c.amount)) << c.text;
+        }
+    }
+    EXPECT_EQ(m_client->payments().sheet(Member::Withdrawal).holder.text(), QStringLiteral("Jürgen Müller"));
+    // A payment link opens its coin panel.
+    EXPECT_TRUE(m_client->navigator().isVisible(view::Kestrova) || m_client->navigator().isVisible(view::Fiat));
+
+    // A link with a requirement the client does not know is refused, and the scan goes on.
+    const QString path = m_dir.filePath(QStringLiteral("refused.png"));
+    ASSERT_TRUE(QrImage::draw(QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?req-escrow=1"), QSize(300, 300))
+                    .save(path));
+    m_client->navigator().show(view::ScanQrCode);
+    scan->readFile(path);
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    settle();
+    EXPECT_TRUE(m_client->navigator().isVisible(view::ScanQrCode));
+    EXPECT_FALSE(m_client->banner().text().isEmpty());
+    EXPECT_EQ(m_client->payments().sheet(Member::BtcSend).amount.text(), QStringLiteral("0.002"));
 }

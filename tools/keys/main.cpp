@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 #include <optional>
 
 namespace {
@@ -17,6 +18,9 @@ using kestrova::KeyPhrase;
 
 constexpr int Failed = 1;
 constexpr int UsageError = 2;
+// A phrase is under 220 characters and a WIF text about 52; far longer input is
+// refused before any conversion works on it.
+constexpr qsizetype MaxInputLength = 1000;
 
 const char Usage[] = R"(Usage: kestrova-keys COMMAND [ARGUMENTS]
 
@@ -209,6 +213,12 @@ int run(const QStringList& arguments)
     const Arguments parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty())
         return usageError(parsed.error);
+    qsizetype length = 0;
+    for (const QString& value : parsed.values)
+        length += value.size() + 1;
+    if (length > MaxInputLength)
+        return usageError(
+            QStringLiteral("the input is too long: at most %1 characters.").arg(MaxInputLength));
 
     if (command == u"phrase") {
         const std::optional<KeyPhrase::Coin> coin = phraseCoin(parsed.coin);
@@ -244,7 +254,12 @@ int run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kestrova-keys"));
-    return run(QCoreApplication::arguments().mid(1));
+    try {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrova-keys"));
+        return run(QCoreApplication::arguments().mid(1));
+    } catch (const std::bad_alloc&) {
+        std::fputs("kestrova-keys: not enough memory for this input.\n", stderr);
+        return Failed;
+    }
 }

@@ -295,6 +295,11 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Delete address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Search") },
     { QT_TRANSLATE_NOOP("Kestrova", "This wallet has no unspent outputs.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "You already sent this amount to this address on %1. Send it again?") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Paste image") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Drop an image with a code here.") },
+    { QT_TRANSLATE_NOOP("Kestrova", ", and %1 more") },
 };
 
 } // namespace

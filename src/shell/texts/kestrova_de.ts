@@ -1067,5 +1067,25 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>Diese Brieftasche hat keine nicht ausgegebenen Ausgänge.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Sie haben diesen Betrag bereits am %1 an diese Adresse gesendet. Erneut senden?</translation>
+    </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Ziehen Sie ein Bild mit einem Code hierher.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, und %1 weitere</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,25 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>This wallet has no unspent outputs.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>You already sent this amount to this address on %1. Send it again?</translation>
+    </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Drop an image with a code here.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, and %1 more</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,25 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>Esta billetera no tiene salidas sin gastar.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Ya envió este importe a esta dirección el %1. ¿Enviarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Pegar imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Arrastre aquí una imagen con un código.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, y %1 más</translation>
+    </message>
 </context>
 </TS>

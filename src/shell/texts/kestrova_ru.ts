@@ -1067,5 +1067,25 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>В этом кошельке нет неизрасходованных выходов.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Вы уже отправили эту сумму на этот адрес %1. Отправить ещё раз?</translation>
+    </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Вставить изображение</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Перетащите сюда изображение с кодом.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, и ещё %1</translation>
+    </message>
 </context>
 </TS>

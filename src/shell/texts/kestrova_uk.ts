@@ -1067,5 +1067,25 @@
         <source>This wallet has no unspent outputs.</source>
         <translation>У цьому гаманці немає невитрачених виходів.</translation>
     </message>
+    <message>
+        <source>You already sent this amount to this address on %1. Send it again?</source>
+        <translation>Ви вже надіслали цю суму на цю адресу %1. Надіслати ще раз?</translation>
+    </message>
+    <message>
+        <source>Paste image</source>
+        <translation>Вставити зображення</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
+        <translation>Зображення (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
+    </message>
+    <message>
+        <source>Drop an image with a code here.</source>
+        <translation>Перетягніть сюди зображення з кодом.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, і ще %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,78 @@
+#include "payments/Market.h"
+
+#include "payments/MarketData.h"
+#include "payments/Rates.h"
+#include "shell/Feedback.h"
+#include "shell/Requests.h"
+#include "shell/ServiceCatalogue.h"
+#include "shell/Session.h"
+
+namespace kestrova {
+
+Market::Market(Session& session, Requests& requests, Busy& busy, Rates& rates, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_requests(requests)
+    , m_busy(busy)
+    , m_rates(rates)
+{
+}
+
+void Market::writeLines()
+{
+    const RateValues values = m_rates.values();
+    const NumberFormat& numbers = m_session.numbers();
+    kvtPriceLine.setText(market::kvtPriceLine(values, numbers));
+    btcPriceLine.setText(market::priceLine(Coin::Btc, values, numbers));
+    pkoinPriceLine.setText(market::priceLine(Coin::Pkoin, values, numbers));
+}
+
+void Market::GetUSDperBTC()
+{
+    const QString reply = m_requests.get([this] { return m_session.url(Op::MarketBtcPrice); });
+    m_requests.onUi([&] {
+        const Reading reading = market::readBtcPerUsd(reply, m_session.numbers());
+        if (reading.ok()) {
+            m_rates.setBtcPerUsd(reading.value);
+            writeLines();
+        }
+        m_busy.RectVisFalseDo();
+    });
+}
+
+void Market::GetUSDperPkoin()
+{
+    const QString reply = m_requests.get([this] { return m_session.url(Op::MarketPkoinPage); });
+    m_requests.onUi([&] {
+        const Reading reading = market::readUsdPerPkoin(reply, m_session.numbers());
+        if (reading.ok()) {
+            m_rates.setUsdPerPkoin(reading.value);
+            writeLines();
+        }
+        m_busy.RectVisFalseDo();
+    });
+}
+
+void Market::GetBTCNetFee()
+{
+    const QString reply = m_requests.get([this] { return m_session.url(Op::MarketBtcFees); });
+    m_requests.onUi([&] {
+        const Reading reading = market::readBtcNetworkFee(reply, m_session.numbers());
+        if (reading.ok()) {
+            m_rates.setBtcNetworkFee(reading.value);
+            btcFee.setText(market::feeText(reading.value, m_session.numbers()));
+        }
+        m_busy.RectVisFalseDo();
+    });
+}
+
+void Market::pocketcoinFeeStep()
+{
+    m_requests.onUi([this] {
+        const double fee = market::pocketcoinNetworkFee();
+        m_rates.setPkoinNetworkFee(fee);
+        pkoinFee.setText(market::feeText(fee, m_session.numbers()));
+    });
+}
+
+} // namespace kestrova

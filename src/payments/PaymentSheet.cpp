@@ -1,0 +1,42 @@
+#include "payments/PaymentSheet.h"
+
+namespace kestrova {
+
+PaymentSheet::PaymentSheet(Member member, Shared shared, bool optionChecked, QObject* parent)
+    : QObject(parent)
+    , destination(shared.destination ? *shared.destination : m_ownDestination)
+    , amount(shared.amount ? *shared.amount : m_ownAmount)
+    , comment(shared.comment ? *shared.comment : m_ownComment)
+    , holder(shared.holder ? *shared.holder : m_ownHolder)
+    , option(optionChecked)
+    , m_member(member)
+{
+}
+
+CalculatorInput PaymentSheet::input() const
+{
+    CalculatorInput input;
+    input.destination = destination.text();
+    input.amount = amount.text();
+    input.passphrase = passphrase.text();
+    input.confirmed = confirmed.value();
+    input.option = option.value();
+    input.usdAmount = usdAmount.text();
+    input.holderName = holder.text();
+    input.fieldWidth = fieldWidth;
+    return input;
+}
+
+void PaymentSheet::show(const CalculatorView& view)
+{
+    m_view = view;
+    // Write-backs first, so the next pass reads what the fields show.
+    if (view.amountText)
+        amount.setText(*view.amountText);
+    if (view.usdText)
+        usdAmount.setText(*view.usdText);
+    confirmed.setValue(view.checked);
+    emit viewChanged();
+}
+
+} // namespace kestrova

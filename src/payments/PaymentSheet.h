@@ -1,0 +1,63 @@
+#pragma once
+
+#include "payments/Calculator.h"
+#include "shell/Field.h"
+
+#include <QObject>
+
+#include <array>
+
+namespace kestrova {
+
+// One payment panel's state: the fields the user fills (some shared with other
+// parts of the client) and everything its calculator shows. The panel binds
+// its widgets to it; the logic reads and writes only the sheet.
+class PaymentSheet : public QObject {
+    Q_OBJECT
+public:
+    // Fields kept elsewhere (the shared forms) that this panel shows.
+    struct Shared {
+        TextField* destination = nullptr;
+        TextField* amount = nullptr;
+        TextField* comment = nullptr;
+        TextField* holder = nullptr;
+    };
+
+    PaymentSheet(Member member, Shared shared, bool optionChecked, QObject* parent = nullptr);
+
+    Member member() const { return m_member; }
+
+    TextField& destination;
+    TextField& amount;
+    TextField& comment;
+    TextField& holder;
+    TextField usdAmount;
+    TextField passphrase;
+    // "Comission paid by sender." or "Subtract fee from amount".
+    FlagField option;
+    // The calculation box's check box.
+    FlagField confirmed;
+    // The amount field's width, for the usage bar.
+    int fieldWidth = 0;
+
+    // What the calculator showed last.
+    const CalculatorView& view() const { return m_view; }
+    void show(const CalculatorView& view);
+    CalculatorInput input() const;
+
+    // The confirm button is taken from its press until its flow ends.
+    FlagField inFlight;
+
+signals:
+    void viewChanged();
+
+private:
+    Member m_member;
+    TextField m_ownDestination;
+    TextField m_ownAmount;
+    TextField m_ownComment;
+    TextField m_ownHolder;
+    CalculatorView m_view;
+};
+
+} // namespace kestrova

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "qr/ScanReading.h"
+
+#include <QList>
+#include <QString>
+
+namespace kestrova {
+
+class Banner;
+class Navigator;
+class Payments;
+class Screens;
+class SendOpener;
+
+// What a scanned code does in the window: each reading shows its coin panel,
+// arms the timer that opens the send panel and fills the payment panels'
+// fields; a refused one tells the user why.
+class ScanApplier {
+public:
+    ScanApplier(Payments& payments, Screens& screens, SendOpener& opener, Navigator& navigator, Banner& banner)
+        : m_payments(payments)
+        , m_screens(screens)
+        , m_opener(opener)
+        , m_navigator(navigator)
+        , m_banner(banner)
+    {
+    }
+
+    void apply(const QList<ScanReading>& readings);
+
+private:
+    Payments& m_payments;
+    Screens& m_screens;
+    SendOpener& m_opener;
+    Navigator& m_navigator;
+    Banner& m_banner;
+};
+
+} // namespace kestrova

@@ -1,0 +1,102 @@
+#include "LedgerFixture.h"
+#include "support/LocalService.h"
+
+#include "shell/CurlTransport.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+// The demo account signed in against the bundled service.
+class NodeLedgerServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start());
+        auto transport = std::make_unique<CurlTransport>();
+        transport->setExtraCaFile(service.caFile());
+        auto notifier = std::make_unique<RecordingNotifier>();
+        client = std::make_unique<App>(std::move(transport), std::move(notifier));
+        Session& session = client->session();
+        session.setNumberFormat(NumberFormat(QLocale::c()));
+        session.baseFolder = m_dir.path();
+        session.serviceHost = service.host();
+        session.mainPort = QString::number(service.mainPort());
+        session.bitcoinPort = QString::number(service.bitcoinPort());
+        session.pocketcoinPort = QString::number(service.pocketcoinPort());
+        const QString market = service.host() + u':' + QString::number(service.sitePort());
+        session.priceBtcHost = session.pricePkoinHost = session.feesBtcHost = market;
+        session.loginEmail.setText(LocalService::demoEmail());
+        session.loginPassword.setText(LocalService::demoPassword());
+        run([this] {
+            client->serviceInfo().Settings();
+            client->account().SignIn();
+        });
+        ASSERT_FALSE(session.token.isEmpty());
+    }
+    void run(std::function<void()> body)
+    {
+        client->tasks().start(std::move(body));
+        ASSERT_TRUE(client->tasks().waitForIdle(30000));
+    }
+
+    LocalService service;
+    QTemporaryDir m_dir;
+    std::unique_ptr<App> client;
+};
+
+} // namespace
+
+TEST_F(NodeLedgerServiceTest, DemoCoinWalletsLoadWithBalancesAddressesHistoryAndPrices)
+{
+    for (Coin coin : { Coin::Btc, Coin::Pkoin }) {
+        NodeLedger& ledger = client->nodeLedger(coin);
+        run([&ledger] { ledger.GetWallets(); });
+        ASSERT_TRUE(client->tasks().waitForIdle(30000));
+        const QString unit = coin == Coin::Btc ? QStringLiteral(" BTC") : QStringLiteral(" PKOIN");
+        EXPECT_GE(ledger.wallets().rowCount(), 1);
+        EXPECT_FALSE(ledger.walletName.isEmpty());
+        EXPECT_TRUE(ledger.available.text().endsWith(unit)) << ledger.available.text().toStdString();
+        EXPECT_TRUE(ledger.fiat.text().contains(QStringLiteral(" USD"))) << ledger.fiat.text().toStdString();
+        EXPECT_GE(ledger.addressModel().shownRows(), 1);
+        EXPECT_GE(ledger.historyModel().shownRows(), 1);
+        EXPECT_FALSE(client->busy().isOn());
+    }
+    EXPECT_GT(client->rates().usdPerBtc(), 0.0);
+    EXPECT_TRUE(client->market().btcPriceLine.text().startsWith(QStringLiteral("1 BTC  =  ")));
+    EXPECT_TRUE(client->market().pkoinPriceLine.text().startsWith(QStringLiteral("1 PKOIN  =  ")));
+}
+
+TEST_F(NodeLedgerServiceTest, KeyPanelRoundTripImportAndDump)
+{
+    NodeLedger& ledger = client->bitcoin();
+    run([&ledger] { ledger.GetWallets(); });
+    ASSERT_TRUE(client->tasks().waitForIdle(30000));
+    ledger.openKeys();
+    ASSERT_TRUE(client->tasks().waitForIdle(30000));
+    const QString wif = ledger.wifText.text();
+    ASSERT_EQ(wif.size(), 52);
+    EXPECT_EQ(ledger.phraseText.text().split(u' ').size(), 24) << ledger.phraseText.text().toStdString();
+    ledger.wifText.clear();
+    ledger.phraseToWif();
+    EXPECT_EQ(ledger.wifText.text(), wif);
+
+    ledger.askImport();
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle(30000));
+    EXPECT_TRUE(client->banner().text().startsWith(QStringLiteral("Address successfully imported!")))
+        << client->banner().text().toStdString();
+
+    ledger.dumpWallet();
+    ASSERT_TRUE(client->tasks().waitForIdle(30000));
+    const QFileInfo dump(ledger.dumpPath());
+    ASSERT_TRUE(dump.exists()) << client->banner().text().toStdString();
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(dump.permissions() & others, QFileDevice::Permissions()); // 0600
+    EXPECT_TRUE(dump.permissions() & QFileDevice::WriteOwner);
+}

@@ -1,0 +1,405 @@
+#include "LedgerFixture.h"
+#include "NodeReplies.h"
+
+#include "coins/KeyReplies.h"
+#include "coins/Unspent.h"
+#include "shell/Views.h"
+#include "shell/texts/Texts.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+QString coinWallets(const QString& word, int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i) {
+        records << QStringLiteral(R"({"id":%1,"userid":5,"wallet_display_name":"Wallet %1","wallet_real_name":"%2_5_%1",)"
+                                  R"("passphrase":"%3","utime":1765700000})")
+                       .arg(i)
+                       .arg(word, i == 2 ? QStringLiteral("s3cret") : QStringLiteral("null"));
+    }
+    return u'[' + records.join(u',') + u']';
+}
+
+QString coinAddresses(const QString& key, int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i) {
+        records << QStringLiteral(R"({"id":%1,"%2":"bc1qaddress%1","wallet_display_name":"Wallet 1",)"
+                                  R"("wallet_real_name":"w","label":"label %1","address_type":"bech32","utime":1765700000})")
+                       .arg(i)
+                       .arg(key);
+    }
+    return u'[' + records.join(u',') + u']';
+}
+
+const QString kTwoGroupings = QStringLiteral(R"([[["bc1qgroup1",0.1,"X"]],[["bc1qgroup2",0.5]]])");
+
+QString coinHistory(const QString& txid, const QString& amount)
+{
+    return QStringLiteral(R"({"result":[{"address":"bc1qsender000000000000000000000000000000000","category":"receive",)"
+                          R"("amount":%1,"label":"","confirmations":3,"txid":"%2","bip125-replaceable":"no",)"
+                          R"("time":1765700400}],"error":null,"id":"listtransactions"})")
+        .arg(amount, txid);
+}
+
+// Key 1 as a compressed main-network key.
+const QString kWif = QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn");
+
+class NodeLedgerTest : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        client->session().baseFolder = m_dir.path();
+    }
+    NodeLedger& btc() { return client->bitcoin(); }
+    NodeLedger& pkoin() { return client->pocketcoin(); }
+    void answerBitcoin(int wallets, const QString& unspent, const QString& history)
+    {
+        answer(QStringLiteral("get_bitcoin_wallets"), coinWallets(QStringLiteral("bitcoin"), wallets));
+        answer(QStringLiteral("load_wallet_bitcoin"), QStringLiteral("+"));
+        answer(QStringLiteral("listunspent"), unspent);
+        answer(QStringLiteral("listaddressgroupings"), kTwoGroupings);
+        answer(QStringLiteral("get_bitcoin_wallet_addresses"), coinAddresses(QStringLiteral("bitcoin_address"), 3));
+        answer(QStringLiteral("listtransactions"), history);
+    }
+    void loadBitcoin()
+    {
+        answerBitcoin(2, unspentReply({ { QStringLiteral("t1"), QStringLiteral("bc1qx"), QStringLiteral("0.5"), 6 } }),
+            coinHistory(QStringLiteral("tx1"), QStringLiteral("0.5")));
+        run([this] { btc().GetWallets(); });
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    }
+    // The service's requests, without the price and fee sources.
+    QStringList serviceTypes()
+    {
+        QStringList list = types(sent());
+        list.removeAll(QString());
+        return list;
+    }
+    QString value(const QUrlQuery& query, const char* key) { return query.queryItemValue(QString::fromLatin1(key)); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(NodeLedgerTest, WalletChoiceUnloadsThePreviousWalletThenLoadsAndReadsInOrder)
+{
+    loadBitcoin();
+    const QStringList chain { "listunspent", "listaddressgroupings", "get_bitcoin_wallet_addresses",
+        "listtransactions" };
+    sent();
+    btc().walletSelection(NodeLedger::MainList)
+        .setCurrentIndex(btc().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    QStringList sentTypes = types(queries);
+    sentTypes.removeAll(QString());
+    EXPECT_EQ(sentTypes, QStringList({ "unload_wallet_bitcoin", "load_wallet_bitcoin" }) + chain);
+    QList<QUrlQuery> service;
+    for (const QUrlQuery& query : queries) {
+        if (!value(query, "type").isEmpty())
+            service << query;
+    }
+    EXPECT_EQ(value(service[0], "wallet_real_name"), QStringLiteral("bitcoin_5_1"));
+    EXPECT_EQ(value(service[1], "wallet_real_name"), QStringLiteral("bitcoin_5_2"));
+    EXPECT_EQ(btc().loadedWallet(), QStringLiteral("bitcoin_5_2"));
+    EXPECT_EQ(btc().walletSelection(NodeLedger::SendList).currentIndex().row(), 1);
+}
+
+TEST_F(NodeLedgerTest, FirstChoiceSendsNoUnloadAndTheChainFillsTheCard)
+{
+    answerBitcoin(2,
+        unspentReply({ { QStringLiteral("t1"), QStringLiteral("bc1qx"), QStringLiteral("0.50000000"), 6 },
+            { QStringLiteral("t2"), QStringLiteral("bc1qy"), QStringLiteral("0.25000000"), 2 } }),
+        coinHistory(QStringLiteral("tx1"), QStringLiteral("0.5")));
+    run([this] { btc().GetWallets(); });
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(serviceTypes(), QStringList({ "get_bitcoin_wallets", "load_wallet_bitcoin", "listunspent",
+                                  "listaddressgroupings", "get_bitcoin_wallet_addresses", "listtransactions" }));
+    EXPECT_EQ(btc().walletName.text(), QStringLiteral("Wallet 1"));
+    EXPECT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
+    EXPECT_EQ(btc().panelAvailable.text(), QStringLiteral("0.5 BTC"));
+    EXPECT_EQ(btc().pending.text(), QStringLiteral("BTC pending: 0.25 BTC"));
+    EXPECT_EQ(btc().total.text(), QStringLiteral("BTC total: 0.75 BTC"));
+    EXPECT_EQ(btc().wallets().text(1, column::coinWallet::Balance), QStringLiteral("0.5"));
+    EXPECT_EQ(btc().unspentModel().shownRows(), 2);
+    EXPECT_EQ(btc().addressModel().shownRows(), 3);
+    EXPECT_EQ(btc().addressModel().shownGroupings(), 2);
+    EXPECT_EQ(btc().historyModel().shownRows(), 1);
+    EXPECT_FALSE(client->busy().isOn());
+}
+
+TEST_F(NodeLedgerTest, LoadRepliesDecideWhetherTheChainGoesOn)
+{
+    const QString loading = QStringLiteral(
+        R"({"result":null,"error":{"code":-4,"message":"Wallet already loading."},"id":"loadwallet"})");
+    const QString starting = QStringLiteral(
+        R"({"result":null,"error":{"code":-28,"message":"Loading block index..."},"id":"loadwallet"})");
+    const struct {
+        const char* name;
+        Coin coin;
+        QString reply;
+        bool readsOn;
+        bool notice;
+    } cases[] = {
+        { "bitcoin rescanning", Coin::Btc, loading, false, true },
+        { "pocketcoin rescanning", Coin::Pkoin, loading, false, true },
+        { "pocketcoin node starting", Coin::Pkoin, starting, true, true },
+        { "bitcoin other error", Coin::Btc, starting, true, false },
+        { "loaded", Coin::Pkoin, QStringLiteral("+"), true, false },
+    };
+    for (const auto& c : cases) {
+        const bool pocketcoin = c.coin == Coin::Pkoin;
+        answer(pocketcoin ? QStringLiteral("get_pocketcoin_wallets") : QStringLiteral("get_bitcoin_wallets"),
+            coinWallets(pocketcoin ? QStringLiteral("pocketcoin") : QStringLiteral("bitcoin"), 1));
+        answer(pocketcoin ? QStringLiteral("load_wallet_pocketcoin") : QStringLiteral("load_wallet_bitcoin"), c.reply);
+        answer(QStringLiteral("listunspent"), unspentReply({}));
+        client->banner().show(QString(), 0, 100);
+        sent();
+        NodeLedger& ledger = client->nodeLedger(c.coin);
+        run([&ledger] { ledger.GetWallets(); });
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        const QStringList sentTypes = serviceTypes();
+        EXPECT_EQ(sentTypes.contains(QStringLiteral("listunspent")), c.readsOn) << c.name;
+        EXPECT_EQ(sentTypes.contains(QStringLiteral("listtransactions")), c.readsOn) << c.name;
+        EXPECT_FALSE(sentTypes.contains(QStringLiteral("unload_wallet_pocketcoin"))) << c.name;
+        EXPECT_EQ(client->banner().text().startsWith(texts::tr("Technical work in progress, blockchain rescan. Wait a "
+                                                                "bit and try again. Sorry for the inconvenience.")),
+            c.notice)
+            << c.name;
+        if (c.notice) {
+            const QString message = c.reply.contains(u"-28") ? QStringLiteral("Loading block index...")
+                                                             : QStringLiteral("Wallet already loading.");
+            EXPECT_TRUE(client->banner().text().endsWith(message)) << c.name;
+        }
+    }
+}
+
+TEST_F(NodeLedgerTest, WalletNotLoadedGivesZerosOnBothCoinsAndTheChainGoesOn)
+{
+    for (Coin coin : { Coin::Btc, Coin::Pkoin }) {
+        const bool pocketcoin = coin == Coin::Pkoin;
+        answer(pocketcoin ? QStringLiteral("get_pocketcoin_wallets") : QStringLiteral("get_bitcoin_wallets"),
+            coinWallets(pocketcoin ? QStringLiteral("pocketcoin") : QStringLiteral("bitcoin"), 1));
+        answer(pocketcoin ? QStringLiteral("load_wallet_pocketcoin") : QStringLiteral("load_wallet_bitcoin"),
+            QStringLiteral("+"));
+        answer(QStringLiteral("listunspent"), QString::fromUtf16(coins::kWalletNotLoadedReply));
+        sent();
+        NodeLedger& ledger = client->nodeLedger(coin);
+        run([&ledger] { ledger.GetWallets(); });
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_TRUE(serviceTypes().contains(QStringLiteral("listtransactions")));
+        EXPECT_EQ(ledger.available.text(), pocketcoin ? QStringLiteral("0 PKOIN") : QStringLiteral("0 BTC"));
+        EXPECT_EQ(ledger.fiat.text(), QStringLiteral("0 USD, 0 KVT"));
+        EXPECT_EQ(ledger.wallets().text(1, column::coinWallet::Balance), QStringLiteral("0"));
+    }
+}
+
+TEST_F(NodeLedgerTest, AnUnreadableUnspentReplyKeepsTheLastGoodFigures)
+{
+    loadBitcoin();
+    ASSERT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
+    answer(QStringLiteral("listunspent"), QStringLiteral(R"({"result":[{"txid":"t","amount":zero,"confirmations":x}]})"));
+    btc().ChangeWallet(1);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
+    EXPECT_EQ(btc().unspentModel().shownRows(), 1);
+    EXPECT_TRUE(serviceTypes().contains(QStringLiteral("listtransactions")));
+}
+
+TEST_F(NodeLedgerTest, CopyTakesAddressRowsThenGroupingRows)
+{
+    loadBitcoin();
+    const struct {
+        int position;
+        const char* copied;
+    } cases[] = {
+        { 2, "bc1qaddress3" }, // address row 3
+        { 4, "bc1qgroup2" }, // grouping row 2
+        { 0, "bc1qaddress1" },
+    };
+    for (const auto& c : cases) {
+        btc().addressChosen(c.position);
+        EXPECT_EQ(btc().lastCopiedAddress(), QLatin1String(c.copied)) << c.position;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String(c.copied)) << c.position;
+        EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
+    }
+    // The QR shows the address link with its label.
+    QSignalSpy qr(&btc(), &NodeLedger::qrRequested);
+    btc().addressChosen(2);
+    btc().showAddressQr();
+    ASSERT_EQ(qr.count(), 1);
+    EXPECT_EQ(qr.first().at(0).toString(), QStringLiteral("bitcoin:bc1qaddress3"));
+    EXPECT_EQ(qr.first().at(1).toString(), QStringLiteral("label 3"));
+    // The last copied address is the coin's own.
+    EXPECT_TRUE(pkoin().lastCopiedAddress().isEmpty());
+}
+
+TEST_F(NodeLedgerTest, ManagementRequestsCarryTheirFieldsAndPocketcoinLoadsFirst)
+{
+    answer(QStringLiteral("get_pocketcoin_wallets"), coinWallets(QStringLiteral("pocketcoin"), 2));
+    answer(QStringLiteral("load_wallet_pocketcoin"), QStringLiteral("+"));
+    run([this] { pkoin().GetWallets(); });
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    sent();
+    pkoin().forms.addressLabel.setText(QStringLiteral("rent & co"));
+    pkoin().forms.addressType.setIndex(1);
+    pkoin().CreateNewAddress();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    const QStringList sentTypes = types(queries);
+    ASSERT_GE(sentTypes.size(), 3);
+    EXPECT_EQ(sentTypes.mid(0, 3), QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin",
+                                        "load_wallet_pocketcoin" }));
+    EXPECT_EQ(value(queries[1], "label"), QStringLiteral("rent & co"));
+    EXPECT_EQ(value(queries[1], "address_type"), QStringLiteral("p2sh-segwit"));
+    EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("pocketcoin_5_1"));
+
+    // An empty new name asks for one and sends nothing.
+    pkoin().forms.newWalletName.clear();
+    pkoin().EditWallet();
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Wallet name required..."));
+    EXPECT_FALSE(client->tasks().activeCount() > 0);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(NodeLedgerTest, DeletingTheLastWalletSendsNothingForIt)
+{
+    loadBitcoin();
+    sent();
+    answer(QStringLiteral("get_bitcoin_wallets"), QStringLiteral("[]"));
+    answer(QStringLiteral("delete_wallet_bitcoin"), QStringLiteral("Wallet deleted"));
+    btc().OnDeleteWalletDialog();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(serviceTypes(), QStringList({ "delete_wallet_bitcoin", "get_bitcoin_wallets" }));
+    EXPECT_EQ(btc().walletModel().shownRows(), 0);
+    EXPECT_EQ(btc().addressModel().shownRows(), 0);
+    EXPECT_EQ(btc().historyModel().shownRows(), 0);
+    EXPECT_TRUE(btc().available.isEmpty());
+}
+
+TEST_F(NodeLedgerTest, ANewWalletIsChosenTwoSecondsLater)
+{
+    loadBitcoin();
+    answer(QStringLiteral("create_wallet_bitcoin"), QStringLiteral("Wallet created"));
+    answer(QStringLiteral("get_bitcoin_wallets"), coinWallets(QStringLiteral("bitcoin"), 3));
+    btc().forms.walletName.setText(QStringLiteral("Travel"));
+    btc().CreateWallet();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(btc().currentWallet(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return btc().currentWallet() == 3; }, 3000));
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(btc().loadedWallet(), QStringLiteral("bitcoin_5_3"));
+    EXPECT_EQ(btc().walletSelection(NodeLedger::MainList).currentIndex().row(), 2);
+}
+
+TEST_F(NodeLedgerTest, KeyPanelExportsConvertsAndImports)
+{
+    loadBitcoin();
+    answer(QStringLiteral("get_bitcoin_wallet_wif"),
+        QStringLiteral(R"("{\"result\":\"%1\",\"error\":null,\"id\":\"dumpprivkey\"}\n")").arg(kWif));
+    btc().openKeys();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_TRUE(client->navigator().isVisible(view::BtcKeys));
+    EXPECT_EQ(btc().wifText.text(), kWif);
+    EXPECT_EQ(btc().keyQrText.text(), kWif);
+    EXPECT_EQ(btc().phraseText.text().split(u' ').size(), 24);
+    // The export names the first address when none was copied.
+    EXPECT_EQ(btc().lastCopiedAddress(), QStringLiteral("bc1qaddress1"));
+
+    btc().wifText.clear();
+    btc().phraseToWif();
+    EXPECT_EQ(btc().wifText.text(), kWif);
+
+    const struct {
+        QString reply;
+        const char* start;
+    } imports[] = {
+        { QString::fromUtf16(coins::kImportAcknowledged), "Address successfully imported!" },
+        { QStringLiteral("Wallet is rescanning"), "Wait for the address to be imported." },
+    };
+    for (const auto& c : imports) {
+        answer(QStringLiteral("bitcoin_importprivkey"), c.reply);
+        btc().askImport();
+        client->dialogs().answer(client->dialogs().lastId(), true);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_TRUE(client->banner().text().startsWith(QLatin1String(c.start))) << c.start;
+    }
+}
+
+TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
+{
+    loadBitcoin();
+    const QString dump = QStringLiteral("# Wallet dump created by the node\n# * Created on 2026-12-14\n"
+                                        "cVdhKEY 2026-12-14T00:00:00Z label=#1 # addr=bc1qaddress1\n");
+    answer(QStringLiteral("get_bitcoin_dumpwallet"), dump);
+    btc().dumpWallet();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QFileInfo file(btc().dumpPath());
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
+    EXPECT_TRUE(file.permissions() & QFileDevice::ReadOwner);
+    EXPECT_TRUE(client->banner().text().endsWith(file.absoluteFilePath()));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), dump);
+
+    // An error reply writes no file over the old one.
+    answer(QStringLiteral("get_bitcoin_dumpwallet"), QStringLiteral("Wallet not found."));
+    btc().dumpWallet();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    QFile saved(file.absoluteFilePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), dump);
+}
+
+TEST_F(NodeLedgerTest, OpeningChainsSendTheirRequestsInOrder)
+{
+    answerAll(replies::kOneWallet, replies::addresses(), QStringLiteral("[]"));
+    answer(QStringLiteral("getscheduledpayment"), QStringLiteral("[]"));
+    answer(QStringLiteral("getpayment"), QStringLiteral("[]"));
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("1,5"));
+    sent();
+    client->screens().RectKestrovaVisible();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> kvtQueries = sent();
+    // The price and fee sources carry no type: the empty names are them.
+    EXPECT_EQ(types(kvtQueries), QStringList({ "", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
+                                     "listtransactions_kestrova", "getscheduledpayment", "", "" }));
+    EXPECT_EQ(client->market().pkoinFee.text(), QStringLiteral("0.000003"));
+
+    client->screens().RectFiatVisible();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(serviceTypes(), QStringList({ "getpayment", "get_bitcoin_available" }));
+    EXPECT_EQ(btc().serviceAvailable(), 1.5);
+}
+
+TEST_F(NodeLedgerTest, ANewIncomingTransactionRaisesTheNoticeWithTheCoin)
+{
+    loadBitcoin();
+    EXPECT_TRUE(notices->notices.isEmpty());
+    answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("tx2"), QStringLiteral("0.25")));
+    btc().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    ASSERT_EQ(notices->notices.size(), 1);
+    EXPECT_TRUE(notices->notices.first().contains(QStringLiteral("0.25BTC"))) << notices->notices.first().toStdString();
+
+    // A wallet chosen in the main list brings another history: no notice.
+    answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("tx3"), QStringLiteral("1")));
+    btc().walletSelection(NodeLedger::MainList)
+        .setCurrentIndex(btc().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(notices->notices.size(), 1);
+}

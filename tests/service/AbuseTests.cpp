@@ -1,0 +1,489 @@
+// The service under abuse: the exchange cannot be drained, fees follow the
+// rules, no request exhausts it, slow peers starve nobody, its files stay
+// private, sign-in cannot be hammered and it stops at once.
+#include "ServiceClient.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+namespace kestrova::test {
+namespace {
+
+int connectTcp(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A TLS connection driven by hand, to send what a client would not and to see
+// how the reply arrives.
+class RawTls {
+public:
+    RawTls(quint16 port, const QString& caFile)
+        : m_context(SSL_CTX_new(TLS_client_method()))
+        , m_fd(connectTcp(port))
+    {
+        SSL_CTX_load_verify_locations(m_context, caFile.toStdString().c_str(), nullptr);
+        SSL_CTX_set_verify(m_context, SSL_VERIFY_PEER, nullptr);
+        m_ssl = SSL_new(m_context);
+        SSL_set_fd(m_ssl, m_fd);
+        SSL_set_tlsext_host_name(m_ssl, "localhost");
+        SSL_set1_host(m_ssl, "localhost");
+        m_ok = m_fd >= 0 && SSL_connect(m_ssl) == 1;
+    }
+    ~RawTls()
+    {
+        SSL_free(m_ssl);
+        SSL_CTX_free(m_context);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    RawTls(const RawTls&) = delete;
+    RawTls& operator=(const RawTls&) = delete;
+
+    bool ok() const { return m_ok; }
+    bool send(const std::string& data)
+    {
+        // A write to a connection the service closed must fail, not end the tests.
+        std::signal(SIGPIPE, SIG_IGN);
+        return SSL_write(m_ssl, data.data(), int(data.size())) > 0;
+    }
+
+    // One TLS record's worth, or empty after the time-out or at the end.
+    std::string readRecord(int timeoutMs)
+    {
+        if (SSL_pending(m_ssl) == 0) {
+            pollfd p { m_fd, POLLIN, 0 };
+            if (::poll(&p, 1, timeoutMs) <= 0)
+                return {};
+        }
+        char buffer[65536];
+        const int n = SSL_read(m_ssl, buffer, sizeof buffer);
+        return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
+    }
+
+private:
+    SSL_CTX* m_context;
+    SSL* m_ssl = nullptr;
+    int m_fd;
+    bool m_ok = false;
+};
+
+std::size_t contentLength(const std::string& reply)
+{
+    const auto at = reply.find("Content-Length: ");
+    return at == std::string::npos ? 0 : std::stoul(reply.substr(at + 16));
+}
+
+// Rows of a query against the service's database, which it keeps in WAL mode.
+long long sqlCount(const QString& dataDir, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    long long count = -1;
+    if (sqlite3_open_v2(QString(dataDir + QStringLiteral("/service.db")).toStdString().c_str(), &db,
+            SQLITE_OPEN_READWRITE, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+            count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+            sqlite3_finalize(stmt);
+        }
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+std::string cents(double value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
+class serviceAbuse : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 86400, -1, {} }); }
+    static void TearDownTestSuite() { stopService(); }
+
+    static std::string mainWallet(const Session& s) { return kvtWallets(s).at(0).at("wallet_real_name"); }
+};
+
+// A credit in, the largest payout the fee rule allows back out: at no size does
+// the exchange pay more than it received, and a credit pays out once.
+TEST_F(serviceAbuse, ExchangeCyclePaysBackAtMostTheCredit)
+{
+    struct Cycle {
+        double credit, feeIn;
+    };
+    for (const Cycle cycle : { Cycle { 0.01, 0.5 }, Cycle { 1, 0.5 }, Cycle { 100, 2.75 } }) {
+        SCOPED_TRACE(cycle.credit);
+        const auto s = funded("cycle", "kvt", "Main", "200");
+        const auto wallet = mainWallet(s);
+        const auto own = firstKvtAddress(s, wallet);
+        const auto in = sendKvt(s,
+            { wallet, "$swapdesk$", cents(cycle.credit), "", "Exchange KVT for BTC. ", "true",
+                cents(cycle.credit), cents(cycle.feeIn) });
+        ASSERT_NE(in.find("success"), std::string::npos) << in;
+        // What leaves the exchange is the sent amount and its 2.75% fee.
+        auto payout = [&](double total) {
+            const double fee = std::max(0.5, std::nearbyint(total * 2.75) / 100);
+            if (total - fee <= 0)
+                return std::string("no payout the fee rule allows");
+            return sendKvt(s,
+                { "$swapdesk$", own, cents(total - fee), "$swapdesk$", "", "true", cents(total - fee),
+                    cents(fee) });
+        };
+        EXPECT_EQ(payout(cycle.credit + 0.01).find("success"), std::string::npos)
+            << "one cent above the credit";
+        const auto back = payout(cycle.credit);
+        if (cycle.credit >= 1) {
+            EXPECT_NE(back.find("success"), std::string::npos) << back;
+        }
+        EXPECT_EQ(payout(1).find("success"), std::string::npos) << "the credit is used up";
+        EXPECT_LE(std::stod(kvtBalance(s, wallet)), 200 - cycle.feeIn);
+    }
+    QString audit;
+    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+}
+
+TEST_F(serviceAbuse, AuditFindsAnExchangeThatPaidOutMoreThanItReceived)
+{
+    const auto s = registerUser("overpaid");
+    const std::string user = "(SELECT id FROM users WHERE email='" + s.email + "')";
+    ASSERT_EQ(sqlCount(service().dataDir(),
+                  "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(" + user
+                      + ",'KVT',1000,11.11,0.005,0) RETURNING 0"),
+        0);
+    QString audit;
+    EXPECT_EQ(command({ "audit" }, &audit), 1);
+    EXPECT_TRUE(audit.contains(QStringLiteral("the exchange paid %1 11.11 USD against 0.00 USD received")
+                                   .arg(QString::fromStdString(s.email))))
+        << audit.toStdString();
+    EXPECT_TRUE(audit.contains(QStringLiteral("the exchange paid out"))) << audit.toStdString();
+    sqlCount(service().dataDir(), "DELETE FROM payouts WHERE user_id=" + user + " RETURNING 0");
+    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+}
+
+// The required fee is the client's formula rounded as the client rounds it;
+// one minor unit less is refused with the amount that is due.
+TEST_F(serviceAbuse, BankAndNetworkFeesFollowTheRules)
+{
+    const auto s = funded("payer", "kvt", "Main", "1000");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  QString::fromStdString(createNodeWallet(s, "bitcoin", "Fees")), "--amount", "1" }),
+        0);
+    ASSERT_EQ(command({ "credit", "--coin", "pkoin", "--email", QString::fromStdString(s.email), "--wallet",
+                  QString::fromStdString(createNodeWallet(s, "pocketcoin", "Fees")), "--amount", "100" }),
+        0);
+    const auto payee = registerUser("payee");
+    const auto to = firstKvtAddress(payee, mainWallet(payee));
+    const auto wallet = mainWallet(s);
+    const auto btc = nodeWallets(s, "bitcoin").at(0).at("wallet_real_name");
+    const auto pkoin = nodeWallets(s, "pocketcoin").at(0).at("wallet_real_name");
+    const std::string btcTo = "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq";
+    const std::string pkoinTo
+        = nodeAddresses(payee, "pocketcoin", createNodeWallet(payee, "pocketcoin", "In"))
+              .at(0)
+              .at("pocketcoin_address");
+    struct Case {
+        const char* name;
+        std::function<std::string()> send;
+        std::string expected; // the start of the reply; "txid" for a 64-character one
+    };
+    auto kvt = [&](std::string address, std::string amount, std::string comment, std::string sent,
+                   std::string fee) {
+        return [=, &s] { return sendKvt(s, { wallet, address, amount, "", comment, "True", sent, fee }); };
+    };
+    auto node = [&](std::string coin, std::string from, std::string address, std::string amount,
+                    std::string network, std::string bank) {
+        return [=, &s] {
+            return sendNode(s, coin, { from, address, amount, "", "False", amount, network, bank, network });
+        };
+    };
+    const std::string bankFeeLow = "The bank fee for this transfer is at least ";
+    const std::vector<Case> cases = {
+        { "KVT without fee", kvt(to, "10", "", "10", "0"),
+            bankFeeLow + "0.50 KVT; the request carries 0.00 KVT." },
+        { "KVT 1% rounded down", kvt(to, "123.45", "", "123.45", "1.22"), bankFeeLow + "1.23 KVT" },
+        { "KVT 1% as the client rounds it", kvt(to, "123.45", "", "123.45", "1.23"),
+            "Payment sent successfully" },
+        { "withdrawal without fee", kvt("$swapdesk$", "106", "Withdrawal KVT to IBAN. ", "106", "0"),
+            bankFeeLow + "6.36 KVT" },
+        { "exchange without fee", kvt("$swapdesk$", "50", "Exchange KVT for BTC. ", "50", "0"), bankFeeLow },
+        { "Bitcoin without bank fee", node("bitcoin", btc, btcTo, "0.005", "2.4E-5", "0"),
+            bankFeeLow + "0.00010000 BTC" },
+        { "Bitcoin without network fee", node("bitcoin", btc, btcTo, "0.005", "0", "0.0001"),
+            "The network fee for this transfer is at least " },
+        { "Bitcoin by the rules", node("bitcoin", btc, btcTo, "0.005", "2.4E-5", "0.0001"), "txid" },
+        { "Bitcoin into the exchange at 1%", node("bitcoin", btc, "$swapdesk$", "0.02", "2.4E-5", "0.0002"),
+            bankFeeLow + "0.00055000 BTC" },
+        { "Pocketcoin below its minimum", node("pocketcoin", pkoin, pkoinTo, "1", "3E-6", "0.023"),
+            bankFeeLow + "0.03000000 PKOIN" },
+        { "Pocketcoin at its minimum", node("pocketcoin", pkoin, pkoinTo, "1", "3E-6", "0.03"), "txid" },
+        { "Pocketcoin 2.3%", node("pocketcoin", pkoin, pkoinTo, "10", "3E-6", "0.23"), "txid" },
+        { "exchange payout without fee",
+            [&] {
+                return sendNode(s, "bitcoin",
+                    { "$swapdesk$", btcTo, "0.001", "$swapdesk$", "False", "0.001", "2.4E-5", "0",
+                        "2.4E-5" });
+            },
+            bankFeeLow },
+    };
+    for (const auto& c : cases) {
+        const auto reply = c.send();
+        if (c.expected == "txid")
+            EXPECT_EQ(reply.size(), 64u) << c.name << ": " << reply;
+        else
+            EXPECT_EQ(reply.rfind(c.expected, 0), 0u) << c.name << ": " << reply;
+    }
+    QString audit;
+    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+}
+
+TEST_F(serviceAbuse, OnlyGetIsServedAndNoBodyIsRead)
+{
+    RawTls tls(service().sitePort(), service().caFile());
+    ASSERT_TRUE(tls.ok());
+    // The refusal comes right after the headers; the 400 MB announced are never awaited.
+    ASSERT_TRUE(tls.send("POST /nothing HTTP/1.1\r\nHost: localhost\r\nContent-Length: 400000000\r\n\r\n"
+        + std::string(4096, 'A')));
+    const auto reply = tls.readRecord(10000);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 405", 0), 0u) << reply;
+    EXPECT_EQ(onMain("settings", { { "language", "en" } }).front(), '{') << "still serving";
+}
+
+TEST_F(serviceAbuse, ManyRangesGiveOneWholeReply)
+{
+    httplib::SSLClient client("localhost", service().sitePort());
+    client.set_ca_cert_path(service().caFile().toStdString().c_str());
+    client.enable_server_certificate_verification(true);
+    const auto page = client.Get("/");
+    ASSERT_TRUE(page);
+    std::string ranges = "bytes=0-";
+    for (int i = 0; i < 500; ++i)
+        ranges += ",0-";
+    const auto multiplied = client.Get("/", { { "Range", ranges } });
+    ASSERT_TRUE(multiplied);
+    EXPECT_EQ(multiplied->status, 200);
+    EXPECT_EQ(multiplied->body, page->body);
+}
+
+TEST_F(serviceAbuse, RequestLineWithoutEndIsCutOff)
+{
+    RawTls tls(mainPort(), service().caFile());
+    ASSERT_TRUE(tls.ok());
+    // The service stops reading after a request's worth and closes the
+    // connection long before 64 MB of one line are in.
+    bool refused = !tls.send("GET /?type=settings&x=");
+    for (int i = 0; i < 8192 && !refused; ++i)
+        refused = !tls.send(std::string(8192, 'x'));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(onMain("settings", { { "language", "en" } }).front(), '{') << "still serving";
+}
+
+TEST_F(serviceAbuse, SlowAndIdlePeersDoNotStarveOthers)
+{
+    std::vector<int> peers;
+    for (int i = 0; i < 70; ++i)
+        peers.push_back(connectTcp(mainPort()));
+    std::atomic<bool> done { false };
+    std::thread slow([&] {
+        // One byte of a TLS hello now and then on a few more.
+        std::vector<int> slowPeers;
+        for (int i = 0; i < 16; ++i)
+            slowPeers.push_back(connectTcp(mainPort()));
+        while (!done) {
+            for (int fd : slowPeers)
+                ::send(fd, "\x16", 1, MSG_NOSIGNAL);
+            QThread::msleep(500);
+        }
+        for (int fd : slowPeers)
+            ::close(fd);
+    });
+    QThread::msleep(300);
+    httplib::SSLClient client("localhost", mainPort());
+    client.set_ca_cert_path(service().caFile().toStdString().c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_connection_timeout(20);
+    client.set_read_timeout(20);
+    for (int i = 0; i < 3; ++i) {
+        const auto res = client.Get("/?type=settings&language=en&");
+        EXPECT_TRUE(res && res->body.front() == '{') << "request " << i;
+    }
+    done = true;
+    slow.join();
+    for (int fd : peers)
+        ::close(fd);
+}
+
+TEST_F(serviceAbuse, ReplyLeavesInOnePieceAndTheBacklogIsTheSystems)
+{
+    RawTls tls(mainPort(), service().caFile());
+    ASSERT_TRUE(tls.ok());
+    for (int i = 0; i < 2; ++i) { // also on a kept-open connection
+        ASSERT_TRUE(tls.send("GET /?type=settings&language=en& HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+        // Headers and body are separate TLS records but one write: once the
+        // first is in, the rest is there without waiting.
+        auto reply = tls.readRecord(10000);
+        const auto head = reply.find("\r\n\r\n");
+        ASSERT_NE(head, std::string::npos) << reply;
+        for (std::string more = "-"; !more.empty() && reply.size() - head - 4 < contentLength(reply);)
+            reply += more = tls.readRecord(0);
+        EXPECT_EQ(reply.size() - head - 4, contentLength(reply)) << "the body followed the headers at once";
+    }
+
+    std::unique_ptr<FILE, decltype(&pclose)> ss(
+        popen(("ss -Hltn sport = :" + std::to_string(mainPort()) + " 2>/dev/null").c_str(), "r"), &pclose);
+    char line[256] = {};
+    if (!ss || !std::fgets(line, sizeof line, ss.get()))
+        GTEST_SKIP() << "ss is not available to read the backlog";
+    unsigned receiveQueue = 0, backlog = 0;
+    ASSERT_EQ(std::sscanf(line, "%*s %u %u", &receiveQueue, &backlog), 2) << line;
+    EXPECT_GE(backlog, 128u) << line;
+}
+
+class serviceSignin : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 86400, -1, { "--signin-attempts", "2" } }); }
+    static void TearDownTestSuite() { stopService(); }
+};
+
+const std::string kLimited = "Too many failed sign-in attempts. Please wait 15 minutes and try again.";
+
+TEST_F(serviceSignin, FailuresForOneAccountLockItForAWhile)
+{
+    const auto s = registerUser("guessed");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(onMain("signin", { { "email", s.email }, { "passw", "Wrong-guess1" } }),
+            "Login falled or account is not activated.");
+    EXPECT_EQ(onMain("signin", { { "email", s.email }, { "passw", s.password } }), kLimited)
+        << "the right password waits too";
+    EXPECT_EQ(signIn(LocalService::demoEmail().toStdString(), LocalService::demoPassword().toStdString())
+                  .token.size(),
+        32u)
+        << "other accounts still sign in";
+}
+
+TEST_F(serviceSignin, FailuresFromOneAddressLockIt)
+{
+    std::string reply;
+    for (int i = 0; i < 40 && reply != kLimited; ++i)
+        reply = onMain(
+            "signin", { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } });
+    EXPECT_EQ(reply, kLimited) << "failures from one address";
+    EXPECT_EQ(onMain("signin",
+                  { { "email", LocalService::demoEmail().toStdString() },
+                      { "passw", LocalService::demoPassword().toStdString() } }),
+        kLimited);
+}
+
+class serviceLifetime : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 1, -1, {} }); }
+    static void TearDownTestSuite() { stopService(); }
+};
+
+TEST_F(serviceLifetime, ExpiredTokensAreRemoved)
+{
+    ASSERT_EQ(demo().token.size(), 32u);
+    ASSERT_GE(sqlCount(service().dataDir(), "SELECT COUNT(*) FROM tokens"), 1);
+    QDeadlineTimer deadline(6000);
+    while (sqlCount(service().dataDir(), "SELECT COUNT(*) FROM tokens") != 0 && !deadline.hasExpired())
+        QThread::msleep(200);
+    EXPECT_EQ(sqlCount(service().dataDir(), "SELECT COUNT(*) FROM tokens"), 0);
+}
+
+// Last in its suite: it stops the suite's service.
+TEST_F(serviceLifetime, StopsAtOnceWhilePeersIdle)
+{
+    std::vector<int> idle;
+    for (int i = 0; i < 8; ++i)
+        idle.push_back(connectTcp(mainPort()));
+    RawTls kept(mainPort(), service().caFile());
+    ASSERT_TRUE(kept.ok());
+    ASSERT_TRUE(kept.send("GET /?type=settings& HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    ASSERT_FALSE(kept.readRecord(10000).empty());
+    EXPECT_TRUE(service().stop(5000)) << "idle peers hold the service up";
+    for (int fd : idle)
+        ::close(fd);
+}
+
+// The data folder and its files, made by the first command or the first start.
+TEST(serviceFiles, FirstCommandMakesThemOwnerOnlyAndLeavesAnExistingFolderAlone)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    auto run = [](const QString& dir) {
+        QProcess p;
+        p.start(QStringLiteral(KESTROVA_SERVICE_BIN),
+            { QStringLiteral("audit"), QStringLiteral("--data-dir"), dir });
+        return p.waitForFinished(60000) && p.exitCode() == 0;
+    };
+    auto mode = [](const QString& path) {
+        struct stat st { };
+        return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const QString fresh = root.path() + QStringLiteral("/fresh/bank");
+    ASSERT_TRUE(run(fresh));
+    EXPECT_EQ(mode(fresh), 0700u);
+    EXPECT_EQ(mode(fresh + QStringLiteral("/service.db")), 0600u);
+
+    const QString shared = root.path() + QStringLiteral("/shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ::chmod(shared.toLocal8Bit().constData(), 0755);
+    ASSERT_TRUE(run(shared));
+    EXPECT_EQ(mode(shared), 0755u);
+    EXPECT_EQ(mode(shared + QStringLiteral("/service.db")), 0600u);
+}
+
+TEST(serviceFiles, AServerKeyThatDoesNotMatchIsReplaced)
+{
+    LocalService service;
+    ASSERT_TRUE(service.start());
+    ASSERT_TRUE(service.stop());
+    // A valid key of another pair, as a crash between the two writes could leave.
+    EVP_PKEY* other = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    FILE* f
+        = std::fopen((service.dataDir() + QStringLiteral("/server-key.pem")).toLocal8Bit().constData(), "wb");
+    ASSERT_TRUE(f && other);
+    PEM_write_PrivateKey(f, other, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(f);
+    EVP_PKEY_free(other);
+    ASSERT_TRUE(service.start()) << "the service starts with a fresh pair";
+    RawTls tls(service.mainPort(), service.caFile());
+    EXPECT_TRUE(tls.ok()) << "and its certificate still chains to the same CA";
+}
+
+} // namespace
+} // namespace kestrova::test
