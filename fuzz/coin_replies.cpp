@@ -7,6 +7,7 @@
 #include "coins/NodeHistory.h"
 #include "coins/WalletLoad.h"
 #include "ledger/Columns.h"
+#include "shell/Notifier.h"
 #include "shell/ServiceCatalogue.h"
 
 #include <cmath>
@@ -39,6 +40,11 @@ void kestrova::fuzz::readText(unsigned selector, const QString& reply)
     coins::readHistory(reply, history, format);
     const coins::NewestTransaction newest = coins::checkNewest(std::nullopt, history, reply);
     FUZZ_CHECK(!newest.isNew);
-    if (history.rowCount() > 0)
-        (void)coins::newTransactionNotice(coin, history, QLocale::c());
+    if (history.rowCount() > 0) {
+        const notice::Incoming incoming = notice::incomingAbove(history, column::coinHistory::Txid,
+            column::coinHistory::Amount, history.text(history.rowCount(), column::coinHistory::Txid), format);
+        FUZZ_CHECK(incoming.count >= 0 && incoming.row <= history.rowCount());
+        if (incoming.count > 0)
+            (void)coins::newTransactionNotice(coin, history, incoming.row, incoming.count - 1, QLocale::c());
+    }
 }
