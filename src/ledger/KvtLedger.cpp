@@ -171,8 +171,10 @@ void KvtLedger::GetAddresses(int row)
 
 void KvtLedger::GetTransactions(int row)
 {
-    const QString reply = m_requests.get([this, row] {
+    HistoryRead read;
+    const QString reply = m_requests.get([this, row, &read] {
         range.update();
+        read = readNow(m_wallets.text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
             { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },
@@ -181,6 +183,7 @@ void KvtLedger::GetTransactions(int row)
     });
     m_requests.onUi([&] {
         lists::read(reply, fields::kKvtHistory, m_history, m_session.numbers());
+        m_historyRead = read;
         rebuildHistory();
         m_busy.RectVisFalseDo();
         m_navigator.hide(view::Wait);
@@ -249,11 +252,18 @@ void KvtLedger::showNoWallet()
 {
     m_addresses.clear();
     m_history.clear();
+    m_historyRead.reset();
     rebuildAddresses();
     rebuildHistory();
     for (int list = 0; list < WalletListCount; ++list)
         m_available[list].clear();
     forgetNewest();
+}
+
+QString KvtLedger::historyFileName() const
+{
+    return csv::historyFileName(HistoryKind::Kvt,
+        m_historyRead.value_or(readNow(walletName.text(), range)));
 }
 
 void KvtLedger::writeNames()
