@@ -242,15 +242,12 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     m_parts.startup.windowShown();
-    // A zero timer runs after the first paint: the web engine starts then.
-    if (m_webPages)
-        QTimer::singleShot(0, this, &MainWindow::createWebViews);
 }
 
 void MainWindow::createWebViews()
 {
-    m_hello->page()->createView(m_parts.session, true);
-    m_browser->page()->createView(m_parts.session, false);
+    m_hello->page()->allowView(m_parts.session, true);
+    m_browser->page()->allowView(m_parts.session, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -264,6 +261,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_root && event->type() == QEvent::Resize)
         layoutViews();
+    // Web views wait for the first paint, so the window is mapped and drawn
+    // before the web engine is loaded.
+    if (watched == m_root && event->type() == QEvent::Paint && m_webPages && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(m_webViewDelay, this, &MainWindow::createWebViews);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -41,9 +41,11 @@ public:
     // The KVT, Bitcoin, Pocketcoin and fiat panels, where later boxes go.
     CoinPanel* coinPanel(int kind) const { return m_coinPanels[kind]; }
 
-    // The web views are made after the first paint; false keeps them unmade
-    // (the offscreen platform, captures).
+    // The web views are made after the first paint, when a page is first
+    // shown; false keeps them unmade (the offscreen platform, captures).
     void setWebPagesEnabled(bool enabled) { m_webPages = enabled; }
+    // Holds web views back a while after the first paint (start-up measurement).
+    void setWebViewDelay(int milliseconds) { m_webViewDelay = milliseconds; }
 
     static constexpr int kWidth = 366;
     static constexpr int kHeight = 656;
@@ -81,6 +83,8 @@ private:
     bool m_shownOnce = false;
     bool m_exiting = false;
     bool m_webPages = true;
+    bool m_painted = false;
+    int m_webViewDelay = 0;
 };
 
 } // namespace kestrova
