@@ -186,6 +186,11 @@ int runServer(const Config& config)
     std::vector<std::thread> threads;
     for (auto& l : listeners)
         threads.emplace_back([&l] { l.server->listen_after_bind(); });
+    // A stop before a listener runs would be lost and leave it running; the
+    // CA line below tells callers the service is up, so it waits for all four.
+    for (auto& l : listeners)
+        while (!l.server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     std::mutex pruneMutex;
     std::condition_variable pruneWake;

@@ -31,12 +31,11 @@ NewestTransaction checkNewest(
     return { top, remembered.has_value() && *remembered != top };
 }
 
-QString newTransactionNotice(Coin coin, const TextTable& history, const QLocale& locale)
+QString newTransactionNotice(Coin coin, const TextTable& history, int row, int more, const QLocale& locale)
 {
     using namespace column::coinHistory;
-    return notice::body(history.text(1, Address),
-        history.text(1, Amount) + QLatin1String(nodeCoin(coin).code),
-        localtime::unixText(history.cell(1, Time), locale));
+    return notice::body(history.text(row, Address), history.text(row, Amount) + QLatin1String(nodeCoin(coin).code),
+        localtime::unixText(history.cell(row, Time), locale), more);
 }
 
 } // namespace kestrova::coins

@@ -34,8 +34,9 @@ struct NewestTransaction {
 NewestTransaction checkNewest(
     const std::optional<QString>& remembered, const TextTable& history, const QString& reply);
 
-// The notice text for row 1: short address, amount with the coin ("0.5BTC"), time.
-QString newTransactionNotice(Coin coin, const TextTable& history, const QLocale& locale);
+// The notice text for a row: short address, amount with the coin ("0.5BTC"),
+// time, and how many more arrived with it.
+QString newTransactionNotice(Coin coin, const TextTable& history, int row, int more, const QLocale& locale);
 
 } // namespace coins
 } // namespace kestrova

@@ -385,10 +385,17 @@ void NodeLedger::GetTransactions()
         m_busy.RectVisFalseDo();
         emit listSyncWanted();
         m_navigator.hide(view::Wait);
+        const std::optional<QString> previous = m_newestId;
         const coins::NewestTransaction newest = coins::checkNewest(m_newestId, m_history, reply);
         m_newestId = newest.remembered;
-        if (newest.isNew)
-            m_notifier.notify(notice::kName, coins::newTransactionNotice(m_coin, m_history, numbers.locale()));
+        if (!newest.isNew)
+            return;
+        // Only coins that came in are news; the user's own sends are not.
+        const notice::Incoming incoming = notice::incomingAbove(
+            m_history, column::coinHistory::Txid, column::coinHistory::Amount, previous.value_or(QString()), numbers);
+        if (incoming.count > 0)
+            m_notifier.notify(notice::kName,
+                coins::newTransactionNotice(m_coin, m_history, incoming.row, incoming.count - 1, numbers.locale()));
     });
 }
 

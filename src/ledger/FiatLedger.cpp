@@ -36,9 +36,11 @@ TextField& FiatLedger::labelFilter()
 void FiatLedger::GetFiatTransactions()
 {
     NumberFormat numbers;
+    HistoryRead read;
     const QString reply = m_requests.get([&] {
         numbers = m_session.numbers();
         range.update();
+        read = readNow(m_session.user.name, range);
         // The whole To day is asked for.
         return m_session.url(Op::FiatPayments,
             { { "comment", labelFilter().text() }, { "utime_from", QString::number(range.fromSeconds()) },
@@ -49,9 +51,16 @@ void FiatLedger::GetFiatTransactions()
     lists::read(reply, fields::kFiatHistory, table, numbers);
     m_requests.onUi([&] {
         m_history = std::move(table);
+        m_historyRead = read;
         m_historyModel.rebuild();
         m_busy.RectVisFalseDo();
     });
+}
+
+QString FiatLedger::historyFileName() const
+{
+    return csv::historyFileName(HistoryKind::Fiat,
+        m_historyRead.value_or(readNow(m_session.user.name, range)));
 }
 
 void FiatLedger::GetScheduledPayments()

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "ledger/Columns.h"
+#include "ledger/HistoryExport.h"
 #include "ledger/ListModel.h"
 #include "shell/DateRange.h"
 #include "shell/Field.h"
 #include "shell/TextTable.h"
 
 #include <QObject>
+
+#include <optional>
 
 namespace kestrova {
 
@@ -33,6 +36,9 @@ public:
     // label" is the shared form's fiat search field.
     DateRange range { 93 };
     TextField& labelFilter();
+    // The CSV file name to suggest: the account's name and the range of the
+    // read that filled the history table.
+    QString historyFileName() const;
 
     struct ScheduledPayment {
         QString address;
@@ -69,6 +75,7 @@ private:
     SendOpener& m_opener;
     TextTable m_history { column::fiat::Count, 10000 };
     ListModel m_historyModel;
+    std::optional<HistoryRead> m_historyRead;
     ScheduledPayment m_scheduled;
     // The payment whose send form was last opened: it is not opened again.
     ScheduledPayment m_offered;

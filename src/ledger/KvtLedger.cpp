@@ -171,8 +171,10 @@ void KvtLedger::GetAddresses(int row)
 
 void KvtLedger::GetTransactions(int row)
 {
-    const QString reply = m_requests.get([this, row] {
+    HistoryRead read;
+    const QString reply = m_requests.get([this, row, &read] {
         range.update();
+        read = readNow(m_wallets.text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
             { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },
@@ -181,6 +183,7 @@ void KvtLedger::GetTransactions(int row)
     });
     m_requests.onUi([&] {
         lists::read(reply, fields::kKvtHistory, m_history, m_session.numbers());
+        m_historyRead = read;
         rebuildHistory();
         m_busy.RectVisFalseDo();
         m_navigator.hide(view::Wait);
@@ -198,13 +201,20 @@ void KvtLedger::checkNewest(const QString& reply)
             m_newestId = QString();
         return;
     }
-    const bool isNew = m_newestId.has_value() && *m_newestId != top;
+    // The first read of a wallet and the user's own sends raise no notice.
+    const std::optional<QString> previous = m_newestId;
     m_newestId = top;
-    if (!isNew)
+    if (!previous || *previous == top)
         return;
-    const QString amount = m_history.text(1, history::Amount) + QStringLiteral("KVT");
-    const QString time = localtime::unixText(m_history.cell(1, history::Time), m_session.numbers().locale());
-    m_notifier.notify(notice::kName, notice::body(m_history.text(1, history::Address), amount, time));
+    const notice::Incoming incoming
+        = notice::incomingAbove(m_history, history::Id, history::Amount, *previous, m_session.numbers());
+    if (incoming.count == 0)
+        return;
+    const int row = incoming.row;
+    const QString amount = m_history.text(row, history::Amount) + QStringLiteral("KVT");
+    const QString time = localtime::unixText(m_history.cell(row, history::Time), m_session.numbers().locale());
+    m_notifier.notify(
+        notice::kName, notice::body(m_history.text(row, history::Address), amount, time, incoming.count - 1));
 }
 
 void KvtLedger::refreshKvt()
@@ -242,11 +252,18 @@ void KvtLedger::showNoWallet()
 {
     m_addresses.clear();
     m_history.clear();
+    m_historyRead.reset();
     rebuildAddresses();
     rebuildHistory();
     for (int list = 0; list < WalletListCount; ++list)
         m_available[list].clear();
     forgetNewest();
+}
+
+QString KvtLedger::historyFileName() const
+{
+    return csv::historyFileName(HistoryKind::Kvt,
+        m_historyRead.value_or(readNow(walletName.text(), range)));
 }
 
 void KvtLedger::writeNames()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/Columns.h"
+#include "ledger/HistoryExport.h"
 #include "ledger/ListModel.h"
 #include "shell/DateRange.h"
 #include "shell/Field.h"
@@ -79,6 +80,9 @@ public:
     // The history filter: the last 31 days by default, and "Find with label".
     DateRange range { 31 };
     TextField labelFilter;
+    // The CSV file name to suggest: the wallet and the range of the read that
+    // filled the history table.
+    QString historyFileName() const;
 
     // The chains, on the calling background task: the wallet list goes on
     // with the current wallet's addresses, and an address list with that
@@ -173,6 +177,7 @@ private:
     // The newest transaction id of the last read; none before the first read
     // of a wallet, filter or range, empty after a read of an empty list.
     std::optional<QString> m_newestId;
+    std::optional<HistoryRead> m_historyRead;
     bool m_marking = false;
     int m_addressBoxHeight = 0;
     int m_historyBoxHeight = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/NumberFormat.h"
+#include "shell/TextTable.h"
+
 #include <QString>
 
 namespace kestrova {
@@ -21,8 +24,19 @@ inline const QString kName = QStringLiteral("New incoming transaction");
 // (counted from 1): head and tail of a 50-character address.
 QString shortAddress(const QString& address);
 
-// "You have a new transaction: " + short address + ", " + amount text + ", " + time.
-QString body(const QString& address, const QString& amountWithCoin, const QString& timeText);
+// "You have a new transaction: " + short address + ", " + amount text + ", " + time,
+// then ", and 2 more" when more arrived with it.
+QString body(const QString& address, const QString& amountWithCoin, const QString& timeText, int more = 0);
+
+// The rows of a history above the remembered newest one (all rows when it is
+// no longer listed) that came in, with a positive amount: the newest of them
+// (row from 1, 0 for none) and how many.
+struct Incoming {
+    int row = 0;
+    int count = 0;
+};
+Incoming incomingAbove(const TextTable& history, int keyColumn, int amountColumn, const QString& remembered,
+    const NumberFormat& format);
 
 } // namespace notice
 } // namespace kestrova

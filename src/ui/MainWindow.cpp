@@ -71,10 +71,10 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, *m_views,
+        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, parts.banner, *m_views,
         NodeCoinForm::bitcoin(), m_root);
     m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(parts.session, navigator, screens, parts.market,
-        parts.payments, parts.pocketcoin, *m_views, NodeCoinForm::pocketcoin(), m_root);
+        parts.payments, parts.pocketcoin, parts.banner, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
     m_toolBar = new ToolBar(screens, parts.busy, parts.settings.menuSide, m_root);
     m_settings = new SettingsPanel(navigator, parts.account, m_root);
@@ -135,7 +135,7 @@ CoinPanel* MainWindow::buildKestrovaPanel()
     auto* panel = new CoinPanel(m_parts.screens, *m_views, PanelKind::Kestrova, m_root);
     auto* wallets = new KvtWalletsBox(session, kvt, panel);
     auto* addresses = new KvtAddressesBox(session, kvt, panel);
-    auto* history = new KvtHistoryBox(session, kvt, panel);
+    auto* history = new KvtHistoryBox(session, kvt, m_parts.banner, panel);
     panel->addBox(wallets);
     panel->addBox(new KvtBalanceCard(session, kvt, panel));
     panel->addBox(addresses);
@@ -185,7 +185,7 @@ void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
 CoinPanel* MainWindow::buildFiatPanel()
 {
     auto* panel = new CoinPanel(m_parts.screens, *m_views, PanelKind::Fiat, m_root);
-    auto* box = new FiatBox(m_parts.session, m_parts.fiat, panel);
+    auto* box = new FiatBox(m_parts.session, m_parts.fiat, m_parts.banner, panel);
     panel->addBox(box);
     panel->addInnerList(box->list());
     panel->addSubPanel(createFiatDateRangePanel(m_parts.session, m_parts.navigator, m_parts.fiat, panel));

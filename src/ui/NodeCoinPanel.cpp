@@ -13,6 +13,7 @@
 #include "ui/SubPanel.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
+#include "ui/ledger/HistoryExportButton.h"
 #include "ui/ledger/RowListView.h"
 
 #include <QComboBox>
@@ -43,7 +44,8 @@ const NodeCoinForm& NodeCoinForm::pocketcoin()
 }
 
 NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market,
-    Payments& payments, NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent)
+    Payments& payments, NodeLedger& ledger, Banner& banner, ViewHost& views, const NodeCoinForm& form,
+    QWidget* parent)
     : CoinPanel(screens, views, form.kind, parent)
     , m_session(session)
     , m_navigator(navigator)
@@ -135,9 +137,18 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     addList(rows, QStringLiteral("ListUnspent"), form.utxoTitle, 150, ledger.unspentModel(), nullptr);
 
     addCard(QStringLiteral("RectTransactions"), "Wallet transactions", &rows);
+    auto* historyBar = new QHBoxLayout;
     QLabel* historyWallet = makeLabel(this, QStringLiteral("LabelTransactionsWallet"));
     bind(historyWallet, ledger.walletName);
-    rows->addWidget(historyWallet);
+    historyBar->addWidget(historyWallet, 1);
+    const HistoryKind historyKind = form.kind == PanelKind::Bitcoin ? HistoryKind::Btc : HistoryKind::Pkoin;
+    // The coin histories have no date range: the file is named by the export's date.
+    const HistorySource history { historyKind, ledger.history(), [&ledger, historyKind] {
+        return csv::historyFileName(historyKind, ledger.currentWalletName(), QDate::currentDate());
+    } };
+    historyBar->addWidget(
+        makeHistoryExportButton(this, QStringLiteral("ButtonExportHistory"), *m_texts, session, banner, history));
+    rows->addLayout(historyBar);
     auto* filters = new QHBoxLayout;
     const std::tuple<QString, const char*, TextField&> filterFields[] = {
         { QStringLiteral("EditLabel"), "Find with label", ledger.labelFilter },

@@ -9,6 +9,7 @@ class QVBoxLayout;
 
 namespace kestrova {
 
+class Banner;
 class ListModel;
 class TextField;
 
@@ -48,7 +49,7 @@ class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
     NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, Payments& payments,
-        NodeLedger& ledger, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
+        NodeLedger& ledger, Banner& banner, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);

@@ -89,10 +89,10 @@ TEST(NodeHistory, NoticeNamesTheCoinWithoutABlank)
 {
     TextTable table(Count, 10000);
     coins::readHistory(kTwo, table, kDot);
-    const QString btc = coins::newTransactionNotice(Coin::Btc, table, QLocale::c());
+    const QString btc = coins::newTransactionNotice(Coin::Btc, table, 1, 0, QLocale::c());
     EXPECT_TRUE(btc.startsWith(QStringLiteral("You have a new transaction: bc1qw50...efgh, 0.1BTC, ")))
         << btc.toStdString();
-    EXPECT_TRUE(coins::newTransactionNotice(Coin::Pkoin, table, QLocale::c())
+    EXPECT_TRUE(coins::newTransactionNotice(Coin::Pkoin, table, 1, 0, QLocale::c())
                     .contains(QStringLiteral(", 0.1PKOIN, ")));
 }
 

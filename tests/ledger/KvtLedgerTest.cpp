@@ -274,24 +274,35 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
         run([&] { kvt().GetTransactions(row); });
     };
     const QString older = replies::transaction(101, QStringLiteral("25.5"));
-    const QString newer = replies::transaction(102, QStringLiteral("-7"));
+    const QString newer = replies::transaction(102, QStringLiteral("7"));
+    const QString sent = replies::transaction(103, QStringLiteral("-3"));
+    const QString time = localtime::unixText(u"1765700400", QLocale::c());
 
     read(replies::history({ older }));
     EXPECT_TRUE(notices->notices.isEmpty());
     read(replies::history({ newer, older }));
     ASSERT_EQ(notices->notices.size(), 1);
-    const QString time = localtime::unixText(u"1765700400", QLocale::c());
     EXPECT_EQ(notices->notices.first(),
-        QString("New incoming transaction|You have a new transaction: kvx7777...777C, -7KVT, " + time));
+        QString("New incoming transaction|You have a new transaction: kvx7777...777C, 7KVT, " + time));
 
-    read(replies::history({ newer, older }));
+    // The user's own send is no news.
+    read(replies::history({ sent, newer, older }));
+    EXPECT_EQ(notices->notices.size(), 1);
+    // Two that came in name the newest and count the other.
+    read(replies::history({ replies::transaction(105, QStringLiteral("2")), replies::transaction(104, QStringLiteral("1")),
+        sent, newer, older }));
+    ASSERT_EQ(notices->notices.size(), 2);
+    EXPECT_TRUE(notices->notices.last().endsWith(QStringLiteral(", and 1 more"))) << notices->notices.last().toStdString();
+    EXPECT_TRUE(notices->notices.last().contains(QStringLiteral(", 2KVT, ")));
+
+    read(replies::history({ replies::transaction(105, QStringLiteral("2")) }));
     read(QStringLiteral("[]"));
     read(QStringLiteral("Service error"));
-    EXPECT_EQ(notices->notices.size(), 1);
+    EXPECT_EQ(notices->notices.size(), 2);
 
     // After an empty list the first transaction is news.
-    read(replies::history({ replies::transaction(103, QStringLiteral("1")) }));
-    EXPECT_EQ(notices->notices.size(), 2);
+    read(replies::history({ replies::transaction(106, QStringLiteral("1")) }));
+    EXPECT_EQ(notices->notices.size(), 3);
 
     // A changed filter, range or a search brings another top: not news.
     kvt().labelFilter.setText(QStringLiteral("rent"));
@@ -301,14 +312,14 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
     answer(QStringLiteral("listtransactions_kestrova"), replies::history({ older }));
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(notices->notices.size(), 2);
+    EXPECT_EQ(notices->notices.size(), 3);
 
     // A wallet chosen in a payment panel's list makes another history current.
     for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList }) {
         kvt().walletChosen(list, kvt().currentWallet() == 1 ? 1 : 0);
         read(replies::history({ replies::transaction(200 + int(list), QStringLiteral("2")) }));
     }
-    EXPECT_EQ(notices->notices.size(), 2);
+    EXPECT_EQ(notices->notices.size(), 3);
 }
 
 TEST_F(KvtLedgerTest, NoWalletTakesTheWaitOverlayAway)

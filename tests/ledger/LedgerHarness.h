@@ -30,8 +30,8 @@ public:
         wallets->setFixedHeight(230);
         card = new KvtBalanceCard(client.session(), client.kvt(), content);
         addresses = new KvtAddressesBox(client.session(), client.kvt(), content);
-        history = new KvtHistoryBox(client.session(), client.kvt(), content);
-        fiat = new FiatBox(client.session(), client.fiat(), content);
+        history = new KvtHistoryBox(client.session(), client.kvt(), client.banner(), content);
+        fiat = new FiatBox(client.session(), client.fiat(), client.banner(), content);
         fiat->setFixedHeight(300);
         for (QWidget* box : { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card),
                  static_cast<QWidget*>(addresses), static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })

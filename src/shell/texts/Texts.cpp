@@ -289,6 +289,23 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN pending: ") },
     // Notifications
     { QT_TRANSLATE_NOOP("Kestrova", "You have a new transaction: ") },
+    // History export
+    { QT_TRANSLATE_NOOP("Kestrova", "Save history as CSV") },
+    { QT_TRANSLATE_NOOP("Kestrova", "CSV files (*.csv)") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The history was saved to %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The history could not be saved to %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Date") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Address") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Bank fee") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Resulting amount") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Payment ID") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Transaction ID") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Confirmations") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Label") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Sender card") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Bot") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Receiving card") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Description") },
     // Lists
     { QT_TRANSLATE_NOOP("Kestrova", "Delete wallet") },
     { QT_TRANSLATE_NOOP("Kestrova", "Copy address") },
@@ -299,6 +316,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Paste image") },
     { QT_TRANSLATE_NOOP("Kestrova", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Drop an image with a code here.") },
+    { QT_TRANSLATE_NOOP("Kestrova", ", and %1 more") },
 };
 
 } // namespace

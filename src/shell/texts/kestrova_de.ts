@@ -1036,6 +1036,70 @@
         <translation>Sie haben eine neue Transaktion: </translation>
     </message>
     <message>
+        <source>Save history as CSV</source>
+        <translation>Verlauf als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was saved to %1</source>
+        <translation>Der Verlauf wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %1</source>
+        <translation>Der Verlauf konnte nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Bank fee</source>
+        <translation>Bankgebühr</translation>
+    </message>
+    <message>
+        <source>Resulting amount</source>
+        <translation>Endbetrag</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>Zahlungs-ID</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>Transaktions-ID</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Bestätigungen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Sender card</source>
+        <translation>Absenderkarte</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Receiving card</source>
+        <translation>Empfängerkarte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
         <source>A phrase has 24 words; this one has %1.</source>
         <translation>Eine Phrase hat 24 Wörter; diese hat %1.</translation>
     </message>
@@ -1082,6 +1146,10 @@
     <message>
         <source>Drop an image with a code here.</source>
         <translation>Ziehen Sie ein Bild mit einem Code hierher.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, und %1 weitere</translation>
     </message>
 </context>
 </TS>

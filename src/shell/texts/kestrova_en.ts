@@ -1036,6 +1036,70 @@
         <translation>You have a new transaction: </translation>
     </message>
     <message>
+        <source>Save history as CSV</source>
+        <translation>Save history as CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was saved to %1</source>
+        <translation>The history was saved to %1</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %1</source>
+        <translation>The history could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bank fee</source>
+        <translation>Bank fee</translation>
+    </message>
+    <message>
+        <source>Resulting amount</source>
+        <translation>Resulting amount</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>Payment ID</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>Transaction ID</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Sender card</source>
+        <translation>Sender card</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Receiving card</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
         <source>A phrase has 24 words; this one has %1.</source>
         <translation>A phrase has 24 words; this one has %1.</translation>
     </message>
@@ -1082,6 +1146,10 @@
     <message>
         <source>Drop an image with a code here.</source>
         <translation>Drop an image with a code here.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, and %1 more</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,70 @@
         <translation>Tiene una nueva transacción: </translation>
     </message>
     <message>
+        <source>Save history as CSV</source>
+        <translation>Guardar el historial como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was saved to %1</source>
+        <translation>El historial se guardó en %1</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %1</source>
+        <translation>No se pudo guardar el historial en %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bank fee</source>
+        <translation>Comisión bancaria</translation>
+    </message>
+    <message>
+        <source>Resulting amount</source>
+        <translation>Importe resultante</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>ID de pago</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>ID de transacción</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Confirmaciones</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Sender card</source>
+        <translation>Tarjeta del remitente</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Receiving card</source>
+        <translation>Tarjeta de destino</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
         <source>A phrase has 24 words; this one has %1.</source>
         <translation>Una frase tiene 24 palabras; esta tiene %1.</translation>
     </message>
@@ -1082,6 +1146,10 @@
     <message>
         <source>Drop an image with a code here.</source>
         <translation>Arrastre aquí una imagen con un código.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, y %1 más</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,70 @@
         <translation>У вас новая транзакция: </translation>
     </message>
     <message>
+        <source>Save history as CSV</source>
+        <translation>Сохранить историю в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was saved to %1</source>
+        <translation>История сохранена в %1</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %1</source>
+        <translation>Не удалось сохранить историю в %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Bank fee</source>
+        <translation>Банковский сбор</translation>
+    </message>
+    <message>
+        <source>Resulting amount</source>
+        <translation>Итоговая сумма</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>ID платежа</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>ID транзакции</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Подтверждения</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Sender card</source>
+        <translation>Карта отправителя</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Бот</translation>
+    </message>
+    <message>
+        <source>Receiving card</source>
+        <translation>Карта получателя</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
         <source>A phrase has 24 words; this one has %1.</source>
         <translation>Фраза состоит из 24 слов; в этой фразе слов: %1.</translation>
     </message>
@@ -1082,6 +1146,10 @@
     <message>
         <source>Drop an image with a code here.</source>
         <translation>Перетащите сюда изображение с кодом.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, и ещё %1</translation>
     </message>
 </context>
 </TS>

@@ -1036,6 +1036,70 @@
         <translation>У вас нова транзакція: </translation>
     </message>
     <message>
+        <source>Save history as CSV</source>
+        <translation>Зберегти історію в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history was saved to %1</source>
+        <translation>Історію збережено в %1</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %1</source>
+        <translation>Не вдалося зберегти історію в %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Bank fee</source>
+        <translation>Банківський збір</translation>
+    </message>
+    <message>
+        <source>Resulting amount</source>
+        <translation>Підсумкова сума</translation>
+    </message>
+    <message>
+        <source>Payment ID</source>
+        <translation>ID платежу</translation>
+    </message>
+    <message>
+        <source>Transaction ID</source>
+        <translation>ID транзакції</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Мітка</translation>
+    </message>
+    <message>
+        <source>Sender card</source>
+        <translation>Картка відправника</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Бот</translation>
+    </message>
+    <message>
+        <source>Receiving card</source>
+        <translation>Картка одержувача</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message>
         <source>A phrase has 24 words; this one has %1.</source>
         <translation>Фраза складається з 24 слів; у цій фразі слів: %1.</translation>
     </message>
@@ -1082,6 +1146,10 @@
     <message>
         <source>Drop an image with a code here.</source>
         <translation>Перетягніть сюди зображення з кодом.</translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation>, і ще %1</translation>
     </message>
 </context>
 </TS>

@@ -4,17 +4,19 @@
 
 #include "ledger/FiatLedger.h"
 #include "ui/ledger/DateRangePanel.h"
+#include "ui/ledger/HistoryExportButton.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
 
-FiatBox::FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent)
+FiatBox::FiatBox(const Session& session, FiatLedger& ledger, Banner& banner, QWidget* parent)
     : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxFiat"));
@@ -28,6 +30,11 @@ FiatBox::FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent)
     m_buyKvt->setObjectName(QStringLiteral("ButtonBuyKvt"));
     m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListFiatHistory"));
+    QToolButton* exportButton = makeHistoryExportButton(this, QStringLiteral("ButtonFiatExportHistory"), texts(),
+        session, banner, { HistoryKind::Fiat, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
+    auto* captionLine = new QHBoxLayout;
+    captionLine->addWidget(m_caption, 1);
+    captionLine->addWidget(exportButton);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_withdrawal);
@@ -36,7 +43,7 @@ FiatBox::FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent)
     layout->setContentsMargins(8, 6, 8, 8);
     layout->addWidget(m_title);
     layout->addLayout(buttons);
-    layout->addWidget(m_caption);
+    layout->addLayout(captionLine);
     layout->addWidget(m_search);
     layout->addWidget(m_list, 1);
 

@@ -6,6 +6,7 @@ class QPushButton;
 
 namespace kestrova {
 
+class Banner;
 class FiatLedger;
 class Navigator;
 
@@ -13,12 +14,12 @@ class RowListView;
 class SearchBar;
 
 // The fiat panel's "Fund in / Withdrawal" box: the banking history with its
-// label filter, search and date range, and the buttons that open the KVT
-// withdrawal and KVT purchase sub-panels.
+// label filter, search, date range and CSV export, and the buttons that open
+// the KVT withdrawal and KVT purchase sub-panels.
 class FiatBox : public ThemedBox {
     Q_OBJECT
 public:
-    FiatBox(const Session& session, FiatLedger& ledger, QWidget* parent = nullptr);
+    FiatBox(const Session& session, FiatLedger& ledger, Banner& banner, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 

@@ -3,15 +3,18 @@
 
 #include "ledger/KvtLedger.h"
 #include "ui/Binding.h"
+#include "ui/ledger/HistoryExportButton.h"
 #include "ui/ledger/RowListView.h"
 #include "ui/ledger/SearchBar.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kestrova {
 
-KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, QWidget* parent)
+KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, Banner& banner, QWidget* parent)
     : ThemedBox(session, parent)
 {
     setObjectName(QStringLiteral("BoxKvtHistory"));
@@ -22,11 +25,16 @@ KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, QWidget*
     m_search = new SearchBar(ledger.labelFilter, QStringLiteral("Kvt"), this);
     m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListKvtHistory"));
+    QToolButton* exportButton = makeHistoryExportButton(this, QStringLiteral("ButtonKvtExportHistory"), texts(),
+        session, banner, { HistoryKind::Kvt, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
+    auto* nameLine = new QHBoxLayout;
+    nameLine->addWidget(m_name, 1);
+    nameLine->addWidget(exportButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->addWidget(m_title);
-    layout->addWidget(m_name);
+    layout->addLayout(nameLine);
     layout->addWidget(m_search);
     layout->addWidget(m_list, 1);
 

@@ -4,17 +4,19 @@
 
 namespace kestrova {
 
+class Banner;
 class KvtLedger;
 
 class RowListView;
 class SearchBar;
 
-// "Wallet transactions": the label filter, the search and date range buttons
-// and the current wallet's history. Its height follows the number of rows.
+// "Wallet transactions": the label filter, the search and date range buttons,
+// the current wallet's history and its CSV export. Its height follows the
+// number of rows.
 class KvtHistoryBox : public ThemedBox {
     Q_OBJECT
 public:
-    KvtHistoryBox(const Session& session, KvtLedger& ledger, QWidget* parent = nullptr);
+    KvtHistoryBox(const Session& session, KvtLedger& ledger, Banner& banner, QWidget* parent = nullptr);
 
     RowListView* list() const { return m_list; }
 
