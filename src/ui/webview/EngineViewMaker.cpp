@@ -1,5 +1,8 @@
 #include "ui/webview/EngineViewMaker.h"
 
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QSslCertificate>
 #include <QUrl>
 #include <QWebEngineCertificateError>
@@ -9,9 +12,26 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+// Qt's own setter of the context every later GL context shares with.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 namespace kestrova {
 
 namespace {
+
+// What the engine does itself when it starts before the application: a
+// context its views share, and Qt Quick on OpenGL. Done at the module's load
+// (the loader has set Qt::AA_ShareOpenGLContexts), the client starts without
+// any GL library.
+void startSharedContext()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        return;
+    auto* context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
 
 class EngineView : public QWebEngineView, public WebView {
 public:
@@ -63,6 +83,11 @@ private:
 };
 
 } // namespace
+
+EngineViewMaker::EngineViewMaker()
+{
+    startSharedContext();
+}
 
 WebView* EngineViewMaker::makeView(QWidget* parent, const WebViewHooks& hooks)
 {

@@ -12,6 +12,7 @@ class EngineViewMaker : public QObject, public WebViewMaker {
     Q_PLUGIN_METADATA(IID KestrovaWebViewMaker_iid)
     Q_INTERFACES(kestrova::WebViewMaker)
 public:
+    EngineViewMaker();
     WebView* makeView(QWidget* parent, const WebViewHooks& hooks) override;
 };
 
