@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up of the client beside a one-label Qt Widgets window, in one run on a
-# private Xvfb display: process start to the window being mapped, and the
+# Start-up of the client beside a one-label Qt Widgets window, in one run on
+# the X display in $DISPLAY (as under xvfb-run) or else on a private Xvfb
+# display: process start to the window being mapped, and the
 # client's resident memory (its whole process tree) one second after the start
 # before the web view exists, and with the web view.
 #
-#   bench/startup.sh [RUNS]        (default 7; BUILD_DIR, CLIENT may be set)
+#   xvfb-run -a bench/startup.sh [RUNS]   (default 7; BUILD_DIR, CLIENT may be set)
 #
 # Needs the targets kestrova-wallet, kestrova_webview, kestrova-startup-probe
 # and kestrova-plain-window in the build folder.
@@ -31,21 +32,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display="$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "No free display number." >&2; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$display"
+if [ -z "${DISPLAY:-}" ]; then
+  display=""
+  for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      display="$n"
+      break
+    fi
+  done
+  [ -n "$display" ] || { echo "No free display number." >&2; exit 1; }
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$display"
+fi
 
 # A session bus of its own, so no bus is started on demand for the programs.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
@@ -108,7 +111,7 @@ mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 ratio="$(awk -v a="$client_map" -v b="$plain_map" 'BEGIN { printf "%.2f", a / b }')"
 verdict() { if [ "$1" = 1 ]; then echo met; else echo MISSED; fi; }
 
-echo "Start-up, median of $runs runs (Xvfb :$display)"
+echo "Start-up, median of $runs runs (display $DISPLAY)"
 printf '  %-50s %8s ms\n' "one-label Qt window mapped after" "$plain_map"
 printf '  %-50s %8s ms  (%sx; goal 2x: %s)\n' "client window mapped after" "$client_map" "$ratio" \
   "$(verdict "$(awk -v r="$ratio" 'BEGIN { print (r <= 2) }')")"
