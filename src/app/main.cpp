@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kestrova Bank Wallet"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova Bank"));
     kestrova::App core;
-    kestrova::MainWindow window(core.windowParts());
+    kestrova::MainWindow window(core.windowParts(), kestrova::MainWindow::PanelBuild::AfterFirstPaint);
     // Only the start-up measurement (bench/startup.sh) holds web views back.
     const int webViewDelay = qEnvironmentVariableIntValue("KESTROVA_WEB_VIEW_DELAY_MS");
     if (webViewDelay > 0 && webViewDelay <= 60000)
