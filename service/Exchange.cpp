@@ -1,4 +1,5 @@
 #include "Bank.h"
+#include "FeeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 constexpr std::int64_t kMaxInvoiceCents = 10000000; // 100 000 USD
 constexpr int kMaxOpenInvoices = 20;
 
-// US dollars per whole coin, as served when a credit was opened.
+// US dollars per whole coin that a credit is valued at.
 struct Rates {
     double kvt = 0, btc = 0, pkoin = 0;
 };
@@ -106,7 +107,16 @@ std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::
     std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now,
     const Prices& prices)
 {
-    const Rates rates { 1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin };
+    // The client prices an exchange with what it read minutes before: the
+    // credit's own coin counts at the highest price served in that time, the
+    // coins it may be paid out in at the lowest.
+    PriceRange range = recentPriceRange(now);
+    range.lowBtc = std::min(range.lowBtc, prices.usdPerBtc);
+    range.highBtc = std::max(range.highBtc, prices.usdPerBtc);
+    range.lowPkoin = std::min(range.lowPkoin, prices.usdPerPkoin);
+    range.highPkoin = std::max(range.highPkoin, prices.usdPerPkoin);
+    const Rates rates { 1.0 / kvtPerUsd(), coin == "BTC" ? range.highBtc : range.lowBtc,
+        coin == "PKOIN" ? range.highPkoin : range.lowPkoin };
     const double usd = static_cast<double>(amount) * usdPerMinor(rates, coin);
     db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created,usd,"
              "usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",

@@ -51,7 +51,7 @@
 
 namespace kestrova {
 
-MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
+MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* parent)
     : QMainWindow(parent)
     , m_parts(parts)
 {
@@ -59,14 +59,23 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     setObjectName(QStringLiteral("MainWindow"));
     m_views = new ViewHost(parts.navigator, this);
     m_webPages = PageHost::webEngineAvailable();
-    Screens& screens = parts.screens;
-    Navigator& navigator = parts.navigator;
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
     m_root->installEventFilter(this);
     setCentralWidget(m_root);
 
+    applyPalette();
+    resize(kWidth, kHeight);
+    if (build == PanelBuild::Now)
+        buildPanels();
+}
+
+void MainWindow::buildPanels()
+{
+    const WindowParts& parts = m_parts;
+    Screens& screens = parts.screens;
+    Navigator& navigator = parts.navigator;
     m_hello = new HelloPanel(m_root);
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
@@ -123,9 +132,10 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, &screens, &Screens::escape);
     connectDialogs();
+    m_built = true;
     applyPalette();
-
-    resize(kWidth, kHeight);
+    colourParts();
+    layoutViews();
 }
 
 MainWindow::~MainWindow() = default;
@@ -233,6 +243,14 @@ void MainWindow::applyPalette()
     m_appliedTheme = theme;
     const Palette palette = Palette::forTheme(theme);
     applyTheme(palette);
+    colourParts();
+}
+
+void MainWindow::colourParts()
+{
+    if (!m_built)
+        return;
+    const Palette palette = Palette::forTheme(m_appliedTheme);
     m_banner->setColours(palette[Palette::BannerBackground], palette[Palette::BannerText]);
     m_toolBar->spinner()->setColour(palette[Palette::Spinner]);
 }
@@ -243,16 +261,24 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    m_parts.startup.windowShown();
-    // A zero timer runs after the first paint: the web engine starts then.
+    if (m_built)
+        m_parts.startup.windowShown();
+}
+
+void MainWindow::finishAfterFirstPaint()
+{
+    if (!m_built) {
+        buildPanels();
+        m_parts.startup.windowShown();
+    }
     if (m_webPages)
-        QTimer::singleShot(0, this, &MainWindow::createWebViews);
+        QTimer::singleShot(m_webViewDelay, this, &MainWindow::createWebViews);
 }
 
 void MainWindow::createWebViews()
 {
-    m_hello->page()->createView(m_parts.session, true);
-    m_browser->page()->createView(m_parts.session, false);
+    m_hello->page()->allowView(m_parts.session, true);
+    m_browser->page()->allowView(m_parts.session, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -264,8 +290,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_root && event->type() == QEvent::Resize)
+    if (watched == m_root && event->type() == QEvent::Resize && m_built)
         layoutViews();
+    // Panels left for later and the web views wait for the first paint, so
+    // the window is mapped and drawn first; the web engine is loaded after.
+    if (watched == m_root && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &MainWindow::finishAfterFirstPaint);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

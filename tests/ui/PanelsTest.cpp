@@ -382,3 +382,25 @@ TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
     EXPECT_FALSE(m_client->banner().text().isEmpty());
     EXPECT_EQ(m_client->payments().sheet(Member::BtcSend).amount.text(), QStringLiteral("0.002"));
 }
+
+// The client's own start: the bare window is shown and painted first; the
+// panels follow, then the start-up, which ends on the welcome panel.
+TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    MainWindow window(client.windowParts(), MainWindow::PanelBuild::AfterFirstPaint);
+    EXPECT_EQ(window.hello(), nullptr);
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova)), nullptr);
+    window.show();
+    EXPECT_FALSE(client.startup().isComplete());
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
+    client.navigator().finishFades();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.hello()->isVisible());
+    EXPECT_EQ(window.hello()->geometry(), window.root()->rect());
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova))->geometry().width(), window.root()->width());
+    EXPECT_EQ(window.findChildren<QWidget*>(view::Browser).size(), 1);
+}
