@@ -5,7 +5,9 @@
 #   fuzz/run.sh [seconds] [target...]
 #
 # Seconds per target (default 600); targets by name (default all of them);
-# FUZZ_JOBS targets at a time (default 1).
+# FUZZ_JOBS targets at a time (default 1); an input running longer than
+# FUZZ_TIMEOUT seconds (default 5) is reported as a hang, so raise it on a
+# machine busy with other work.
 # fuzz/dict/<target>.dict, where there is one, lists the reader's markers.
 # New inputs go to $FUZZ_OUT/corpus/<target> and are read again by the next
 # run; crashes, hangs, leaks and sanitizer reports go to
@@ -50,7 +52,7 @@ run_target() {
   local t="$1" log="$out/$1.log" dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   mkdir -p "$out/corpus/$t" "$out/crashes/$t"
-  if nice -n 10 "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if nice -n 10 "$build/fuzz/fuzz-$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-5}" -rss_limit_mb=2048 \
       -max_len="${max_len[$t]}" -print_final_stats=1 -artifact_prefix="$out/crashes/$t/" "${dict[@]}" \
       "$out/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1; then
     local runs last cov ft
