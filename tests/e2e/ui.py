@@ -6,6 +6,7 @@ The tree is read level by level with many requests in flight at once: one
 request at a time would make every look at the window take seconds."""
 
 import subprocess
+import time
 
 import gi
 
@@ -352,16 +353,29 @@ class Ui:
 
     def choose(self, combo, item):
         """Opens a drop-down list with the mouse and clicks one of its items."""
-        self.click(combo)
-
         def shown_item():
             for node in self.bus.read(combo, lambda n: n.role not in ITEMS).walk():
                 if node.role in ITEMS and node.name == item and node.showing:
                     return node
             return None
-        self.click(wait_for(shown_item, f"'{item}' in the open list of {combo.describe()}", 20))
-        # On Linux a drop-down list's name is its current item.
-        wait_for(lambda: self.refreshed(combo).name == item, f"{combo.describe()} to show '{item}'", 20)
+
+        # Qt ignores a release on an open list for a double-click interval
+        # after it opens, so a quick click may only move the current row:
+        # the list is then opened again.
+        for attempt in range(3):
+            if attempt == 0 or shown_item() is None:
+                self.click(combo)
+            target = wait_for(shown_item, f"'{item}' in the open list of {combo.describe()}", 20)
+            time.sleep(0.5 * (attempt + 1))
+            self.click(target)
+            try:
+                # On Linux a drop-down list's name is its current item.
+                wait_for(lambda: self.refreshed(combo).name == item, f"{combo.describe()} to show '{item}'",
+                         5 if attempt < 2 else 20)
+                return
+            except Failure:
+                if attempt == 2:
+                    raise
 
     # Accessibility checks
 
