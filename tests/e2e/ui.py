@@ -352,22 +352,24 @@ class Ui:
         raise Failure(f"{row.describe()} cannot be scrolled into sight")
 
     def choose(self, combo, item):
-        """Opens a drop-down list with the mouse and clicks one of its items."""
-        def shown_item():
+        """Opens a drop-down list with the mouse and picks one of its items
+        with the keys, as a keyboard user does: the open list's rows may
+        still be moving under the pointer, and Qt takes a click too soon
+        after it opens only as a move."""
+        def open_items():
             for node in self.bus.read(combo, lambda n: n.role not in ITEMS).walk():
-                if node.role in ITEMS and node.name == item and node.showing:
-                    return node
+                if node.role in LISTS and node.showing:
+                    names = [row.name for row in node.children if row.role in ITEMS]
+                    if item in names:
+                        return names
             return None
 
-        # Qt ignores a release on an open list for a double-click interval
-        # after it opens, so a quick click may only move the current row:
-        # the list is then opened again.
+        self.touch(combo)
         for attempt in range(3):
-            if attempt == 0 or shown_item() is None:
+            if open_items() is None:
                 self.click(combo)
-            target = wait_for(shown_item, f"'{item}' in the open list of {combo.describe()}", 20)
-            time.sleep(0.5 * (attempt + 1))
-            self.click(target)
+            names = wait_for(open_items, f"'{item}' in the open list of {combo.describe()}", 20)
+            self.pointer("key", "--delay", "60", "Home", *(["Down"] * names.index(item)), "Return")
             try:
                 # On Linux a drop-down list's name is its current item.
                 wait_for(lambda: self.refreshed(combo).name == item, f"{combo.describe()} to show '{item}'",
