@@ -260,7 +260,7 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     settle();
     EXPECT_EQ(m_window->browser()->page()->pageUrl(),
         QStringLiteral("https://localhost:38008/kestrovabank/privacy/de/index.htm"));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->text(), m_window->browser()->page()->pageUrl());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->toolTip(), m_window->browser()->page()->pageUrl());
     find<QToolButton>(QStringLiteral("ButtonBrowserClose"))->click();
     settle();
     EXPECT_FALSE(m_window->browser()->isVisible());
