@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <sys/resource.h>
 
@@ -83,6 +84,42 @@ void BM_HistoryReadRebuild10k(benchmark::State& state)
     reportPeakMemory(state);
 }
 BENCHMARK(BM_HistoryReadRebuild10k)->Unit(benchmark::kMillisecond);
+
+// Scrolling the full history by one screen and painting the frame: only the
+// rows shown are built and laid out. `rows_built` counts them per frame.
+void BM_HistoryScrollFrame10k(benchmark::State& state)
+{
+    Session session;
+    session.setNumberFormat(NumberFormat(QLocale::c()));
+    TextTable table(column::kvtHistory::Count, 10000);
+    ListModel model(rows::Kind::KvtHistory, table);
+    int built = 0;
+    model.setContextSource([&session, &built] {
+        ++built;
+        return lists::rowContext(session);
+    });
+    RowListView view(session, model);
+    view.resize(kWidth, kHeight);
+    view.show();
+    lists::read(reply(), fields::kKvtHistory, table, session.numbers());
+    model.rebuild();
+    view.doItemsLayout();
+    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QScrollBar* bar = view.verticalScrollBar();
+    int frames = 0;
+    built = 0;
+    for (auto _ : state) {
+        const int next = bar->value() + kHeight;
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        view.viewport()->render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
+        ++frames;
+    }
+    if (model.rowCount() != 10000)
+        state.SkipWithError("rows missing");
+    state.counters["rows_built"] = frames > 0 ? double(built) / frames : 0.0;
+}
+BENCHMARK(BM_HistoryScrollFrame10k)->Unit(benchmark::kMillisecond);
 
 // The plain toolkit way: a list widget whose every row is a widget of labels
 // placed at the slots' positions.
