@@ -104,17 +104,12 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
 }
 
 std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
-    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now,
-    const Prices& prices)
+    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now)
 {
     // The client prices an exchange with what it read minutes before: the
     // credit's own coin counts at the highest price served in that time, the
     // coins it may be paid out in at the lowest.
-    PriceRange range = recentPriceRange(now);
-    range.lowBtc = std::min(range.lowBtc, prices.usdPerBtc);
-    range.highBtc = std::max(range.highBtc, prices.usdPerBtc);
-    range.lowPkoin = std::min(range.lowPkoin, prices.usdPerPkoin);
-    range.highPkoin = std::max(range.highPkoin, prices.usdPerPkoin);
+    const PriceRange range = recentPriceRange(now);
     const Rates rates { 1.0 / kvtPerUsd(), coin == "BTC" ? range.highBtc : range.lowBtc,
         coin == "PKOIN" ? range.highPkoin : range.lowPkoin };
     const double usd = static_cast<double>(amount) * usdPerMinor(rates, coin);
@@ -178,7 +173,7 @@ void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
     const auto cents = s.i64(2);
     const auto bought = s.text(3);
     db_.exec("UPDATE invoices SET paid=? WHERE id=?", now, invoiceId);
-    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now, pricesAt(now));
+    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
     const std::string number = std::to_string(invoiceId);
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
