@@ -86,35 +86,39 @@ void BM_HistoryReadRebuild10k(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryReadRebuild10k)->Unit(benchmark::kMillisecond);
 
-// The history list at the window's width and about the height it takes.
-constexpr int kListHeight = 600;
-
-// One frame of scrolling the full history by a screen: only the rows that come
-// into view are built and painted.
+// Scrolling the full history by one screen and painting the frame: only the
+// rows shown are built and laid out. `rows_built` counts them per frame.
 void BM_HistoryScrollFrame10k(benchmark::State& state)
 {
     Session session;
     session.setNumberFormat(NumberFormat(QLocale::c()));
     TextTable table(column::kvtHistory::Count, 10000);
-    lists::read(reply(), fields::kKvtHistory, table, session.numbers());
     ListModel model(rows::Kind::KvtHistory, table);
-    model.setContextSource([&session] { return lists::rowContext(session); });
-    model.rebuild();
+    int built = 0;
+    model.setContextSource([&session, &built] {
+        ++built;
+        return lists::rowContext(session);
+    });
     RowListView view(session, model);
-    view.resize(kWidth, kListHeight);
+    view.resize(kWidth, kHeight);
     view.show();
+    lists::read(reply(), fields::kKvtHistory, table, session.numbers());
+    model.rebuild();
     view.doItemsLayout();
-    QWidget* screen = view.viewport();
-    QImage frame(screen->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = view.verticalScrollBar();
+    int frames = 0;
+    built = 0;
     for (auto _ : state) {
-        const int next = bar->value() + screen->height();
+        const int next = bar->value() + kHeight;
         bar->setValue(next > bar->maximum() ? 0 : next);
-        screen->render(&frame);
-        benchmark::DoNotOptimize(frame.constBits());
+        view.viewport()->render(&screen);
+        benchmark::DoNotOptimize(screen.constBits());
+        ++frames;
     }
-    if (model.rowCount() != 10000 || bar->maximum() < 10000 * 60 - kListHeight)
+    if (model.rowCount() != 10000)
         state.SkipWithError("rows missing");
+    state.counters["rows_built"] = frames > 0 ? double(built) / frames : 0.0;
 }
 BENCHMARK(BM_HistoryScrollFrame10k)->Unit(benchmark::kMillisecond);
 

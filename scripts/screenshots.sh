@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Takes the screenshots of docs/screenshots under Xvfb: the log-in panel and
-# the signed-in KVT panel in the dark and the light theme. The window is
-# grabbed by the kestrova-capture tool, signed in to a bundled service of its own.
+# Takes the screenshots of docs/screenshots: every panel and sub-panel in the
+# dark and the light theme, and the KVT panel with a payment panel in the other
+# four languages. The window is grabbed by the kestrova-capture tool, signed in
+# to a bundled service of its own; the tool fails, naming the panel, when a
+# panel is missing or not shown. manifest.txt lists each file with its panel.
 # Usage: scripts/screenshots.sh [build folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,9 +11,16 @@ build="${1:-$root/build}"
 cmake --build "$build" --target kestrova-capture kestrova-service -- -j2
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-xvfb-run -a -s "-screen 0 800x900x24" "$build/tests/ui/kestrova-capture" "$out"
-mkdir -p "$root/docs/screenshots"
-for shot in login-dark login-light kvt-dark kvt-light menu-dark menu-light fiat-dark fiat-light; do
-  cp "$out/$shot.png" "$root/docs/screenshots/$shot.png"
+if command -v xvfb-run >/dev/null 2>&1; then
+  xvfb-run -a -s "-screen 0 800x900x24" "$build/tests/ui/kestrova-capture" "$out"
+else
+  QT_QPA_PLATFORM=offscreen "$build/tests/ui/kestrova-capture" "$out"
+fi
+shots="$root/docs/screenshots"
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+cut -f1 "$out/manifest.txt" | while read -r shot; do
+  cp "$out/$shot" "$shots/$shot"
 done
-echo "Screenshots written to docs/screenshots"
+cp "$out/manifest.txt" "$shots/manifest.txt"
+echo "$(wc -l < "$shots/manifest.txt") screenshots written to docs/screenshots"

@@ -185,7 +185,7 @@ private:
     void consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor);
     std::int64_t addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
         std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose,
-        std::int64_t now, const Prices& prices);
+        std::int64_t now);
     void returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t now);
     bool openInvoiceCredit(std::int64_t userId);
     void checkBankFee(

@@ -1,4 +1,5 @@
 #include "Bank.h"
+#include "FeeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 constexpr std::int64_t kMaxInvoiceCents = 10000000; // 100 000 USD
 constexpr int kMaxOpenInvoices = 20;
 
-// US dollars per whole coin, as served when a credit was opened.
+// US dollars per whole coin that a credit is valued at.
 struct Rates {
     double kvt = 0, btc = 0, pkoin = 0;
 };
@@ -103,10 +104,14 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
 }
 
 std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
-    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now,
-    const Prices& prices)
+    std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose, std::int64_t now)
 {
-    const Rates rates { 1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin };
+    // The client prices an exchange with what it read minutes before: the
+    // credit's own coin counts at the highest price served in that time, the
+    // coins it may be paid out in at the lowest.
+    const PriceRange range = recentPriceRange(now);
+    const Rates rates { 1.0 / kvtPerUsd(), coin == "BTC" ? range.highBtc : range.lowBtc,
+        coin == "PKOIN" ? range.highPkoin : range.lowPkoin };
     const double usd = static_cast<double>(amount) * usdPerMinor(rates, coin);
     db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created,usd,"
              "usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
@@ -168,7 +173,7 @@ void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
     const auto cents = s.i64(2);
     const auto bought = s.text(3);
     db_.exec("UPDATE invoices SET paid=? WHERE id=?", now, invoiceId);
-    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now, pricesAt(now));
+    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
     const std::string number = std::to_string(invoiceId);
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"

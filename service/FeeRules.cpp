@@ -42,6 +42,19 @@ std::int64_t leastNetworkFee(Coin coin, std::int64_t now)
     return static_cast<std::int64_t>(lowest * kVirtualBytes);
 }
 
+PriceRange recentPriceRange(std::int64_t now)
+{
+    const Prices current = pricesAt(now);
+    PriceRange range { current.usdPerBtc, current.usdPerBtc, current.usdPerPkoin, current.usdPerPkoin };
+    forRecentPrices(now, [&](const Prices& p) {
+        range.lowBtc = std::min(range.lowBtc, p.usdPerBtc);
+        range.highBtc = std::max(range.highBtc, p.usdPerBtc);
+        range.lowPkoin = std::min(range.lowPkoin, p.usdPerPkoin);
+        range.highPkoin = std::max(range.highPkoin, p.usdPerPkoin);
+    });
+    return range;
+}
+
 double exchangedKvt(std::int64_t transfer, double kvtPerUsd, std::int64_t now)
 {
     double usdPerBtc = 0;

@@ -36,6 +36,12 @@ bool feeCovers(std::int64_t fee, const FeeRule& rule, double base, double slack 
 
 // The lowest network fee, in satoshi, that a client may have read from the
 // market data served during the last quarter of an hour.
+// The lowest and highest coin prices served in the window before `now`.
+struct PriceRange {
+    double lowBtc = 0, highBtc = 0, lowPkoin = 0, highPkoin = 0;
+};
+PriceRange recentPriceRange(std::int64_t now);
+
 std::int64_t leastNetworkFee(Coin coin, std::int64_t now);
 
 // The exchange amount A (KVT cents) that a transfer into the exchange of

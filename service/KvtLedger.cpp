@@ -241,7 +241,7 @@ std::string Bank::opKvtSend(Ctx& c)
         kvtMove(w.id, desk->id, credited, fee, firstKvtAddress(desk->id), firstKvtAddress(w.id), comment,
             c.now, paymentId);
         addCredit(
-            c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now, c.prices);
+            c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now);
         tx.commit();
         return tr(c.lang, Msg::KvtSent, { paymentId });
     }

@@ -512,7 +512,7 @@ std::string Bank::opNodeSend(Ctx& c)
     }
     const auto txid = nodePay(c.coin, w, destination, spend, c.now);
     if (toDesk)
-        addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now, c.prices);
+        addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now);
     else
         markScheduledDone(c.userId, code, address, sent, kSat);
     tx.commit();

@@ -1,5 +1,7 @@
 #include "account/Account.h"
 
+#include "account/SignInReply.h"
+
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
@@ -9,7 +11,6 @@
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
 #include "shell/LocalTime.h"
-#include "shell/ReplyReader.h"
 #include "shell/texts/Texts.h"
 
 #include <QDateTime>
@@ -18,12 +19,6 @@
 namespace kestrova {
 
 namespace {
-
-// A value of one blank stands for none.
-QString blankAsEmpty(const QString& value)
-{
-    return value == QLatin1String(" ") ? QString() : value;
-}
 
 // The characters a password may not hold: the service reads its requests
 // without unescaping, and these would change the request.
@@ -93,15 +88,8 @@ void Account::readSignInReply(const QString& reply)
         return;
     }
     Session& session = m_session;
-    UserRecord& user = session.user;
-    user.id = reply::value(reply, u"id");
-    user.name = reply::value(reply, u"name");
-    user.email = reply::value(reply, u"email");
-    user.language = reply::value(reply, u"language");
-    user.token = reply::value(reply, u"token");
-    user.activation = reply::value(reply, u"activ");
-    user.iban = blankAsEmpty(reply::value(reply, u"iban"));
-    user.holdersName = blankAsEmpty(reply::value(reply, u"holders_name"));
+    session.user = signin::readUserRecord(reply);
+    const UserRecord& user = session.user;
     session.token = user.token;
     if (user.activation != QLatin1String("Y"))
         return;

@@ -74,20 +74,6 @@ bool addUp(const TextTable& table, int records, UnspentRead& read, const NumberF
     return true;
 }
 
-// The reply after the first `records` records, when more records follow.
-std::optional<QString> remainingRecords(const QString& reply, int records)
-{
-    qsizetype close = -1;
-    for (int r = 0; r < records; ++r) {
-        close = reply.indexOf(u'}', close + 1);
-        if (close < 0)
-            return std::nullopt;
-    }
-    if (reply.lastIndexOf(u'{') < close)
-        return std::nullopt;
-    return reply.mid(close + 1);
-}
-
 } // namespace
 
 UnspentRead readUnspent(const QString& reply, TextTable& table, const NumberFormat& format)
@@ -101,15 +87,16 @@ UnspentRead readUnspent(const QString& reply, TextTable& table, const NumberForm
     UnspentRead result;
     result.status = UnspentRead::Read;
     const int records = reply::scanRecords(reply, fields::kUnspent, outputs, format);
-    if (!addUp(outputs, records, result, format))
-        return { UnspentRead::Unreadable };
-    if (records == outputs.capacity()) {
-        if (const std::optional<QString> rest = remainingRecords(reply, records)) {
-            TextTable beyond(table.columnCount(), std::numeric_limits<int>::max());
-            const int more = reply::scanRecords(*rest, fields::kUnspent, beyond, format);
-            if (!addUp(beyond, more, result, format))
-                return { UnspentRead::Unreadable };
-        }
+    if (records < outputs.capacity()) {
+        if (!addUp(outputs, records, result, format))
+            return { UnspentRead::Unreadable };
+    } else {
+        // A full table: the totals come from every record, found by the same
+        // scan, since a brace inside a label does not end its record.
+        TextTable all(table.columnCount(), std::numeric_limits<int>::max());
+        const int every = reply::scanRecords(reply, fields::kUnspent, all, format);
+        if (!addUp(all, every, result, format))
+            return { UnspentRead::Unreadable };
     }
     table = std::move(outputs);
     return result;

@@ -50,18 +50,18 @@ bool ListModel::isPlaceholder(int position) const
     return m_groupings && m_shownGroupings == 0;
 }
 
-rows::Context ListModel::context(int width) const
+rows::Context ListModel::context() const
 {
     rows::Context context = m_context ? m_context() : rows::Context();
-    context.width = width > 0 ? width : m_width;
+    context.width = m_width;
     return context;
 }
 
-rows::Row ListModel::row(int position, int width) const
+rows::Row ListModel::row(int position) const
 {
     if (position < 0 || position >= rowCount())
         return {};
-    const rows::Context context = this->context(width);
+    const rows::Context context = this->context();
     if (position < addressPart()) {
         if (m_shown == 0)
             return rows::placeholderRow(rows::placeholderText(m_kind), 1, context);

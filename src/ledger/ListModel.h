@@ -36,8 +36,8 @@ public:
     // Repaints every row, for a new palette or language.
     void restyle();
 
-    // The row at a position, built for a width W (the model's own by default).
-    rows::Row row(int position, int width = 0) const;
+    // The row at a position, built for the model's width W.
+    rows::Row row(int position) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -45,7 +45,7 @@ public:
 
 private:
     int addressPart() const { return qMax(m_shown, 1); }
-    rows::Context context(int width) const;
+    rows::Context context() const;
 
     rows::Kind m_kind;
     const TextTable& m_table;

@@ -32,8 +32,10 @@ struct SlotPlace {
     int y;
     Length width;
     int height;
+    bool keep = false;
     bool wrap = false;
 };
+constexpr bool kKeep = true;
 
 // What a slot shows in one row.
 struct Content {
@@ -59,81 +61,81 @@ struct Content {
 constexpr int kPicture = 17;
 
 constexpr SlotPlace kKvtWallet[] = {
-    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13, kKeep },
     { u"ALabelName", 16, false, pt(10), 14, pc(95), 23 },
-    { u"CLabelName", 12, false, pt(10), 38, pc(40), 15 },
-    { u"DTLabelName", 10, true, pt(10), 52, pc(35), 13 },
+    { u"CLabelName", 12, false, pt(10), 38, pc(40), 15, kKeep },
+    { u"DTLabelName", 10, true, pt(10), 52, pc(35), 13, kKeep },
     { u"AImageName", 0, false, pt(30), 3, pt(kPicture), kPicture },
 };
 
 constexpr SlotPlace kCoinWallet[] = {
-    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13, kKeep },
     { u"ALabelName", 16, false, pt(10), 14, pc(95), 23 },
-    { u"CLabelName", 12, false, pt(10), 38, pc(40), 15 },
-    { u"CLabel2Name", 10, false, pt(120), 38, pc(40), 15 },
-    { u"DTLabelName", 10, true, pt(10), 52, pc(35), 13 },
+    { u"CLabelName", 12, false, pt(10), 38, pc(40), 15, kKeep },
+    { u"CLabel2Name", 10, false, pt(120), 38, pc(40), 15, kKeep },
+    { u"DTLabelName", 10, true, pt(10), 52, pc(35), 13, kKeep },
     { u"AImageName", 0, false, pt(30), 3, pt(kPicture), kPicture },
 };
 constexpr int kCoinWalletUsd = 3;
 
 constexpr SlotPlace kKvtAddress[] = {
-    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
     { u"CLabelName", 10, false, pc(10), 13, pc(40), 13 },
 };
 
 constexpr SlotPlace kCoinAddress[] = {
-    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13 },
-    { u"DTLabelName", 10, true, pc(65), 3, pc(35), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 3, pc(35), 13, kKeep },
     { u"ALabelName", 13, false, pt(10), 17, pc(95), 13 },
     { u"ALabel2Name", 11, false, pt(10), 30, pc(95), 13 },
     { u"CLabelName", 10, false, pc(10), 3, pc(40), 13 },
 };
 
 constexpr SlotPlace kKvtHistory[] = {
-    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
-    { u"CLabelName", 10, false, pc(15), 13, pc(40), 13 },
-    { u"CLabelName1", 10, false, pc(30), 13, pc(40), 13 },
-    { u"CLabelName2", 10, false, pc(40), 13, pc(40), 13 },
+    { u"CLabelName", 10, false, pc(15), 13, pc(40), 13, kKeep },
+    { u"CLabelName1", 10, false, pc(30), 13, pc(40), 13, kKeep },
+    { u"CLabelName2", 10, false, pc(40), 13, pc(40), 13, kKeep },
     { u"CLabelName3", 10, false, pt(10), 43, pc(95), 13 },
 };
 
 constexpr SlotPlace kCoinHistory[] = {
-    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
     { u"ALabelName", 12, false, pc(15), 24, pc(95), 23 },
-    { u"CLabelName", 12, false, pc(15), 13, pc(40), 13 },
-    { u"CLabel2Name", 12, false, pc(40), 13, pc(40), 13 },
+    { u"CLabelName", 12, false, pc(15), 13, pc(40), 13, kKeep },
+    { u"CLabel2Name", 12, false, pc(40), 13, pc(40), 13, kKeep },
     { u"CLabelName3", 10, false, pc(15), 43, pc(40), 13 },
     { u"AImageName", 0, false, pt(20), 15, pt(kPicture), kPicture },
 };
 constexpr int kCoinHistoryUsd = 4;
 
 constexpr SlotPlace kFiat[] = {
-    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
     { u"ALabelName", 11, false, pc(65), 24, pc(95), 13 },
-    { u"CLabelName", 14, false, pc(10), 13, pc(40), 13 },
-    { u"CLabelName5", 10, false, pc(40), 13, pc(40), 13 },
+    { u"CLabelName", 14, false, pc(10), 13, pc(40), 13, kKeep },
+    { u"CLabelName5", 10, false, pc(40), 13, pc(40), 13, kKeep },
     { u"CLabelName3", 12, false, pt(10), 30, pc(90), 13 },
     { u"CLabelName6", 12, false, pt(10), 28, pc(90), 13 },
-    { u"CLabelName4", 10, false, pt(10), 42, pc(90), 36, true },
+    { u"CLabelName4", 10, false, pt(10), 42, pc(90), 36, false, true },
 };
 
 constexpr SlotPlace kUnspent[] = {
-    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13 },
+    { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
     { u"ALabel3Name", 12, false, pc(15), 27, pc(95), 13 },
-    { u"CLabelName", 14, false, pc(15), 13, pc(40), 13 },
-    { u"CLabel2Name", 12, false, pc(50), 13, pc(40), 13 },
+    { u"CLabelName", 14, false, pc(15), 13, pc(40), 13, kKeep },
+    { u"CLabel2Name", 12, false, pc(50), 13, pc(40), 13, kKeep },
     { u"AImageName", 0, false, pt(20), 15, pt(kPicture), kPicture },
 };
 constexpr int kUnspentUsd = 3;
 
 constexpr SlotPlace kPlaceholder[] = {
-    { u"ALabelName", 12, false, pt(10), 7, pc(80), 40, true },
+    { u"ALabelName", 12, false, pt(10), 7, pc(80), 40, false, true },
 };
 
 Row compose(int height, std::span<const SlotPlace> layout, std::span<const Content> contents, int r,
@@ -154,6 +156,7 @@ Row compose(int height, std::span<const SlotPlace> layout, std::span<const Conte
         slot.pointSize = place.size;
         slot.bold = place.bold;
         slot.wordWrap = place.wrap;
+        slot.keep = place.keep;
         slot.colour = context.palette[content.colour];
         slot.rect = QRect(place.x.resolve(context.width), place.y, place.width.resolve(context.width), place.height);
         slot.picture = content.picture;

@@ -37,6 +37,8 @@ struct Slot {
     QColor colour;
     QRect rect; // inside the row
     QString picture; // resource path; a picture slot has no text
+    bool keep = false; // a number, amount or date: moved, never shortened
+    bool elided = false; // set by the layout: the text is longer than its rect
 };
 
 struct Row {

@@ -67,14 +67,22 @@ Reading readBtcNetworkFee(const QString& reply, const NumberFormat& format)
     do {
         regular = member(rest, u"regular", u',', format);
         priority = member(rest, u"priority", u'}', format);
-        rest = rest.mid(rest.indexOf(u'}') + 1);
+        // A "{" with no "}" after it leaves nothing to cut.
+        const qsizetype close = rest.indexOf(u'}');
+        if (close < 0)
+            break;
+        rest = rest.mid(close + 1);
     } while (rest.contains(u'{'));
     if (!regular || !priority || !format.read(*regular))
         return Reading::unreadable();
     const std::optional<double> rate = format.read(*priority);
     if (!rate || !std::isfinite(*rate) || *rate < 0.0)
         return Reading::unreadable();
-    return Reading::of(*rate * kVirtualBytes * kBtcPerSatoshi);
+    // A rate near the largest double overflows on the way to BTC.
+    const double fee = *rate * kVirtualBytes * kBtcPerSatoshi;
+    if (!std::isfinite(fee))
+        return Reading::unreadable();
+    return Reading::of(fee);
 }
 
 double pocketcoinNetworkFee()

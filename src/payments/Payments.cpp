@@ -144,7 +144,11 @@ void Payments::tick()
 void Payments::confirm(Member member)
 {
     PaymentSheet& panel = sheet(member);
-    if (panel.inFlight.value() || !panel.view().confirmVisible)
+    if (panel.inFlight.value())
+        return;
+    // The figures sent are those the fields hold now, not those of the last tick.
+    tick();
+    if (!panel.view().confirmVisible)
         return;
     const MemberLine& entry = line(member);
     const bool send = member == Member::KvtSend || member == Member::BtcSend || member == Member::PkoinSend;

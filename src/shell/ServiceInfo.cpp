@@ -1,9 +1,9 @@
 #include "shell/ServiceInfo.h"
 
 #include "shell/Feedback.h"
-#include "shell/ReplyReader.h"
 #include "shell/Requests.h"
 #include "shell/Session.h"
+#include "shell/SettingsReply.h"
 #include "shell/texts/Pages.h"
 
 namespace kestrova {
@@ -34,22 +34,9 @@ void ServiceInfo::Settings()
 void ServiceInfo::apply(const QString& reply)
 {
     ServiceSettings& s = m_session.service;
-    s.supportPhone = reply::value(reply, u"support_phone");
-    s.supportEmail = reply::value(reply, u"support_email");
-    s.versionAs = reply::value(reply, u"version_as");
-    s.versionGp = reply::value(reply, u"version_gp");
-    s.videoDrv = reply::value(reply, u"video_drv");
-    s.videoPas = reply::value(reply, u"video_pas");
-    s.progObnovGp = reply::value(reply, u"prog_obnov_gp");
-    s.progObnovAs = reply::value(reply, u"prog_obnov_as");
-    s.ownSite = reply::value(reply, u"ownsite");
-    s.dollar = reply::value(reply, u"dollar");
-    s.chf = reply::value(reply, u"chf");
-    s.chfAuto = reply::value(reply, u"chfauto");
+    s = settings::readServiceSettings(reply);
     m_session.supportPhone = s.supportPhone;
     m_session.supportEmail = s.supportEmail;
-    if (!s.chfAuto.isEmpty())
-        s.chf = s.chfAuto;
     if (const auto rate = m_session.numbers().read(s.chf))
         emit kvtRateRead(*rate);
     m_session.platform = QStringLiteral("&platform=MacOS");

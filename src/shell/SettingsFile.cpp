@@ -13,6 +13,16 @@ const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
 const QString kService = QStringLiteral("service");
 
+// A port key holds a whole number from 1 to 65535; anything else keeps the
+// default, so the value can never reach the URL's host part as other text.
+QString portValue(const IniFile& file, const QString& key, const QString& fallback)
+{
+    const QString text = file.value(kService, key).trimmed();
+    bool ok = false;
+    const int port = text.toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? QString::number(port) : fallback;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(Session& session, SharedForms& forms, QObject* parent)
@@ -47,6 +57,9 @@ void SettingsFile::load()
 
     m_session.serviceHost = file.value(kService, QStringLiteral("host"), m_session.serviceHost);
     m_session.siteHost = file.value(kService, QStringLiteral("site"), m_session.siteHost);
+    m_session.mainPort = portValue(file, QStringLiteral("main_port"), m_session.mainPort);
+    m_session.bitcoinPort = portValue(file, QStringLiteral("bitcoin_port"), m_session.bitcoinPort);
+    m_session.pocketcoinPort = portValue(file, QStringLiteral("pocketcoin_port"), m_session.pocketcoinPort);
     m_session.priceBtcHost = file.value(kService, QStringLiteral("price_btc"), m_session.priceBtcHost);
     m_session.pricePkoinHost = file.value(kService, QStringLiteral("price_pkoin"), m_session.pricePkoinHost);
     m_session.feesBtcHost = file.value(kService, QStringLiteral("fees_btc"), m_session.feesBtcHost);

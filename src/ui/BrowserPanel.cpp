@@ -2,7 +2,7 @@
 
 #include "shell/Screens.h"
 #include "shell/Views.h"
-#include "ui/Binding.h"
+#include "shell/Field.h"
 #include "ui/Controls.h"
 #include "ui/PageHost.h"
 #include "ui/TextBinder.h"
@@ -15,14 +15,49 @@
 
 namespace kestrova {
 
+namespace {
+
+// The page's address on one line: shortened in the middle when the panel is
+// narrower, whole in its tool tip and for assistive technology.
+class AddressLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setAddress(const QString& address)
+    {
+        m_address = address;
+        setToolTip(address);
+        setAccessibleName(address);
+        refresh();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        refresh();
+    }
+
+private:
+    void refresh() { setText(fontMetrics().elidedText(m_address, Qt::ElideMiddle, contentsRect().width())); }
+
+    QString m_address;
+};
+
+} // namespace
+
 BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(view::Browser);
     setRole(this, role::Panel);
-    m_title = makeLabel(this, QStringLiteral("LabelBrowserTitle"), role::Secondary);
-    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    bind(m_title, screens.browserAddress);
+    auto* title = new AddressLabel(this);
+    title->setObjectName(QStringLiteral("LabelBrowserTitle"));
+    setRole(title, role::Secondary);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    title->setAddress(screens.browserAddress.text());
+    connect(&screens.browserAddress, &TextField::changed, title, &AddressLabel::setAddress);
+    m_title = title;
     m_close = makeGlyphButton(this, QStringLiteral("ButtonBrowserClose"), QStringLiteral("\u2715"));
     auto* texts = new TextBinder(this);
     texts->name(m_close, "Close");

@@ -22,6 +22,8 @@ CoinPanel::CoinPanel(Screens& screens, ViewHost& views, PanelKind kind, QWidget*
     m_scroll->setObjectName(QStringLiteral("ScrollPanel"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tabbing scrolls the focused control into view; the area itself is no stop.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("PanelContent"));
     m_column = new QVBoxLayout(content);

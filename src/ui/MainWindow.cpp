@@ -51,7 +51,7 @@
 
 namespace kestrova {
 
-MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
+MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* parent)
     : QMainWindow(parent)
     , m_parts(parts)
 {
@@ -59,14 +59,23 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     setObjectName(QStringLiteral("MainWindow"));
     m_views = new ViewHost(parts.navigator, this);
     m_webPages = PageHost::webEngineAvailable();
-    Screens& screens = parts.screens;
-    Navigator& navigator = parts.navigator;
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
     m_root->installEventFilter(this);
     setCentralWidget(m_root);
 
+    applyPalette();
+    resize(kWidth, kHeight);
+    if (build == PanelBuild::Now)
+        buildPanels();
+}
+
+void MainWindow::buildPanels()
+{
+    const WindowParts& parts = m_parts;
+    Screens& screens = parts.screens;
+    Navigator& navigator = parts.navigator;
     m_hello = new HelloPanel(m_root);
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
@@ -91,9 +100,11 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
         m_views->add(panel, ViewHost::PanelLayer);
     for (QLabel* marker : m_toolBar->markers())
         m_views->add(marker, ViewHost::PanelLayer);
-    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_browser),
-             static_cast<QWidget*>(m_qr), static_cast<QWidget*>(m_scan) })
-        m_views->add(panel, ViewHost::SubPanelLayer);
+    m_views->add(m_browser, ViewHost::SubPanelLayer);
+    // These fill the window over the toolbar, whose top end would hide their headers.
+    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_qr),
+             static_cast<QWidget*>(m_scan) })
+        m_views->add(panel, ViewHost::MenuLayer);
     m_views->add(m_toolBar, ViewHost::ToolBarLayer);
     m_views->add(m_wait, ViewHost::OverlayLayer);
     m_views->add(m_banner, ViewHost::BannerLayer);
@@ -121,9 +132,10 @@ MainWindow::MainWindow(const WindowParts& parts, QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, &screens, &Screens::escape);
     connectDialogs();
+    m_built = true;
     applyPalette();
-
-    resize(kWidth, kHeight);
+    colourParts();
+    layoutViews();
 }
 
 MainWindow::~MainWindow() = default;
@@ -230,7 +242,15 @@ void MainWindow::applyPalette()
         return;
     m_appliedTheme = theme;
     const Palette palette = Palette::forTheme(theme);
-    setStyleSheet(kestrova::styleSheet(palette));
+    applyTheme(palette);
+    colourParts();
+}
+
+void MainWindow::colourParts()
+{
+    if (!m_built)
+        return;
+    const Palette palette = Palette::forTheme(m_appliedTheme);
     m_banner->setColours(palette[Palette::BannerBackground], palette[Palette::BannerText]);
     m_toolBar->spinner()->setColour(palette[Palette::Spinner]);
 }
@@ -241,16 +261,24 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    m_parts.startup.windowShown();
-    // A zero timer runs after the first paint: the web engine starts then.
+    if (m_built)
+        m_parts.startup.windowShown();
+}
+
+void MainWindow::finishAfterFirstPaint()
+{
+    if (!m_built) {
+        buildPanels();
+        m_parts.startup.windowShown();
+    }
     if (m_webPages)
-        QTimer::singleShot(0, this, &MainWindow::createWebViews);
+        QTimer::singleShot(m_webViewDelay, this, &MainWindow::createWebViews);
 }
 
 void MainWindow::createWebViews()
 {
-    m_hello->page()->createView(m_parts.session, true);
-    m_browser->page()->createView(m_parts.session, false);
+    m_hello->page()->allowView(m_parts.session, true);
+    m_browser->page()->allowView(m_parts.session, false);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -262,8 +290,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_root && event->type() == QEvent::Resize)
+    if (watched == m_root && event->type() == QEvent::Resize && m_built)
         layoutViews();
+    // Panels left for later and the web views wait for the first paint, so
+    // the window is mapped and drawn first; the web engine is loaded after.
+    if (watched == m_root && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &MainWindow::finishAfterFirstPaint);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -27,7 +27,12 @@ class WaitOverlay;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const WindowParts& parts, QWidget* parent = nullptr);
+    // Every view is hidden until the start-up ends, so the client maps and
+    // paints the bare window first and builds its panels after that; start-up
+    // runs once they are built.
+    enum class PanelBuild { Now, AfterFirstPaint };
+
+    explicit MainWindow(const WindowParts& parts, PanelBuild build = PanelBuild::Now, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const WindowParts& parts() const { return m_parts; }
@@ -41,9 +46,11 @@ public:
     // The KVT, Bitcoin, Pocketcoin and fiat panels, where later boxes go.
     CoinPanel* coinPanel(int kind) const { return m_coinPanels[kind]; }
 
-    // The web views are made after the first paint; false keeps them unmade
-    // (the offscreen platform, captures).
+    // The web views are made after the first paint, when a page is first
+    // shown; false keeps them unmade (the offscreen platform, captures).
     void setWebPagesEnabled(bool enabled) { m_webPages = enabled; }
+    // Holds web views back a while after the first paint (start-up measurement).
+    void setWebViewDelay(int milliseconds) { m_webViewDelay = milliseconds; }
 
     static constexpr int kWidth = 366;
     static constexpr int kHeight = 656;
@@ -54,9 +61,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildPanels();
+    void finishAfterFirstPaint();
     void layoutViews();
     void connectDialogs();
     void applyPalette();
+    void colourParts();
     void createWebViews();
     CoinPanel* buildKestrovaPanel();
     CoinPanel* buildFiatPanel();
@@ -66,21 +76,24 @@ private:
     WindowParts m_parts;
     ViewHost* m_views;
     QWidget* m_root;
-    HelloPanel* m_hello;
-    AccountPanel* m_account;
-    ToolBar* m_toolBar;
-    CoinPanel* m_coinPanels[4];
-    SettingsPanel* m_settings;
-    BrowserPanel* m_browser;
-    QrPanel* m_qr;
-    ScanPanel* m_scan;
-    SideMenu* m_menu;
-    WaitOverlay* m_wait;
-    BannerView* m_banner;
+    HelloPanel* m_hello = nullptr;
+    AccountPanel* m_account = nullptr;
+    ToolBar* m_toolBar = nullptr;
+    CoinPanel* m_coinPanels[4] = {};
+    SettingsPanel* m_settings = nullptr;
+    BrowserPanel* m_browser = nullptr;
+    QrPanel* m_qr = nullptr;
+    ScanPanel* m_scan = nullptr;
+    SideMenu* m_menu = nullptr;
+    WaitOverlay* m_wait = nullptr;
+    BannerView* m_banner = nullptr;
     QString m_appliedTheme;
+    bool m_built = false;
     bool m_shownOnce = false;
     bool m_exiting = false;
     bool m_webPages = true;
+    bool m_painted = false;
+    int m_webViewDelay = 0;
 };
 
 } // namespace kestrova

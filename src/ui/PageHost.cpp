@@ -2,24 +2,34 @@
 
 #include "shell/CertificateCheck.h"
 #include "shell/Session.h"
+#include "ui/OfflinePage.h"
+#include "ui/WebView.h"
+#include "ui/WebViewModule.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QSslCertificate>
-#include <QUrl>
-#include <QVBoxLayout>
-#include <QWebEngineCertificateError>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+#include <QPointer>
 
 namespace kestrova {
 
 PageHost::PageHost(const QString& name, QWidget* parent)
     : QWidget(parent)
+    , m_offline(new OfflinePage(name, this))
 {
     setObjectName(name);
-    auto* layout = new QVBoxLayout(this);
+    // The view and the offline page share the one cell; the page lies on top.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_offline, 0, 0);
+    m_offline->hide();
+    connect(m_offline, &OfflinePage::retryClicked, this, &PageHost::retry);
+}
+
+PageHost::~PageHost()
+{
+    // The view goes first, while the hooks it calls still have their host.
+    if (m_view != nullptr)
+        delete m_view->widget();
 }
 
 bool PageHost::webEngineAvailable()
@@ -28,42 +38,90 @@ bool PageHost::webEngineAvailable()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+QWidget* PageHost::view() const
+{
+    return m_view != nullptr ? m_view->widget() : nullptr;
+}
+
 void PageHost::showPage(const QString& url)
 {
     m_url = url;
-    if (m_view != nullptr)
-        m_view->setUrl(QUrl(url));
+    load();
 }
 
-void PageHost::createView(const Session& session, bool keepNothing)
+void PageHost::retry()
+{
+    load();
+}
+
+void PageHost::allowView(const Session& session, bool keepNothing)
+{
+    if (m_session != nullptr)
+        return;
+    m_session = &session;
+    m_keepNothing = keepNothing;
+    if (isVisible())
+        load();
+}
+
+void PageHost::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_view == nullptr && m_session != nullptr)
+        load();
+}
+
+void PageHost::load()
+{
+    m_offline->hide();
+    if (m_url.isEmpty())
+        return;
+    emit loadRequested(m_url);
+    if (makeViewIfDue())
+        m_view->load(m_url);
+    else if (m_session != nullptr && isVisible())
+        loadFailed();
+}
+
+bool PageHost::makeViewIfDue()
 {
     if (m_view != nullptr)
-        return;
-    m_view = new QWebEngineView(this);
-    m_view->setObjectName(objectName() + QStringLiteral("View"));
-    QWebEnginePage* page = nullptr;
-    if (keepNothing) {
-        auto* profile = new QWebEngineProfile(this);
-        profile->setHttpCacheType(QWebEngineProfile::NoCache);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        page = new QWebEnginePage(profile, m_view);
-    } else {
-        page = new QWebEnginePage(m_view);
-    }
-    connect(page, &QWebEnginePage::certificateError, page, [&session](const QWebEngineCertificateError& error) {
-        QList<QByteArray> chain;
-        for (const QSslCertificate& certificate : error.certificateChain())
-            chain.append(certificate.toPem());
-        auto answer = error;
-        if (chainSignedByCa(chain, session.caFile, error.url().host()))
-            answer.acceptCertificate();
+        return true;
+    if (m_session == nullptr || !isVisible())
+        return false;
+    WebViewMaker* maker = m_maker != nullptr ? m_maker : webViewModule();
+    if (maker == nullptr)
+        return false;
+    WebViewHooks hooks;
+    hooks.keepNothing = m_keepNothing;
+    hooks.trustRefused = [session = m_session](const QList<QByteArray>& chain, const QString& host) {
+        return chainSignedByCa(chain, session->caFile, host);
+    };
+    hooks.loadEnded = [host = QPointer<PageHost>(this)](bool ok) {
+        if (host.isNull())
+            return;
+        if (ok)
+            host->loadSucceeded();
         else
-            answer.rejectCertificate();
-    });
-    m_view->setPage(page);
-    layout()->addWidget(m_view);
-    if (!m_url.isEmpty())
-        m_view->setUrl(QUrl(m_url));
+            host->loadFailed();
+    };
+    m_view = maker->makeView(this, hooks);
+    QWidget* widget = m_view->widget();
+    widget->setObjectName(objectName() + QStringLiteral("View"));
+    static_cast<QGridLayout*>(layout())->addWidget(widget, 0, 0);
+    m_offline->raise();
+    return true;
+}
+
+void PageHost::loadFailed()
+{
+    m_offline->show();
+    m_offline->raise();
+}
+
+void PageHost::loadSucceeded()
+{
+    m_offline->hide();
 }
 
 } // namespace kestrova

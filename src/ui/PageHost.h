@@ -2,36 +2,65 @@
 
 #include <QWidget>
 
-class QWebEngineView;
-
 namespace kestrova {
 
+class OfflinePage;
 class Session;
+class WebView;
+class WebViewMaker;
 
-// The place of a web view on the welcome and browser panels. The view is made
-// after the window's first paint so start-up does not wait for the web
-// engine; until then, and on the offscreen and minimal platforms (tests),
-// where the engine has no display to start on and no view is made, the host
-// keeps the address it would show.
+// The place of a web view on the welcome and browser panels. The web engine
+// lives in a module of its own that is loaded when a page is first shown
+// after the window's first paint, so start-up neither maps nor starts it.
+// Until then, and on the offscreen and minimal platforms (tests), where no
+// view is made, the host keeps the address it would show. When a site cannot
+// be reached the client's own page covers the view.
 class PageHost : public QWidget {
     Q_OBJECT
 public:
     explicit PageHost(const QString& name, QWidget* parent = nullptr);
+    ~PageHost() override;
 
     static bool webEngineAvailable();
 
     void showPage(const QString& url);
     const QString& pageUrl() const { return m_url; }
 
-    // A private view keeps nothing: no disk cache, no stored cookies. The page
-    // accepts a certificate its own trust store refused only when the chain is
-    // signed by the session's extra CA, valid now and names the host.
-    void createView(const Session& session, bool keepNothing);
-    QWebEngineView* view() const { return m_view; }
+    // From now on a view is made once a page is to be shown while the host
+    // is visible. A private view keeps nothing: no disk cache, no stored
+    // cookies. The page accepts a certificate its own trust store refused
+    // only when the chain is signed by the session's extra CA, valid now and
+    // names the host.
+    void allowView(const Session& session, bool keepNothing);
+    // The web-view module's maker by default.
+    void setViewMaker(WebViewMaker* maker) { m_maker = maker; }
+    QWidget* view() const;
+    OfflinePage* offlinePage() const { return m_offline; }
+
+public slots:
+    // The site could not be reached (or no view can be made).
+    void loadFailed();
+    void loadSucceeded();
+    // Asks for the address again.
+    void retry();
+
+signals:
+    // The address is asked for, by a view when there is one.
+    void loadRequested(const QString& url);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QWebEngineView* m_view = nullptr;
+    void load();
+    bool makeViewIfDue();
+
+    const Session* m_session = nullptr;
+    WebViewMaker* m_maker = nullptr;
+    WebView* m_view = nullptr;
+    OfflinePage* m_offline;
     QString m_url;
+    bool m_keepNothing = false;
 };
 
 } // namespace kestrova

@@ -67,7 +67,8 @@ void PaymentPanel::addRow(const PaymentRow& row)
         auto* line = new QHBoxLayout;
         QLabel* caption = makeLabel(this, name + QStringLiteral("Caption"));
         texts().text(caption, row.text);
-        QLabel* value = makeLabel(this, name, role::Green);
+        // Long figures wrap rather than widen the panel past the window.
+        QLabel* value = makeLabel(this, name, role::Green, true);
         if (row.second != nullptr)
             texts().text(value, row.second);
         line->addWidget(caption);

@@ -9,6 +9,7 @@
 #include "ui/Theme.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,10 +20,19 @@ QrPanel::QrPanel(Navigator& navigator, QrDisplay& display, QWidget* parent)
 {
     texts().name(backButton(), "Close");
     m_area = new QrArea(this);
-    m_area->setMinimumHeight(300);
-    rows()->addWidget(m_area, 1);
-    QLabel* address = makeLabel(this, QStringLiteral("LabelQrAddress"), nullptr, true);
-    address->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The code is scaled to the area's height; a taller area than wide would cut it.
+    m_area->setFixedHeight(300);
+    rows()->addWidget(m_area);
+    // An address has no spaces to wrap at: a read-only text wraps it anywhere
+    // and keeps it whole for copying.
+    auto* address = new QPlainTextEdit(this);
+    address->setObjectName(QStringLiteral("MemoQrAddress"));
+    address->setReadOnly(true);
+    address->setWordWrapMode(QTextOption::WrapAnywhere);
+    address->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    address->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    address->setFixedHeight(3 * address->fontMetrics().lineSpacing());
+    texts().name(address, "QR code of address");
     bind(address, display.text);
     QLabel* caption = makeLabel(this, QStringLiteral("LabelQrCaption"), role::Green, true);
     bind(caption, display.caption);

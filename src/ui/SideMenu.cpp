@@ -37,6 +37,7 @@ SideMenu::SideMenu(
     auto* scroll = new QScrollArea(m_drawer);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* list = new QWidget;
     m_entries = new QVBoxLayout(list);
     m_entries->setContentsMargins(12, 12, 12, 12);

@@ -49,6 +49,7 @@ SubPanel::SubPanel(Navigator& navigator, const QString& name, const char* title,
     scroll->setObjectName(QStringLiteral("ScrollRows"));
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(body);
 
     auto* layout = new QVBoxLayout(this);

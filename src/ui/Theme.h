@@ -2,6 +2,7 @@
 
 #include "shell/texts/Palette.h"
 
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -10,7 +11,7 @@ namespace kestrova {
 
 // Colour roles of the views, set as the dynamic property "role": the style
 // sheet of the palette colours each role. Labels without a role take the main
-// text colour; edit fields write black on white.
+// text colour; edit fields write black on a light field colour.
 namespace role {
 inline constexpr char Panel[] = "panel"; // entry 1
 inline constexpr char Card[] = "card"; // entry 2
@@ -25,6 +26,17 @@ inline constexpr char Black[] = "black"; // fixed black text
 
 void setRole(QWidget* widget, const char* role);
 
+// Edit fields keep black text in both themes, so they take the lighter of the
+// main text and the panel colours.
+QColor fieldBackground(const Palette& palette);
+
+// The application palette: what the style paints where the style sheet says
+// nothing (calendar cells, dialogs, popups, tool tips, disabled text).
+QPalette applicationPalette(const Palette& palette);
 QString styleSheet(const Palette& palette);
+
+// Sets both on the application, so that popups, tool tips and dialogs of
+// every window follow the theme.
+void applyTheme(const Palette& palette);
 
 } // namespace kestrova

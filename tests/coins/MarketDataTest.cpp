@@ -131,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Replies, MempoolFees,
             std::nullopt },
         ReadCase { "RegularNotANumber", QStringLiteral(R"({"x":{"y":1},"regular":"low","priority":7})"),
             std::nullopt },
-        ReadCase { "NoPriority", QStringLiteral(R"({"x":{"y":1},"regular":5})"), std::nullopt }),
+        ReadCase { "NoPriority", QStringLiteral(R"({"x":{"y":1},"regular":5})"), std::nullopt },
+        // A "{" after the last "}" (a cut-off reply) once made the reading loop forever.
+        ReadCase { "OpeningBraceAfterTheLastClosingOne",
+            QStringLiteral(R"({"x":{"y":1},"regular":5,"priority":7}{"regular":)"), std::nullopt },
+        // Once an infinite fee.
+        ReadCase { "RateTooLargeForAFee", QStringLiteral(R"({"x":{"y":1},"regular":5,"priority":1e307})"),
+            std::nullopt }),
     caseName);
 
 TEST(NetworkFees, FieldTexts)

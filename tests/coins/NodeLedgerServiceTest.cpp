@@ -1,5 +1,5 @@
 #include "LedgerFixture.h"
-#include "support/LocalService.h"
+#include "support/ServiceSession.h"
 
 #include "shell/CurlTransport.h"
 
@@ -24,14 +24,7 @@ protected:
         Session& session = client->session();
         session.setNumberFormat(NumberFormat(QLocale::c()));
         session.baseFolder = m_dir.path();
-        session.serviceHost = service.host();
-        session.mainPort = QString::number(service.mainPort());
-        session.bitcoinPort = QString::number(service.bitcoinPort());
-        session.pocketcoinPort = QString::number(service.pocketcoinPort());
-        const QString market = service.host() + u':' + QString::number(service.sitePort());
-        session.priceBtcHost = session.pricePkoinHost = session.feesBtcHost = market;
-        session.loginEmail.setText(LocalService::demoEmail());
-        session.loginPassword.setText(LocalService::demoPassword());
+        useLocalService(session, service);
         run([this] {
             client->serviceInfo().Settings();
             client->account().SignIn();

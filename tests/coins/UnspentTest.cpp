@@ -222,6 +222,25 @@ TEST(UnspentCapacity, TotalsCountOutputsTheListLeavesOut)
     EXPECT_EQ(coins::readUnspent(unspentReply(outputs), table, kDot).status, UnspentRead::Unreadable);
 }
 
+TEST(UnspentCapacity, BracesInLabelsKeepTheirRecordsBeyondTheList)
+{
+    // A closing brace in a listed record's label, an opening one beyond: each
+    // output still counts once.
+    QStringList records;
+    for (int n = 1; n <= 5; ++n) {
+        const QString label = n == 1 ? QStringLiteral("Rent }") : n == 4 ? QStringLiteral("{ Trip") : QString();
+        records << test::unspentRecord({ txid(n), kAddress, QString::number(n), 10 })
+                       .replace(QStringLiteral(R"("label":"")"), QStringLiteral(R"("label":")") + label + u'"');
+    }
+    const QString reply = QStringLiteral(R"({"result":[)") + records.join(u',') + QStringLiteral("]}");
+    TextTable table(column::unspent::Count, 3);
+    const UnspentRead read = coins::readUnspent(reply, table, kDot);
+    ASSERT_EQ(read.status, UnspentRead::Read);
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(read.outputs, 5);
+    EXPECT_DOUBLE_EQ(read.confirmed, 15.0);
+}
+
 TEST(UnspentTexts, PocketcoinPrefixesFollowTheLanguage)
 {
     struct Row {

@@ -150,7 +150,7 @@ TEST(HistoryCsv, AnEmptyTableGivesTheHeaderOnly)
 {
     const struct {
         HistoryKind kind;
-        const QString& header;
+        QString header;
     } cases[] = {
         { HistoryKind::Kvt, kKvtHeader },
         { HistoryKind::Btc, kBtcHeader },

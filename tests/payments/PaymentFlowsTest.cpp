@@ -86,6 +86,24 @@ TEST_F(PaymentFlowsTest, KvtSendOfTenSendsTheFiguresAndArmsTheRefresh)
     EXPECT_FALSE(sheet(Member::KvtSend).inFlight.value());
 }
 
+TEST_F(PaymentFlowsTest, AConfirmRightAfterTheLastEditSendsWhatTheFieldsHold)
+{
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    PaymentSheet& panel = sheet(Member::KvtSend);
+    panel.destination.setText(replies::address('D'));
+    panel.amount.setText(QStringLiteral("10"));
+    payments().tick();
+    ASSERT_TRUE(panel.view().checkBoxVisible);
+    // Ticked, edited and confirmed within one calculator period.
+    panel.confirmed.setValue(true);
+    panel.amount.setText(QStringLiteral("7"));
+    payments().confirm(Member::KvtSend);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    ASSERT_EQ(types(queries), QStringList({ "send_raw_transaction_kestrova" }));
+    EXPECT_EQ(value(queries[0], "amount"), QStringLiteral("7"));
+}
+
 TEST_F(PaymentFlowsTest, BitcoinSendWithATransactionIdReloadsTheWallet)
 {
     answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);

@@ -82,6 +82,29 @@ TEST_F(SettingsTest, SavesKeepOtherSectionsAndKeys)
     EXPECT_TRUE(text.contains(QStringLiteral("theme=light")));
 }
 
+TEST_F(SettingsTest, ServicePortsAreReadOnlyAsPortNumbers)
+{
+    const struct {
+        const char* value;
+        const char* port;
+    } cases[] = {
+        { "41006", "41006" },
+        { " 41006 ", "41006" },
+        { "0", "38006" },
+        { "65536", "38006" },
+        { "41006/x?type=", "38006" },
+        { "", "38006" },
+    };
+    for (const auto& c : cases) {
+        writeIni(QByteArray("[service]\nmain_port=") + c.value + "\nbitcoin_port=41005\npocketcoin_port=41007\n");
+        auto client = makeClient();
+        client->settings().load();
+        EXPECT_EQ(client->session().mainPort, QLatin1String(c.port)) << c.value;
+        EXPECT_EQ(client->session().bitcoinPort, QStringLiteral("41005"));
+        EXPECT_EQ(client->session().pocketcoinPort, QStringLiteral("41007"));
+    }
+}
+
 TEST_F(SettingsTest, UnknownLanguageIsKeptAndStillSentAsOneValue)
 {
     const struct {

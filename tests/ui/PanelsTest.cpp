@@ -1,4 +1,4 @@
-#include "FakeTransport.h"
+#include "WindowFixture.h"
 
 #include "account/Account.h"
 #include "qr/QrDisplay.h"
@@ -20,6 +20,7 @@
 #include "ui/ToolBar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -38,36 +39,10 @@ using namespace kestrova;
 
 namespace {
 
-// The window over a fake service, shown on the offscreen platform and past
-// its start-up.
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public ::testing::Test, protected test::WindowFixture {
 protected:
-    void SetUp() override
-    {
-        auto transport = std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); });
-        m_transport = transport.get();
-        m_client = std::make_unique<App>(std::move(transport));
-        m_client->session().baseFolder = m_dir.path();
-        m_window = std::make_unique<MainWindow>(m_client->windowParts());
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startup().isComplete(); }, 2000));
-        settle();
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        m_client.reset();
-    }
-
-    // Fades end, posted language changes arrive.
-    void settle()
-    {
-        m_client->navigator().finishFades();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void SetUp() override { openWindow(); }
+    void TearDown() override { closeWindow(); }
 
     template <typename T>
     T* find(const QString& name) const
@@ -87,10 +62,6 @@ protected:
     Screens& screens() { return m_client->screens(); }
     QrDisplay& qr() { return m_client->qr(); }
 
-    QTemporaryDir m_dir;
-    test::FakeTransport* m_transport = nullptr;
-    std::unique_ptr<App> m_client;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace
@@ -265,11 +236,11 @@ TEST_F(PanelsTest, ThemeColoursEveryViewAndEditFieldsStayBlack)
     screens().continueFromWelcome();
     m_client->session().setTheme(QStringLiteral("dark"));
     settle();
-    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
     screens().themeChosen(1);
     settle();
-    EXPECT_TRUE(m_window->styleSheet().contains(QLatin1String("#ffffffff")));
-    EXPECT_FALSE(m_window->styleSheet().contains(QLatin1String("#ff111111")));
+    EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ffffffff")));
+    EXPECT_FALSE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
     QLineEdit* email = m_window->account()->emailEdit();
     email->ensurePolished();
     EXPECT_EQ(email->palette().color(QPalette::Text), QColor(Qt::black));
@@ -289,7 +260,7 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     settle();
     EXPECT_EQ(m_window->browser()->page()->pageUrl(),
         QStringLiteral("https://localhost:38008/kestrovabank/privacy/de/index.htm"));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->text(), m_window->browser()->page()->pageUrl());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->toolTip(), m_window->browser()->page()->pageUrl());
     find<QToolButton>(QStringLiteral("ButtonBrowserClose"))->click();
     settle();
     EXPECT_FALSE(m_window->browser()->isVisible());
@@ -317,7 +288,7 @@ TEST_F(PanelsTest, QrPanelDrawsTheShownText)
     auto* area = findIn<QrArea>(view::QrCode, QStringLiteral("PaintBoxQR"));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->image(), QrImage::draw(QStringLiteral("kestrova:kvx1example"), area->size()));
-    EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrAddress"))->text(),
+    EXPECT_EQ(findIn<QPlainTextEdit>(view::QrCode, QStringLiteral("MemoQrAddress"))->toPlainText(),
         QStringLiteral("kestrova:kvx1example"));
     EXPECT_EQ(findIn<QLabel>(view::QrCode, QStringLiteral("LabelQrCaption"))->text(), QStringLiteral("rent"));
 }
@@ -410,4 +381,26 @@ TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
     EXPECT_TRUE(m_client->navigator().isVisible(view::ScanQrCode));
     EXPECT_FALSE(m_client->banner().text().isEmpty());
     EXPECT_EQ(m_client->payments().sheet(Member::BtcSend).amount.text(), QStringLiteral("0.002"));
+}
+
+// The client's own start: the bare window is shown and painted first; the
+// panels follow, then the start-up, which ends on the welcome panel.
+TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    MainWindow window(client.windowParts(), MainWindow::PanelBuild::AfterFirstPaint);
+    EXPECT_EQ(window.hello(), nullptr);
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova)), nullptr);
+    window.show();
+    EXPECT_FALSE(client.startup().isComplete());
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
+    client.navigator().finishFades();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.hello()->isVisible());
+    EXPECT_EQ(window.hello()->geometry(), window.root()->rect());
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova))->geometry().width(), window.root()->width());
+    EXPECT_EQ(window.findChildren<QWidget*>(view::Browser).size(), 1);
 }

@@ -317,6 +317,9 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Drop an image with a code here.") },
     { QT_TRANSLATE_NOOP("Kestrova", ", and %1 more") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The site cannot be reached") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Check the connection to the internet, then try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Try again") },
 };
 
 } // namespace

@@ -1151,5 +1151,17 @@
         <source>, and %1 more</source>
         <translation>, und %1 weitere</translation>
     </message>
+    <message>
+        <source>The site cannot be reached</source>
+        <translation>Die Website ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Check the connection to the internet, then try again.</source>
+        <translation>Prüfen Sie die Verbindung zum Internet und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 </TS>

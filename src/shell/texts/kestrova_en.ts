@@ -1151,5 +1151,17 @@
         <source>, and %1 more</source>
         <translation>, and %1 more</translation>
     </message>
+    <message>
+        <source>The site cannot be reached</source>
+        <translation>The site cannot be reached</translation>
+    </message>
+    <message>
+        <source>Check the connection to the internet, then try again.</source>
+        <translation>Check the connection to the internet, then try again.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 </TS>

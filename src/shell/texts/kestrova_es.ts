@@ -1151,5 +1151,17 @@
         <source>, and %1 more</source>
         <translation>, y %1 más</translation>
     </message>
+    <message>
+        <source>The site cannot be reached</source>
+        <translation>No se puede acceder al sitio</translation>
+    </message>
+    <message>
+        <source>Check the connection to the internet, then try again.</source>
+        <translation>Compruebe la conexión a internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 </TS>

@@ -1151,5 +1151,17 @@
         <source>, and %1 more</source>
         <translation>, и ещё %1</translation>
     </message>
+    <message>
+        <source>The site cannot be reached</source>
+        <translation>Сайт недоступен</translation>
+    </message>
+    <message>
+        <source>Check the connection to the internet, then try again.</source>
+        <translation>Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 </TS>

@@ -1151,5 +1151,17 @@
         <source>, and %1 more</source>
         <translation>, і ще %1</translation>
     </message>
+    <message>
+        <source>The site cannot be reached</source>
+        <translation>Сайт недоступний</translation>
+    </message>
+    <message>
+        <source>Check the connection to the internet, then try again.</source>
+        <translation>Перевірте підключення до інтернету й спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Спробувати ще раз</translation>
+    </message>
 </context>
 </TS>

@@ -44,9 +44,10 @@ KvtBalanceCard::KvtBalanceCard(const Session& session, KvtLedger& ledger, QWidge
     availableLine->addWidget(m_availableCaption);
     availableLine->addWidget(m_available, 1);
     auto* buttons = new QGridLayout;
-    buttons->addWidget(m_send, 0, 0, 1, 2);
+    // One button a row: German and Spanish captions do not fit two abreast.
+    buttons->addWidget(m_send, 0, 0);
     buttons->addWidget(m_exchangeBtc, 1, 0);
-    buttons->addWidget(m_exchangePkoin, 1, 1);
+    buttons->addWidget(m_exchangePkoin, 2, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->addWidget(m_name);

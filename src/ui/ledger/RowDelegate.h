@@ -2,6 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+#include <memory>
+
+namespace kestrova::rows {
+class FontMeasure;
+}
+
 namespace kestrova {
 
 // Paints any list row from its slots: texts in their fonts and colours,
@@ -9,7 +15,8 @@ namespace kestrova {
 class RowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit RowDelegate(QObject* parent = nullptr);
+    ~RowDelegate() override;
 
     // The fill behind a selected row; its texts keep their colours.
     void setSelectionColour(const QColor& colour) { m_selection = colour; }
@@ -22,6 +29,8 @@ public:
 
 private:
     QColor m_selection { 33, 100, 189, 70 };
+    mutable std::unique_ptr<rows::FontMeasure> m_measure;
+    mutable QFont m_measureBase;
 };
 
 } // namespace kestrova

@@ -51,6 +51,26 @@ void RowListView::restyle()
     viewport()->update();
 }
 
+void RowListView::showEvent(QShowEvent* event)
+{
+    // Row geometry is defined on the window's width, not the list's.
+    if (window() != m_window) {
+        if (m_window != nullptr)
+            m_window->removeEventFilter(this);
+        m_window = window();
+        m_window->installEventFilter(this);
+    }
+    m_model.setWindowWidth(m_window->width());
+    QListView::showEvent(event);
+}
+
+bool RowListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        m_model.setWindowWidth(m_window->width());
+    return QListView::eventFilter(watched, event);
+}
+
 void RowListView::changeEvent(QEvent* event)
 {
     // The placeholder text is asked for in the current language at each paint.

@@ -26,6 +26,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restyle();
@@ -33,6 +35,7 @@ private:
     const Session& m_session;
     ListModel& m_model;
     RowDelegate* m_delegate;
+    QWidget* m_window = nullptr; // whose width is W
 };
 
 } // namespace kestrova

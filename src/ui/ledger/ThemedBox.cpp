@@ -54,6 +54,8 @@ QLabel* ThemedBox::addTitle()
     font.setBold(true);
     font.setPixelSize(15);
     title->setFont(font);
+    // A long title in German or Spanish wraps beside the box's buttons instead of widening the panel.
+    title->setWordWrap(true);
     return title;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/Session.h"
+
+namespace kestrova::signin {
+
+// The user record a sign-in reply holds; an IBAN or holder's name of one blank
+// stands for none.
+UserRecord readUserRecord(const QString& reply);
+
+} // namespace kestrova::signin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/LocalService.h"
+
+#include "shell/Session.h"
+
+namespace kestrova::test {
+
+// Points a client's session at the bundled service (its ports, and its site
+// for prices and fees) and fills the log-in fields with the demo account.
+inline void useLocalService(Session& session, const LocalService& service)
+{
+    session.serviceHost = service.host();
+    session.mainPort = QString::number(service.mainPort());
+    session.bitcoinPort = QString::number(service.bitcoinPort());
+    session.pocketcoinPort = QString::number(service.pocketcoinPort());
+    const QString market = service.host() + u':' + QString::number(service.sitePort());
+    session.priceBtcHost = session.pricePkoinHost = session.feesBtcHost = market;
+    session.loginEmail.setText(LocalService::demoEmail());
+    session.loginPassword.setText(LocalService::demoPassword());
+}
+
+} // namespace kestrova::test

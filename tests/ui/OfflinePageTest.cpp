@@ -1,0 +1,187 @@
+#include "shell/Session.h"
+#include "ui/OfflinePage.h"
+#include "ui/PageHost.h"
+#include "ui/WebView.h"
+#include "ui/WebViewModule.h"
+
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kestrova;
+
+namespace {
+
+// A view without an engine: it keeps the addresses asked for, and the test
+// ends each load through the hooks.
+class FakeView : public QWidget, public WebView {
+public:
+    FakeView(QWidget* parent, const WebViewHooks& hooks)
+        : QWidget(parent)
+        , hooks(hooks)
+    {
+    }
+    QWidget* widget() override { return this; }
+    void load(const QString& url) override { loads.append(url); }
+
+    WebViewHooks hooks;
+    QStringList loads;
+};
+
+class FakeMaker : public WebViewMaker {
+public:
+    WebView* makeView(QWidget* parent, const WebViewHooks& hooks) override
+    {
+        ++made;
+        last = new FakeView(parent, hooks);
+        return last;
+    }
+    int made = 0;
+    FakeView* last = nullptr;
+};
+
+// A loopback address where nothing listens.
+QString deadAddress()
+{
+    QTcpServer server;
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("http://127.0.0.1:%1/news").arg(port);
+}
+
+class OfflinePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_host = std::make_unique<PageHost>(QStringLiteral("WebBrowser"));
+        m_host->resize(366, 600);
+    }
+
+    void show()
+    {
+        m_host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
+    }
+
+    QPushButton* retry() const
+    {
+        auto* button = m_host->findChild<QPushButton*>(QStringLiteral("ButtonWebBrowserRetry"));
+        EXPECT_NE(button, nullptr);
+        return button;
+    }
+
+    bool offlineShown() const { return m_host->offlinePage()->isVisible(); }
+
+    Session m_session;
+    std::unique_ptr<PageHost> m_host;
+};
+
+TEST_F(OfflinePageTest, FailedLoadShowsTheOfflinePageAndTryAgainLoadsTheAddressAgain)
+{
+    FakeMaker maker;
+    m_host->setViewMaker(&maker);
+    m_host->allowView(m_session, false);
+    show();
+    const QString url = QStringLiteral("https://localhost:38008/news");
+    m_host->showPage(url);
+    ASSERT_NE(maker.last, nullptr);
+    EXPECT_EQ(maker.last->loads, QStringList { url });
+    EXPECT_FALSE(offlineShown());
+
+    maker.last->hooks.loadEnded(false);
+    ASSERT_TRUE(offlineShown());
+    OfflinePage* page = m_host->offlinePage();
+    EXPECT_EQ(page->objectName(), QStringLiteral("WebBrowserOffline"));
+    EXPECT_EQ(page->accessibleName(), QStringLiteral("The site cannot be reached"));
+    EXPECT_EQ(page->title()->text(), QStringLiteral("The site cannot be reached"));
+    EXPECT_EQ(retry()->accessibleName(), QStringLiteral("Try again"));
+
+    QSignalSpy asked(m_host.get(), &PageHost::loadRequested);
+    retry()->click();
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(maker.last->loads, (QStringList { url, url }));
+    EXPECT_FALSE(offlineShown());
+    maker.last->hooks.loadEnded(false);
+    EXPECT_TRUE(offlineShown());
+    retry()->click();
+    maker.last->hooks.loadEnded(true);
+    EXPECT_FALSE(offlineShown());
+    EXPECT_EQ(maker.made, 1);
+}
+
+TEST_F(OfflinePageTest, ViewIsMadeOnlyOnceAllowedAndShown)
+{
+    FakeMaker maker;
+    m_host->setViewMaker(&maker);
+    const QString url = QStringLiteral("https://localhost:38008/");
+    m_host->showPage(url);
+    show();
+    EXPECT_EQ(maker.made, 0);
+    m_host->hide();
+    m_host->allowView(m_session, true);
+    EXPECT_EQ(maker.made, 0);
+
+    show();
+    ASSERT_EQ(maker.made, 1);
+    EXPECT_TRUE(maker.last->hooks.keepNothing);
+    EXPECT_EQ(maker.last->loads, QStringList { url });
+    EXPECT_EQ(m_host->view(), maker.last);
+    EXPECT_EQ(m_host->view()->objectName(), QStringLiteral("WebBrowserView"));
+}
+
+// This test binary has no module beside it: the host shows its own page.
+TEST_F(OfflinePageTest, WithoutTheModuleTheOfflinePageShows)
+{
+    m_host->allowView(m_session, false);
+    show();
+    m_host->showPage(deadAddress());
+    EXPECT_EQ(m_host->view(), nullptr);
+    EXPECT_TRUE(offlineShown());
+    retry()->click();
+    EXPECT_EQ(m_host->view(), nullptr);
+    EXPECT_TRUE(offlineShown());
+}
+
+TEST(WebViewModule, WhatIsNoModuleLoadsAsNone)
+{
+    QTemporaryDir dir;
+    QFile junk(dir.filePath(QStringLiteral("kestrova-webview.so")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    const QString otherPlugin
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen");
+    for (const QString& path : { dir.filePath(QStringLiteral("missing")), junk.fileName(), otherPlugin }) {
+        EXPECT_EQ(loadWebViewModule({ path }), nullptr) << path.toStdString();
+    }
+    EXPECT_EQ(loadWebViewModule({}), nullptr);
+}
+
+// The real module, loaded after the application started, on this platform.
+TEST_F(OfflinePageTest, EngineViewShowsTheOfflinePageForADeadAddress)
+{
+    WebViewMaker* maker = loadWebViewModule({ QStringLiteral(KESTROVA_WEBVIEW_MODULE) });
+    ASSERT_NE(maker, nullptr);
+    m_host->setViewMaker(maker);
+    m_host->allowView(m_session, true);
+    show();
+    QSignalSpy asked(m_host.get(), &PageHost::loadRequested);
+    m_host->showPage(deadAddress());
+    ASSERT_NE(m_host->view(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return offlineShown(); }, 30000));
+
+    retry()->click();
+    EXPECT_EQ(asked.count(), 2);
+    EXPECT_FALSE(offlineShown());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return offlineShown(); }, 30000));
+    m_host.reset();
+}
+
+} // namespace
