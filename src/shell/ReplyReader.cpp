@@ -424,7 +424,6 @@ void Scan<char16_t>::store(int column, qsizetype value, qsizetype length, qsizet
         m_filler.setFromRoom(column, kept);
 }
 
-// The bytes become text in the table's buffer, where the "then" steps work.
 // Whether the first `length` bytes (at most sixteen) are ASCII.
 inline bool isAscii(const char* from, qsizetype length, qsizetype readable)
 {
