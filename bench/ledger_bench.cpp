@@ -44,10 +44,11 @@ QString historyReply10k()
     return u'[' + records.join(u',') + u']';
 }
 
-const QString& reply()
+// The reply's bytes, as the ledger reads them.
+const QByteArray& reply()
 {
-    static const QString text = historyReply10k();
-    return text;
+    static const QByteArray bytes = historyReply10k().toUtf8();
+    return bytes;
 }
 
 void reportPeakMemory(benchmark::State& state)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace {
 
 // A KVT history reply of 10,000 records, about 2.5 MB.
@@ -36,18 +38,50 @@ const QByteArray& historyReply()
     return reply;
 }
 
-void BM_RecordScanHistory10k(benchmark::State& state)
+void recordScan(benchmark::State& state, const std::function<int(kestrova::TextTable&)>& scan)
 {
-    const QString reply = QString::fromUtf8(historyReply());
-    const kestrova::NumberFormat format(QLocale::c());
     kestrova::TextTable table(int(std::size(kestrova::fields::kKvtHistory)), 10000);
+    int rows = 0;
     for (auto _ : state) {
-        const int rows = kestrova::reply::scanRecords(reply, kestrova::fields::kKvtHistory, table, format);
+        rows = scan(table);
         benchmark::DoNotOptimize(rows);
     }
+    if (rows != 10000 || table.rowCount() != 10000)
+        state.SkipWithError("records missing");
     state.SetBytesProcessed(int64_t(state.iterations()) * historyReply().size());
 }
+
+// The reply's bytes as the transport delivers them into the table, as simdjson
+// starts from the same bytes.
+void BM_RecordScanHistory10k(benchmark::State& state)
+{
+    const kestrova::NumberFormat format(QLocale::c());
+    recordScan(state, [&format](kestrova::TextTable& table) {
+        return kestrova::reply::scanRecords(historyReply(), kestrova::fields::kKvtHistory, table, format);
+    });
+}
 BENCHMARK(BM_RecordScanHistory10k)->Unit(benchmark::kMillisecond);
+
+// The whole path of reading the reply as text: decoding, then the scan.
+void BM_RecordScanHistory10kText(benchmark::State& state)
+{
+    const kestrova::NumberFormat format(QLocale::c());
+    recordScan(state, [&format](kestrova::TextTable& table) {
+        return kestrova::reply::scanRecords(QString::fromUtf8(historyReply()), kestrova::fields::kKvtHistory, table, format);
+    });
+}
+BENCHMARK(BM_RecordScanHistory10kText)->Unit(benchmark::kMillisecond);
+
+// The scan alone of a reply decoded beforehand.
+void BM_RecordScanHistory10kDecoded(benchmark::State& state)
+{
+    const kestrova::NumberFormat format(QLocale::c());
+    const QString reply = QString::fromUtf8(historyReply());
+    recordScan(state, [&format, &reply](kestrova::TextTable& table) {
+        return kestrova::reply::scanRecords(reply, kestrova::fields::kKvtHistory, table, format);
+    });
+}
+BENCHMARK(BM_RecordScanHistory10kDecoded)->Unit(benchmark::kMillisecond);
 
 void BM_SimdjsonHistory10k(benchmark::State& state)
 {

@@ -47,8 +47,11 @@ bool sameCells(const TextTable& a, const TextTable& b, int rows)
 
 } // namespace
 
-void kestrova::fuzz::readText(unsigned selector, const QString& reply)
+namespace {
+
+void readReply(unsigned selector, const QByteArray& utf8)
 {
+    const QString reply = QString::fromUtf8(utf8);
     const NumberFormat& format = fuzz::numberFormat(selector);
 
     for (const char16_t* key : { u"id", u"token", u"amount", u"utime", u"result", u"chf", u"\"", u"" }) {
@@ -74,4 +77,28 @@ void kestrova::fuzz::readText(unsigned selector, const QString& reply)
     FUZZ_CHECK(reply::scanRecords(shorter, fields, fresh, format) == again);
     FUZZ_CHECK(table.rowCount() == fresh.rowCount());
     FUZZ_CHECK(sameCells(table, fresh, again));
+
+    // The reply's bytes, read without decoding them whole, give the same
+    // table as its text, invalid sequences included; a reading survives the
+    // bytes being released by their caller.
+    TextTable fromBytes(int(fields.size()), capacity);
+    {
+        const QByteArray copy(utf8.constData(), utf8.size());
+        FUZZ_CHECK(reply::scanRecords(copy, fields, fromBytes, format) == rows);
+    }
+    const TextTable shared = fromBytes;
+    TextTable fromText(int(fields.size()), capacity);
+    reply::scanRecords(reply, fields, fromText, format);
+    FUZZ_CHECK(sameCells(fromText, fromBytes, rows));
+    FUZZ_CHECK(sameCells(fromText, shared, rows));
+    FUZZ_CHECK(fromBytes.rowCount() == fromText.rowCount());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size >= 1)
+        readReply(data[0], QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    return 0;
 }

@@ -37,7 +37,7 @@ void FiatLedger::GetFiatTransactions()
 {
     NumberFormat numbers;
     HistoryRead read;
-    const QString reply = m_requests.get([&] {
+    const QByteArray reply = m_requests.getBytes([&] {
         numbers = m_session.numbers();
         range.update();
         read = readNow(m_session.user.name, range);

@@ -172,7 +172,7 @@ void KvtLedger::GetAddresses(int row)
 void KvtLedger::GetTransactions(int row)
 {
     HistoryRead read;
-    const QString reply = m_requests.get([this, row, &read] {
+    const QByteArray reply = m_requests.getBytes([this, row, &read] {
         range.update();
         read = readNow(m_wallets.text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
@@ -191,13 +191,13 @@ void KvtLedger::GetTransactions(int row)
     });
 }
 
-void KvtLedger::checkNewest(const QString& reply)
+void KvtLedger::checkNewest(const QByteArray& reply)
 {
     const QString top = m_history.text(1, history::Id);
     if (top.isEmpty()) {
         // Only an empty list tells that the wallet has no transaction; an
         // error text tells nothing.
-        if (reply.trimmed() == QLatin1String("[]"))
+        if (QString::fromUtf8(reply).trimmed() == QLatin1String("[]"))
             m_newestId = QString();
         return;
     }

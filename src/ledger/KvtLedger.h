@@ -152,7 +152,7 @@ private:
     void rebuildAddresses();
     void rebuildHistory();
     void showNoWallet();
-    void checkNewest(const QString& reply);
+    void checkNewest(const QByteArray& reply);
     void copy(const QString& text);
     void forgetNewest() { m_newestId.reset(); }
 

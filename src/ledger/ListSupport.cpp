@@ -16,6 +16,14 @@ void read(const QString& reply, std::span<const reply::Field> fields, TextTable&
         table.clear();
 }
 
+void read(const QByteArray& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format)
+{
+    if (reply.contains('}'))
+        reply::scanRecords(reply, fields, table, format);
+    else
+        table.clear();
+}
+
 rows::Context rowContext(const Session& session)
 {
     rows::Context context;

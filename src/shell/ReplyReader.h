@@ -2,6 +2,7 @@
 
 #include "shell/TextTable.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <span>
@@ -46,9 +47,15 @@ struct Field {
 // Record scan of a list reply into the table, from row 1: each record runs up
 // to its first "}", every field is taken from the first occurrence of its key
 // pattern inside its own record (a missing field stays empty), and the scan
-// goes on while a "{" follows. Rows beyond the table's capacity are dropped.
-// The table is cleared first. Returns the number of records read.
+// goes on while a "{" follows. Braces inside quoted strings (backslash
+// escapes honoured) neither end nor start a record. Rows beyond the table's
+// capacity are dropped; at most 32 fields are read. The table is cleared
+// first. Returns the number of records read.
 int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
+// The same scan of the reply's UTF-8 bytes, as the transport delivers them,
+// without decoding the whole reply: the table shares the bytes, and a field
+// becomes text when it is read.
+int scanRecords(const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
 
 } // namespace reply
 } // namespace kestrova

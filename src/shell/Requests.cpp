@@ -17,12 +17,17 @@ void Requests::onUi(const std::function<void()>& step)
 
 QString Requests::get(const std::function<QString()>& buildUrl)
 {
+    return QString::fromUtf8(getBytes(buildUrl));
+}
+
+QByteArray Requests::getBytes(const std::function<QString()>& buildUrl)
+{
     QString url;
     m_tasks.onUi([&] {
         url = buildUrl();
         m_busy.ShowArc1();
     });
-    return m_tasks.get(url);
+    return m_tasks.getBytes(url);
 }
 
 } // namespace kestrova

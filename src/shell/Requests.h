@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ public:
     void onUi(const std::function<void()>& step);
     // A request step, on a background task. Throws TransportFailure.
     QString get(const std::function<QString()>& buildUrl);
+    // The same for a list reply, as its UTF-8 bytes.
+    QByteArray getBytes(const std::function<QString()>& buildUrl);
 
     Tasks& tasks() { return m_tasks; }
 

@@ -91,9 +91,14 @@ void Tasks::onUi(const std::function<void()>& step)
 
 QString Tasks::get(const QString& url)
 {
+    return QString::fromUtf8(getBytes(url));
+}
+
+QByteArray Tasks::getBytes(const QString& url)
+{
     if (m_closing)
         throw TaskCancelled();
-    return QString::fromUtf8(m_transport.get(url));
+    return m_transport.get(url);
 }
 
 void Tasks::shutdown()

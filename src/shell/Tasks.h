@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -40,6 +41,8 @@ public:
 
     // Get: the body is read as UTF-8. Throws TransportFailure.
     QString get(const QString& url);
+    // Get: the body's bytes, for list replies read without decoding them whole.
+    QByteArray getBytes(const QString& url);
 
     static bool onUiThread();
 

@@ -189,3 +189,133 @@ TEST(RecordScan, OpeningBraceInTheLastRecordsTextAddsNoRecord)
     EXPECT_EQ(reply::scanRecords(text, kHistory, table, kDot), 1);
     EXPECT_EQ(table.rowCount(), 1);
 }
+
+namespace {
+
+// Every cell of two tables, rows up to one past the last read.
+void expectSameTables(const TextTable& expected, const TextTable& actual, int rows, const char* name)
+{
+    ASSERT_EQ(actual.rowCount(), expected.rowCount()) << name;
+    for (int r = 1; r <= rows + 1; ++r) {
+        for (int c = 0; c < expected.columnCount(); ++c)
+            EXPECT_EQ(actual.text(r, c), expected.text(r, c)) << name << " row " << r << " column " << c;
+    }
+}
+
+// Records of varied length, so that markers and escapes fall on every place
+// of the 64-character blocks, over several thousand characters.
+QByteArray longReply()
+{
+    QByteArray text = "[";
+    for (int i = 1; i <= 300; ++i) {
+        text += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":")" + QByteArray(i % 70, 'n')
+            + (i % 3 ? R"(\"}{\\)" : "\xc3\xbc") + R"(","amount":"1)" + QByteArray::number(i) + R"(.5","utime":17)"
+            + QByteArray::number(i).rightJustified(8, '0') + "},";
+    }
+    return text + "]";
+}
+
+} // namespace
+
+TEST(RecordScan, BytesReadAsTheirText)
+{
+    const struct {
+        const char* name;
+        QByteArray utf8;
+    } cases[] = {
+        { "letters beyond ASCII", R"([{"id":1,"wallet_display_name":"Zürich – Miete 🏠","amount":"12,3456",)"
+                                  R"("utime":1700000000},{"id":2,"wallet_display_name":"Ωμέγα"}])" },
+        { "ten characters ending inside a surrogate pair",
+            R"([{"id":1,"payment_id":"P","utime":123456789😀0},{"id":2,"utime":ü😀😀😀😀😀😀😀😀😀😀}])" },
+        { "escaped quotes and braces", R"([{"id":1,"wallet_display_name":"a \"}\" {b","amount":"5.00"},{"id":2}])" },
+        { "bytes that are not UTF-8",
+            "[{\"id\":1,\"wallet_display_name\":\"\xff\xfe x \xe2\x82\",\"amount\":\"\xc3\",\"utime\":\xf0\x9f}]" },
+        { "a byte order mark inside a value", "[{\"id\":1,\"wallet_display_name\":\"\xef\xbb\xbfMain\"}]" },
+        { "an unterminated text", R"([{"id":1,"wallet_display_name":"open)" },
+        { "several blocks", longReply() },
+    };
+    for (const Field* fields : { kHistory, kWallets }) {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf8(c.utf8);
+            for (const NumberFormat* format : { &kDot, &kComma }) {
+                TextTable fromText(4, 1000);
+                TextTable fromBytes(4, 1000);
+                const int rows = reply::scanRecords(text, std::span(fields, 4), fromText, *format);
+                EXPECT_EQ(reply::scanRecords(c.utf8, std::span(fields, 4), fromBytes, *format), rows)
+                    << c.name;
+                expectSameTables(fromText, fromBytes, rows, c.name);
+            }
+        }
+    }
+
+    TextTable table(4, 1000);
+    EXPECT_EQ(reply::scanRecords(longReply(), kWallets, table, kDot), 300);
+    // A quoted value ends at the next quote, escaped or not.
+    EXPECT_EQ(table.text(299, 1), QString(299 % 70, u'n') + u'\\');
+    EXPECT_EQ(table.text(300, 1), QString(300 % 70, u'n') + u'ü');
+    EXPECT_EQ(table.text(300, 3), QStringLiteral("1700000300"));
+}
+
+TEST(RecordScan, ThenStepsOnTextsAndBytes)
+{
+    const struct {
+        const char* value;
+        int then;
+        const char* dot;
+        const char* comma;
+    } cases[] = {
+        { "--5", Field::RemoveDoubleHyphens, "5", "5" },
+        { "---5", Field::RemoveDoubleHyphens, "-5", "-5" },
+        { "-,-5", Field::RemoveCommas | Field::RemoveDoubleHyphens, "5", "5" },
+        { "0.5,", Field::RemoveCommas, "0.5", "0.5" },
+        { "1,2,3", Field::RemoveCommas, "123", "123" },
+        { "7)}", Field::RemoveBracesAndParens, "7", "7" },
+        { "1.005", Field::DecimalMark, "1.005", "1,005" },
+        { "1,5", Field::DecimalMark | Field::TwoDecimals, "1.5", "1,5" },
+        { "3.14159", Field::DecimalMark | Field::TwoDecimals, "3.14", "3,14" },
+        { "250", Field::DecimalMark | Field::TwoDecimals, "250", "250" },
+    };
+    for (const auto& c : cases) {
+        const Field fields[] = { { u"v", Field::Quoted, Field::AtQuote, c.then } };
+        const QByteArray utf8 = R"([{"v":")" + QByteArray(c.value) + R"("},{"v":"x"}])";
+        for (const auto& [format, expected] : { std::pair(&kDot, c.dot), std::pair(&kComma, c.comma) }) {
+            TextTable fromText(1, 10);
+            TextTable fromBytes(1, 10);
+            reply::scanRecords(QString::fromUtf8(utf8), fields, fromText, *format);
+            reply::scanRecords(utf8, fields, fromBytes, *format);
+            EXPECT_EQ(fromText.text(1, 0), QLatin1String(expected)) << c.value;
+            EXPECT_EQ(fromBytes.text(1, 0), QLatin1String(expected)) << c.value;
+            EXPECT_EQ(fromText.text(2, 0), QStringLiteral("x")) << c.value;
+        }
+    }
+}
+
+TEST(TextTable, CellCopiedFromTheSameTableSurvivesItsBufferGrowing)
+{
+    TextTable table(1, 100);
+    table.set(1, 0, QStringLiteral("first"));
+    for (int r = 2; r <= 100; ++r)
+        table.set(r, 0, table.cell(r - 1, 0));
+    EXPECT_EQ(table.text(100, 0), QStringLiteral("first"));
+    EXPECT_EQ(table.rowCount(), 100);
+}
+
+TEST(TextTable, TextsReadFromBytesStayValidWhileOthersAreRead)
+{
+    QByteArray utf8 = "[";
+    for (int i = 1; i <= 200; ++i)
+        utf8 += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":"Wallet )" + QByteArray::number(i)
+            + R"( – Ü"},)";
+    utf8 += "]";
+    TextTable table(4, 1000);
+    ASSERT_EQ(reply::scanRecords(utf8, kWallets, table, kDot), 200);
+    const QStringView first = table.cell(1, 1);
+    TextTable copy = table;
+    for (int r = 1; r <= 200; ++r)
+        EXPECT_EQ(copy.text(r, 1), QStringLiteral("Wallet %1 – Ü").arg(r));
+    for (int r = 200; r >= 1; --r)
+        EXPECT_EQ(table.cell(r, 1), QStringLiteral("Wallet %1 – Ü").arg(r));
+    EXPECT_EQ(first, QStringLiteral("Wallet 1 – Ü"));
+    EXPECT_EQ(table.rowCount(), 200);
+    EXPECT_TRUE(table.isEmpty(1, 2));
+}
