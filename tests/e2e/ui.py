@@ -397,7 +397,7 @@ class Ui:
             raise Failure(f"accessibility at step '{step}':\n  " + "\n  ".join(sorted(set(problems)))) from None
 
     def _problems(self):
-        root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + LISTS + COMBO_BOXES)
+        root = self.bus.read(self._window, lambda node: node.role not in DOCUMENTS + COMBO_BOXES)
         problems = []
         for node in root.walk():
             if node.role is None or node is root:

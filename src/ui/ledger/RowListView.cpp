@@ -5,7 +5,9 @@
 #include "shell/texts/Palette.h"
 #include "ui/Theme.h"
 #include "ui/ledger/RowDelegate.h"
+#include "ui/ledger/RowListAccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 namespace kestrova {
@@ -15,6 +17,8 @@ RowListView::RowListView(const Session& session, ListModel& model, QItemSelectio
     , m_session(session)
     , m_model(model)
 {
+    static const bool accessible = (QAccessible::installFactory(&RowListAccessible::create), true);
+    Q_UNUSED(accessible);
     m_delegate = new RowDelegate(this);
     setItemDelegate(m_delegate);
     setRole(this, role::Inner);
@@ -36,6 +40,16 @@ RowListView::RowListView(const Session& session, ListModel& model, QItemSelectio
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
     connect(&session, &Session::themeChanged, this, &RowListView::restyle);
     restyle();
+}
+
+void RowListView::tapRow(int position)
+{
+    const QModelIndex index = m_model.index(position, 0);
+    if (!index.isValid())
+        return;
+    setCurrentIndex(index);
+    scrollTo(index);
+    emit clicked(index);
 }
 
 void RowListView::restyle()

@@ -20,6 +20,10 @@ public:
 
     ListModel& rowModel() const { return m_model; }
 
+    // What a tap on the row does: it becomes the current and selected row,
+    // and rowTapped is emitted.
+    void tapRow(int position);
+
 signals:
     // A row was tapped, by its position from 0.
     void rowTapped(int position);
