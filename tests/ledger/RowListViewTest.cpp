@@ -11,6 +11,20 @@
 
 using namespace kestrova;
 
+namespace {
+
+void fillHistory(TextTable& table, int rows)
+{
+    for (int r = 1; r <= rows; ++r) {
+        table.set(r, column::kvtHistory::Id, QString::number(r));
+        table.set(r, column::kvtHistory::Address, QStringLiteral("kvx%1").arg(r));
+        table.set(r, column::kvtHistory::Amount, u"-1.50");
+        table.set(r, column::kvtHistory::Time, u"1765700400");
+    }
+}
+
+} // namespace
+
 // Scrolling ten thousand rows builds only the rows that come into view; the
 // model's context source runs once for every row built.
 TEST(RowListView, ScrollingBuildsOnlyTheRowsShown)
@@ -18,12 +32,7 @@ TEST(RowListView, ScrollingBuildsOnlyTheRowsShown)
     constexpr int kRows = 10000;
     constexpr int kRowHeight = 60;
     TextTable table(column::kvtHistory::Count, kRows);
-    for (int r = 1; r <= kRows; ++r) {
-        table.set(r, column::kvtHistory::Id, QString::number(r));
-        table.set(r, column::kvtHistory::Address, QStringLiteral("kvx%1").arg(r));
-        table.set(r, column::kvtHistory::Amount, u"-1.50");
-        table.set(r, column::kvtHistory::Time, u"1765700400");
-    }
+    fillHistory(table, kRows);
     int built = 0;
     ListModel model(rows::Kind::KvtHistory, table);
     model.setContextSource([&built] {
@@ -58,12 +67,7 @@ TEST(RowListView, RowsAreOfferedToScreenReadersOnlyWhileInSight)
 {
     constexpr int kRows = 50;
     TextTable table(column::kvtHistory::Count, kRows);
-    for (int r = 1; r <= kRows; ++r) {
-        table.set(r, column::kvtHistory::Id, QString::number(r));
-        table.set(r, column::kvtHistory::Address, QStringLiteral("kvx%1").arg(r));
-        table.set(r, column::kvtHistory::Amount, u"-1.50");
-        table.set(r, column::kvtHistory::Time, u"1765700400");
-    }
+    fillHistory(table, kRows);
     ListModel model(rows::Kind::KvtHistory, table);
     Session session;
     QWidget panel;
