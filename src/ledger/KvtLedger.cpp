@@ -197,7 +197,7 @@ void KvtLedger::checkNewest(const QByteArray& reply)
     if (top.isEmpty()) {
         // Only an empty list tells that the wallet has no transaction; an
         // error text tells nothing.
-        if (QString::fromUtf8(reply).trimmed() == QLatin1String("[]"))
+        if (reply.trimmed() == "[]")
             m_newestId = QString();
         return;
     }

@@ -246,8 +246,8 @@ struct Key {
     }
 };
 
-// One scan of a reply in UTF-16 units (cells are positions in the reply) or
-// in UTF-8 bytes (cells are the kept fields made text). A record's end and the
+// One scan of a reply in UTF-16 units or in UTF-8 bytes; cells are positions
+// in the reply unless a "then" step changes them. A record's end and the
 // places of its quotes come from one search; the field rules are then
 // applied to the quotes.
 template <class Char>

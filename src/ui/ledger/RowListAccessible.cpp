@@ -64,10 +64,8 @@ QAccessibleInterface* RowListAccessible::child(int index) const
 
 int RowListAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (child == nullptr || child->role() != QAccessible::ListItem || child->object() != nullptr)
-        return -1;
-    const auto* row = static_cast<const RowAccessible*>(child);
-    return row->view() == view() && row->isValid() ? row->row() : -1;
+    const auto* row = dynamic_cast<const RowAccessible*>(child);
+    return row != nullptr && row->view() == view() && row->isValid() ? row->row() : -1;
 }
 
 QAccessibleInterface* RowListAccessible::childAt(int x, int y) const

@@ -49,7 +49,7 @@ void RowListView::tapRow(int position)
         return;
     setCurrentIndex(index);
     scrollTo(index);
-    emit clicked(index);
+    emit rowTapped(position);
 }
 
 void RowListView::restyle()
