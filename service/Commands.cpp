@@ -50,9 +50,19 @@ int runCommand(const Options& o)
             int confirmations = 6;
             if (auto it = o.values.find("confirmations"); it != o.values.end())
                 confirmations = std::stoi(it->second);
-            bank.credit(c, lowerEmail(required(o, "email")), required(o, "wallet"), required(o, "amount"),
-                confirmations);
-            std::cout << "Credited " << required(o, "amount") << " " << coinCode(c) << std::endl;
+            // Many credits at once make a long history to try the lists on.
+            int times = 1;
+            if (auto it = o.values.find("times"); it != o.values.end())
+                times = std::stoi(it->second);
+            if (times < 1 || times > 100000)
+                throw std::invalid_argument("--times is a whole number from 1 to 100000");
+            for (int i = 0; i < times; ++i)
+                bank.credit(c, lowerEmail(required(o, "email")), required(o, "wallet"), required(o, "amount"),
+                    confirmations);
+            std::cout << "Credited " << required(o, "amount") << " " << coinCode(c);
+            if (times > 1)
+                std::cout << " " << times << " times";
+            std::cout << std::endl;
         } else if (o.command == "pay-invoice") {
             std::optional<std::int64_t> id;
             if (auto it = o.values.find("id"); it != o.values.end())

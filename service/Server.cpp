@@ -29,6 +29,8 @@ constexpr const char* kHtml = "text/html; charset=utf-8";
 
 constexpr int kWorkersPerPort = 64;
 constexpr std::size_t kMaxBody = 8 * 1024;
+// Smaller replies are not worth the compression.
+constexpr std::size_t kCompressFrom = 1024;
 
 // The system's own ceiling for the queue of connections not yet accepted.
 int listenBacklog()
@@ -69,9 +71,15 @@ void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSoc
             return httplib::Server::HandlerResponse::Handled;
         }
         // Ranges are ignored: every reply is whole, so a list of ranges cannot
-        // multiply it. The request object is the server's own, not a constant.
+        // multiply it.
         const_cast<httplib::Request&>(req).ranges.clear();
         return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // httplib compresses every reply whose client accepts gzip; a small one is
+    // sent as it is. The request object is the server's own, not a constant.
+    server.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (res.body.size() < kCompressFrom)
+            const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
     });
     server.set_logger([&guard](const httplib::Request&, const httplib::Response&) { guard.replyWritten(); });
     // Errors httplib raises itself (a request line over its limit, a bad

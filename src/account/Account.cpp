@@ -26,12 +26,11 @@ constexpr char16_t kRefused[] = u":/?#[]@!$&`()*+,;=\\% \"";
 
 } // namespace
 
-Account::Account(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
+Account::Account(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
     Dialogs& dialogs, SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_navigator(navigator)
     , m_banner(banner)
     , m_dialogs(dialogs)
@@ -43,8 +42,7 @@ Account::Account(Session& session, Requests& requests, Busy& busy, Navigator& na
 
 void Account::SettSignin()
 {
-    m_navigator.show(view::Wait);
-    m_requests.start([this] {
+    m_requests.startBlocking([this] {
         bool needSettings = false;
         m_requests.onUi([&] { needSettings = m_serviceInfo.needsSettings(); });
         if (needSettings)
@@ -57,7 +55,6 @@ void Account::passwordEntered()
 {
     const Session& session = m_session;
     if (!session.loginEmail.isEmpty() && session.loginPassword.text() != QLatin1String(" ")) {
-        m_busy.ShowArc1();
         SettSignin();
     } else {
         passwordPromptCorrect.setValue(true);
@@ -76,7 +73,6 @@ void Account::SignIn()
         reply = m_requests.get([this] { return m_session.url(Op::SignIn); });
     m_requests.onUi([&] {
         readSignInReply(reply);
-        m_busy.RectVisFalseDo();
     });
 }
 
@@ -84,7 +80,6 @@ void Account::readSignInReply(const QString& reply)
 {
     if (reply.isEmpty() || reply == QLatin1String(kRefusedSignIn)) {
         m_banner.show(texts::tr("The username or password entered is incorrect."), 4, 100);
-        m_navigator.hide(view::Wait);
         return;
     }
     Session& session = m_session;
@@ -161,7 +156,6 @@ void Account::registrationClicked()
         m_banner.show(texts::tr("Enter the correct E-mail."), 3, 100);
         return;
     }
-    m_busy.ShowArc1();
     m_requests.start([this] { Registration(); });
 }
 
@@ -194,14 +188,12 @@ void Account::readRegistrationReply(const QString& reply)
         m_banner.show(reply, 3, 100);
     else
         m_dialogs.inform(reply);
-    m_busy.RectVisFalseDo();
 }
 
 void Account::forgotPassword()
 {
     m_dialogs.confirm(texts::tr("Do you really want to get a new password?"), QStringLiteral("OnPassDialog"),
         [this] {
-            m_busy.ShowArc1();
             m_requests.start([this] { PassYes(); });
         });
 }
@@ -212,14 +204,12 @@ void Account::PassYes()
     if (reply.isEmpty())
         return;
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         m_dialogs.inform(reply);
     });
 }
 
 void Account::applyProfile()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { UpdateUserInfo(); });
     m_navigator.fadeOut(view::Settings);
 }
@@ -230,7 +220,6 @@ void Account::UpdateUserInfo()
     m_requests.onUi([&] {
         differ = profile.newPassword.text() != profile.newPasswordAgain.text() || profile.newPassword.isEmpty();
         if (differ) {
-            m_busy.RectVisFalseDo();
             m_dialogs.inform(texts::tr("Passwords do not match."));
         }
     });
@@ -247,7 +236,6 @@ void Account::UpdateUserInfo()
             });
     });
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         if (reply.contains(QLatin1String("success")))
             m_navigator.fadeOut(view::Settings);
         m_dialogs.inform(reply);
@@ -262,9 +250,7 @@ void Account::deleteAccount()
 
 void Account::OnDelDialog()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { DelAccountYes(); });
-    m_busy.RectVisFalseDo();
 }
 
 void Account::DelAccountYes()
@@ -273,7 +259,6 @@ void Account::DelAccountYes()
     if (reply.isEmpty())
         return;
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         m_banner.show(reply, 3, 100);
     });
 }

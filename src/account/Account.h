@@ -7,7 +7,6 @@
 namespace kestrova {
 
 class Banner;
-class Busy;
 class Dialogs;
 class Navigator;
 class Requests;
@@ -21,7 +20,7 @@ struct SharedForms;
 class Account : public QObject {
     Q_OBJECT
 public:
-    Account(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+    Account(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
         SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent = nullptr);
 
     // The settings panel (profile).
@@ -99,7 +98,6 @@ signals:
 private:
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Navigator& m_navigator;
     Banner& m_banner;
     Dialogs& m_dialogs;

@@ -19,26 +19,25 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     if (!m_notifier)
         m_notifier = std::make_unique<DBusNotifier>();
     m_tasks = std::make_unique<Tasks>(*m_transport);
-    m_requests = std::make_unique<Requests>(*m_tasks, m_busy);
+    m_requests = std::make_unique<Requests>(m_session, *m_tasks, m_busy, m_waitHolds, m_connectionNotice, m_expiry);
 
     m_session.baseFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     m_session.caFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/kestrova-service/ca.pem");
 
-    m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests, m_busy);
-    m_market = std::make_unique<Market>(m_session, *m_requests, m_busy, m_rates);
-    m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_tasks, m_banner, m_dialogs, m_settings);
+    m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests);
+    m_market = std::make_unique<Market>(m_session, *m_requests, m_rates);
+    m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_requests, m_banner, m_dialogs, m_settings);
     m_account = std::make_unique<Account>(
-        m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
-    m_kvt = std::make_unique<KvtLedger>(
-        m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, *m_notifier, m_expiry);
-    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_busy, m_navigator, m_forms, m_opener);
+        m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
+    m_kvt = std::make_unique<KvtLedger>(m_session, *m_requests, m_navigator, m_banner, m_dialogs, *m_notifier);
+    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_navigator, m_forms, m_opener);
     for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
-        *ledger = std::make_unique<NodeLedger>(coin, m_session, *m_requests, m_busy, m_navigator, m_banner,
-            m_dialogs, *m_notifier, m_expiry, m_rates, m_keys);
+        *ledger = std::make_unique<NodeLedger>(
+            coin, m_session, *m_requests, m_navigator, m_banner, m_dialogs, *m_notifier, m_rates, m_keys);
     }
-    m_payments = std::make_unique<Payments>(m_session, *m_requests, m_busy, m_navigator, m_banner, m_dialogs, m_forms,
-        m_rates, walletAccess());
+    m_payments = std::make_unique<Payments>(
+        m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_rates, walletAccess());
     m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     connectSubsystems();
@@ -138,10 +137,8 @@ void App::connectSubsystems()
         [this](const QString&, const QList<ScanReading>& readings) { m_scanApplier->apply(readings); });
     connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
     connect(m_payments.get(), &Payments::settingsSaveWanted, &m_settings, &SettingsFile::saveSettings);
-    connect(m_kvt.get(), &KvtLedger::exchangeOpened, this, [this](Coin coin) {
-        m_busy.ShowArc1();
-        m_tasks->start([this, coin] { nodeLedger(coin).GetAvailableSt(); });
-    });
+    connect(m_kvt.get(), &KvtLedger::exchangeOpened, this,
+        [this](Coin coin) { m_requests->start([this, coin] { nodeLedger(coin).GetAvailableSt(); }); });
     connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
         for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
             if (Screens::panelView(kind) == panel)
@@ -153,6 +150,7 @@ void App::connectSubsystems()
 
 void App::useCaFile(const QString& path)
 {
+    m_transport->setTimeouts(m_session.connectTimeoutSeconds, m_session.requestTimeoutSeconds);
     m_session.caFile = path;
     m_transport->setExtraCaFile(path);
 }

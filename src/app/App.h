@@ -52,6 +52,8 @@ public:
     Payments& payments() { return *m_payments; }
     Navigator& navigator() { return m_navigator; }
     Busy& busy() { return m_busy; }
+    WaitHolds& waitHolds() { return m_waitHolds; }
+    ConnectionNotice& connectionNotice() { return m_connectionNotice; }
     Banner& banner() { return m_banner; }
     Dialogs& dialogs() { return m_dialogs; }
     SharedForms& forms() { return m_forms; }
@@ -87,6 +89,8 @@ private:
     Navigator m_navigator;
     Busy m_busy;
     Banner m_banner { m_navigator };
+    WaitHolds m_waitHolds { m_navigator };
+    ConnectionNotice m_connectionNotice { m_banner };
     Dialogs m_dialogs;
     SharedForms m_forms;
     std::unique_ptr<Transport> m_transport;

@@ -17,7 +17,6 @@
 #include "shell/Notifier.h"
 #include "shell/Requests.h"
 #include "shell/Session.h"
-#include "shell/TokenExpiry.h"
 #include "shell/texts/Texts.h"
 
 #include <QClipboard>
@@ -67,19 +66,16 @@ constexpr int kDumpClipboardMs = 60 * 1000;
 
 } // namespace
 
-NodeLedger::NodeLedger(Coin coin, Session& session, Requests& requests, Busy& busy, Navigator& navigator,
-    Banner& banner, Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, const Rates& rates, KeyPhrase& keys,
-    QObject* parent)
+NodeLedger::NodeLedger(Coin coin, Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+    Dialogs& dialogs, Notifier& notifier, const Rates& rates, KeyPhrase& keys, QObject* parent)
     : QObject(parent)
     , m_coin(coin)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_navigator(navigator)
     , m_banner(banner)
     , m_dialogs(dialogs)
     , m_notifier(notifier)
-    , m_expiry(expiry)
     , m_rates(rates)
     , m_keys(keys)
     , m_walletModel(kindOf(coin, rows::Kind::BtcWallet, rows::Kind::PkoinWallet), m_wallets)
@@ -187,12 +183,10 @@ QString NodeLedger::addressOfRow(int row) const
 
 void NodeLedger::GetWallets()
 {
-    const QString reply = m_requests.get([this] { return m_session.url(op(NodeOp::Wallets)); });
+    const QString reply
+        = m_requests.get([this] { return m_session.url(op(NodeOp::Wallets)); }, { .expiryPanel = panelView() });
     int row = 0;
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
-        if (m_expiry.check(reply, panelView()))
-            return;
         if (!reply.contains(u'}')) {
             // Only an empty list tells that no wallet is left; an error text tells nothing.
             if (reply.trimmed() == QLatin1String("[]")) {
@@ -227,7 +221,6 @@ void NodeLedger::showNoWallet()
     walletName.clear();
     blankBalances(true);
     m_newestId.reset();
-    m_navigator.hide(view::Wait);
 }
 
 void NodeLedger::blankBalances(bool panels)
@@ -259,7 +252,6 @@ void NodeLedger::ChangeWallet(int row)
     const QString next = walletText(row, wallet::InternalName);
     walletName.setText(walletText(row, wallet::DisplayName));
     emit currentWalletChanged();
-    m_busy.ShowArc1();
     QString previous;
     if (!isPocketcoin()) {
         previous = m_loaded;
@@ -287,7 +279,6 @@ void NodeLedger::loadWallet(const QString& previous, const QString& next)
     m_requests.onUi([&] {
         if (load.rescanNotice)
             m_banner.show(load.bannerText, 15, 150);
-        m_busy.RectVisFalseDo();
     });
     if (load.readOutputs)
         GetWalletListUnspent();
@@ -312,7 +303,6 @@ void NodeLedger::GetWalletListUnspent()
     TextTable table(column::unspent::Count, 10000);
     const coins::UnspentRead read = coins::readUnspent(reply, table, numbers);
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         // An unreadable reply leaves the last good figures on screen.
         const auto texts = coins::balanceTexts(m_coin, read, m_rates.values(), numbers);
         if (!texts)
@@ -340,7 +330,6 @@ void NodeLedger::GetAddressesGrouping()
     coins::readGroupings(reply, localtime::toUnixSeconds(QDateTime::currentDateTime()), table);
     m_requests.onUi([&] {
         m_groupings = std::move(table);
-        m_busy.RectVisFalseDo();
     });
     GetAddresses();
 }
@@ -348,21 +337,21 @@ void NodeLedger::GetAddressesGrouping()
 void NodeLedger::GetAddresses()
 {
     NumberFormat numbers;
-    const QString reply = m_requests.get([&] {
-        numbers = m_session.numbers();
-        return m_session.url(op(NodeOp::Addresses), { { "wallet_real_name", currentInternalName() } });
-    });
+    const QString reply = m_requests.get(
+        [&] {
+            numbers = m_session.numbers();
+            return m_session.url(op(NodeOp::Addresses), { { "wallet_real_name", currentInternalName() } });
+        },
+        { .expiryPanel = panelView() });
     TextTable table(column::coinAddress::Count, 10000);
     coins::readAddresses(m_coin, reply, table, numbers);
     m_requests.onUi([&] {
-        m_expiry.check(reply, panelView());
         m_addresses = std::move(table);
         m_addressModel.rebuild();
         const int rows = m_addressModel.rowCount();
         if (currentAddress() > rows)
             m_session.setSelectedAddress(m_coin, qMax(rows, 1));
         markAddress(currentAddress());
-        m_busy.RectVisFalseDo();
     });
     GetTransactions();
 }
@@ -382,9 +371,7 @@ void NodeLedger::GetTransactions()
     m_requests.onUi([&] {
         m_history = std::move(table);
         m_historyModel.rebuild();
-        m_busy.RectVisFalseDo();
         emit listSyncWanted();
-        m_navigator.hide(view::Wait);
         const std::optional<QString> previous = m_newestId;
         const coins::NewestTransaction newest = coins::checkNewest(m_newestId, m_history, reply);
         m_newestId = newest.remembered;
@@ -405,7 +392,6 @@ void NodeLedger::GetAvailableSt()
     if (reply.isEmpty())
         return;
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         const Reading reading = coins::readAvailability(reply, m_session.numbers());
         if (!reading.ok())
             return;
@@ -417,7 +403,6 @@ void NodeLedger::GetAvailableSt()
 
 void NodeLedger::search()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { GetTransactions(); });
 }
 
@@ -505,7 +490,6 @@ void NodeLedger::openLockPanel()
 void NodeLedger::openExchange()
 {
     m_navigator.fadeIn(isPocketcoin() ? view::ExchangePkoinToKvt : view::ExchangeBtcToKvt);
-    m_busy.ShowArc1();
     m_requests.start([this] { GetAvailableSt(); });
 }
 
@@ -517,14 +501,12 @@ void NodeLedger::reloadCurrent()
 void NodeLedger::runOperation(const QString& subPanel, bool loadStepFirst, std::function<QString()> buildUrl,
     std::function<void(const QString& reply)> after)
 {
-    m_busy.ShowArc1();
     m_requests.start([this, loadStepFirst, buildUrl = std::move(buildUrl), after = std::move(after)] {
         if (loadStepFirst)
             pocketcoinLoadStep();
         const QString reply = m_requests.get(buildUrl);
         m_requests.onUi([&] {
             m_banner.show(reply, 3, 150);
-            m_busy.RectVisFalseDo();
         });
         after(reply);
     });
@@ -650,7 +632,6 @@ void NodeLedger::openKeys()
 
 void NodeLedger::GetWif()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { GetAddressWIF(); });
 }
 
@@ -665,13 +646,9 @@ void NodeLedger::GetAddressWIF()
             { { "wallet_real_name", currentInternalName() }, { "address", m_lastCopied },
                 { "passphrase", walletText(currentWallet(), wallet::Passphrase) } });
     });
-    if (reply.isEmpty()) {
-        if (isPocketcoin())
-            m_requests.onUi([this] { m_busy.RectVisFalseDo(); });
+    if (reply.isEmpty())
         return;
-    }
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
         const QString wif = coins::wifFromReply(reply);
         const KeyPhrase::Result phrase
             = m_keys.wifToPhrase(wif, isPocketcoin() ? KeyPhrase::Coin::Pocketcoin : KeyPhrase::Coin::Bitcoin);
@@ -699,7 +676,6 @@ void NodeLedger::askImport()
                                 "take a long time. If you do not see your coins within 24 hours, please contact "
                                 "support."),
         QStringLiteral("OnImportDialog"), [this] {
-            m_busy.ShowArc1();
             m_requests.start([this] { ImportPrivKey(); });
         });
 }
@@ -714,13 +690,11 @@ void NodeLedger::ImportPrivKey()
     });
     m_requests.onUi([&] {
         m_banner.show(coins::importBannerText(reply), 10, 150);
-        m_busy.RectVisFalseDo();
     });
 }
 
 void NodeLedger::dumpWallet()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { DumpWallet(); });
 }
 
@@ -744,7 +718,6 @@ void NodeLedger::DumpWallet()
             saveDump(dump.fileText);
         else
             m_banner.show(dump.bannerText, 3, 150);
-        m_busy.RectVisFalseDo();
     });
 }
 

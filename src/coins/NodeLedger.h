@@ -19,7 +19,6 @@
 namespace kestrova {
 
 class Banner;
-class Busy;
 class Dialogs;
 class KeyPhrase;
 class Navigator;
@@ -27,7 +26,6 @@ class Notifier;
 class Rates;
 class Requests;
 class Session;
-class TokenExpiry;
 
 // One coin node's ledger, Bitcoin or Pocketcoin: the wallet, address,
 // grouping, unspent-output and history tables read through the service, the
@@ -40,9 +38,8 @@ public:
     // The three lists that show the coin's wallet table.
     enum WalletList { MainList, SendList, ExchangeList, WalletListCount };
 
-    NodeLedger(Coin coin, Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
-        Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, const Rates& rates, KeyPhrase& keys,
-        QObject* parent = nullptr);
+    NodeLedger(Coin coin, Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+        Dialogs& dialogs, Notifier& notifier, const Rates& rates, KeyPhrase& keys, QObject* parent = nullptr);
     ~NodeLedger() override;
 
     Coin coin() const { return m_coin; }
@@ -185,12 +182,10 @@ private:
     Coin m_coin;
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Navigator& m_navigator;
     Banner& m_banner;
     Dialogs& m_dialogs;
     Notifier& m_notifier;
-    TokenExpiry& m_expiry;
     const Rates& m_rates;
     KeyPhrase& m_keys;
     TextTable m_wallets { column::coinWallet::Count, 1000 };

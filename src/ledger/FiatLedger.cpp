@@ -11,12 +11,11 @@
 
 namespace kestrova {
 
-FiatLedger::FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
+FiatLedger::FiatLedger(Session& session, Requests& requests, Navigator& navigator, SharedForms& forms,
     SendOpener& opener, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_navigator(navigator)
     , m_forms(forms)
     , m_opener(opener)
@@ -53,7 +52,6 @@ void FiatLedger::GetFiatTransactions()
         m_history = std::move(table);
         m_historyRead = read;
         m_historyModel.rebuild();
-        m_busy.RectVisFalseDo();
     });
 }
 
@@ -83,7 +81,6 @@ void FiatLedger::GetScheduledPayments()
         if (!(payment == m_offered))
             fillSendForm();
         m_offered = payment;
-        m_busy.RectVisFalseDo();
     });
 }
 
@@ -120,7 +117,6 @@ void FiatLedger::fillSendForm()
 
 void FiatLedger::search()
 {
-    m_busy.ShowArc1();
     m_requests.start([this] { GetFiatTransactions(); });
 }
 

@@ -13,7 +13,6 @@
 
 namespace kestrova {
 
-class Busy;
 class Navigator;
 class Requests;
 class SendOpener;
@@ -25,7 +24,7 @@ struct SharedForms;
 class FiatLedger : public QObject {
     Q_OBJECT
 public:
-    FiatLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, SharedForms& forms,
+    FiatLedger(Session& session, Requests& requests, Navigator& navigator, SharedForms& forms,
         SendOpener& opener, QObject* parent = nullptr);
     ~FiatLedger() override;
 
@@ -69,7 +68,6 @@ private:
 
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Navigator& m_navigator;
     SharedForms& m_forms;
     SendOpener& m_opener;

@@ -11,7 +11,6 @@
 #include "shell/Notifier.h"
 #include "shell/Requests.h"
 #include "shell/Session.h"
-#include "shell/TokenExpiry.h"
 #include "shell/texts/Texts.h"
 
 #include <QScopedValueRollback>
@@ -22,17 +21,15 @@ namespace wallet = column::kvtWallet;
 namespace address = column::kvtAddress;
 namespace history = column::kvtHistory;
 
-KvtLedger::KvtLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
-    Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, QObject* parent)
+KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+    Notifier& notifier, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_navigator(navigator)
     , m_banner(banner)
     , m_dialogs(dialogs)
     , m_notifier(notifier)
-    , m_expiry(expiry)
     , m_walletModel(rows::Kind::KvtWallet, m_wallets)
     , m_addressModel(rows::Kind::KvtAddress, m_addresses)
     , m_historyModel(rows::Kind::KvtHistory, m_history)
@@ -130,11 +127,10 @@ QString KvtLedger::availableText(int row) const
 
 void KvtLedger::GetWallets()
 {
-    const QString reply = m_requests.get([this] { return m_session.url(Op::KvtWallets); });
+    const QString reply
+        = m_requests.get([this] { return m_session.url(Op::KvtWallets); }, { .expiryPanel = view::Kestrova });
     int row = 0;
     m_requests.onUi([&] {
-        m_busy.RectVisFalseDo();
-        m_expiry.check(reply, view::Kestrova);
         lists::read(reply, fields::kKvtWallets, m_wallets, m_session.numbers());
         m_walletModel.rebuild();
         // A deleted last wallet leaves the current number past the end.
@@ -147,8 +143,6 @@ void KvtLedger::GetWallets()
             row = currentWallet();
         } else {
             showNoWallet();
-            // No history read follows to take the wait overlay away.
-            m_navigator.hide(view::Wait);
         }
     });
     if (row > 0)
@@ -157,13 +151,14 @@ void KvtLedger::GetWallets()
 
 void KvtLedger::GetAddresses(int row)
 {
-    const QString reply = m_requests.get([this, row] {
-        return m_session.url(Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
-    });
+    const QString reply = m_requests.get(
+        [this, row] {
+            return m_session.url(
+                Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
+        },
+        { .expiryPanel = view::Kestrova });
     m_requests.onUi([&] {
-        m_expiry.check(reply, view::Kestrova);
         lists::read(reply, fields::kKvtAddresses, m_addresses, m_session.numbers());
-        m_busy.RectVisFalseDo();
         rebuildAddresses();
     });
     GetTransactions(row);
@@ -185,8 +180,6 @@ void KvtLedger::GetTransactions(int row)
         lists::read(reply, fields::kKvtHistory, m_history, m_session.numbers());
         m_historyRead = read;
         rebuildHistory();
-        m_busy.RectVisFalseDo();
-        m_navigator.hide(view::Wait);
         checkNewest(reply);
     });
 }
@@ -342,7 +335,6 @@ void KvtLedger::walletChosen(WalletList list, int position)
         return;
     // The new wallet's history is no news.
     forgetNewest();
-    m_busy.ShowArc1();
     m_requests.start([this, row] {
         GetAddresses(row);
         GetTransactions(row);
@@ -385,19 +377,16 @@ void KvtLedger::historyRowTapped(int position)
 void KvtLedger::search()
 {
     forgetNewest();
-    m_busy.ShowArc1();
     const int row = currentWallet();
     m_requests.start([this, row] { GetTransactions(row); });
 }
 
 void KvtLedger::runOperation(const QString& subPanel, std::function<QString()> buildUrl)
 {
-    m_busy.ShowArc1();
     m_requests.start([this, buildUrl = std::move(buildUrl)] {
         const QString reply = m_requests.get(buildUrl);
         m_requests.onUi([&] {
             m_banner.show(reply, 3, 150);
-            m_busy.RectVisFalseDo();
         });
         refreshKvt();
     });

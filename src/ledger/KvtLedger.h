@@ -20,13 +20,11 @@
 namespace kestrova {
 
 class Banner;
-class Busy;
 class Dialogs;
 class Navigator;
 class Notifier;
 class Requests;
 class Session;
-class TokenExpiry;
 enum class Coin;
 
 // The KVT wallets, their addresses and the KVT history: the tables read from
@@ -38,8 +36,8 @@ public:
     // The five lists that show the KVT wallet table.
     enum WalletList { MainList, SendList, ExchangeBtcList, ExchangePkoinList, WithdrawalList, WalletListCount };
 
-    KvtLedger(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
-        Dialogs& dialogs, Notifier& notifier, TokenExpiry& expiry, QObject* parent = nullptr);
+    KvtLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+        Notifier& notifier, QObject* parent = nullptr);
     ~KvtLedger() override;
 
     const TextTable& wallets() const { return m_wallets; }
@@ -158,12 +156,10 @@ private:
 
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Navigator& m_navigator;
     Banner& m_banner;
     Dialogs& m_dialogs;
     Notifier& m_notifier;
-    TokenExpiry& m_expiry;
     QTimer m_listSync;
     TextTable m_wallets { column::kvtWallet::Count, 1000 };
     TextTable m_addresses { column::kvtAddress::Count, 10000 };

@@ -9,11 +9,10 @@
 
 namespace kestrova {
 
-Market::Market(Session& session, Requests& requests, Busy& busy, Rates& rates, QObject* parent)
+Market::Market(Session& session, Requests& requests, Rates& rates, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_rates(rates)
 {
 }
@@ -36,7 +35,6 @@ void Market::GetUSDperBTC()
             m_rates.setBtcPerUsd(reading.value);
             writeLines();
         }
-        m_busy.RectVisFalseDo();
     });
 }
 
@@ -49,7 +47,6 @@ void Market::GetUSDperPkoin()
             m_rates.setUsdPerPkoin(reading.value);
             writeLines();
         }
-        m_busy.RectVisFalseDo();
     });
 }
 
@@ -62,7 +59,6 @@ void Market::GetBTCNetFee()
             m_rates.setBtcNetworkFee(reading.value);
             btcFee.setText(market::feeText(reading.value, m_session.numbers()));
         }
-        m_busy.RectVisFalseDo();
     });
 }
 

@@ -6,7 +6,6 @@
 
 namespace kestrova {
 
-class Busy;
 class Rates;
 class Requests;
 class Session;
@@ -17,7 +16,7 @@ class Session;
 class Market : public QObject {
     Q_OBJECT
 public:
-    Market(Session& session, Requests& requests, Busy& busy, Rates& rates, QObject* parent = nullptr);
+    Market(Session& session, Requests& requests, Rates& rates, QObject* parent = nullptr);
 
     void GetUSDperBTC();
     void GetUSDperPkoin();
@@ -39,7 +38,6 @@ private:
 
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Rates& m_rates;
 };
 

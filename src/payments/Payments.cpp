@@ -56,12 +56,11 @@ std::optional<Coin> serviceCoin(Member member)
 
 } // namespace
 
-Payments::Payments(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner,
+Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
     Dialogs& dialogs, SharedForms& forms, const Rates& rates, WalletAccess wallets, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
     , m_navigator(navigator)
     , m_banner(banner)
     , m_dialogs(dialogs)
@@ -171,7 +170,6 @@ void Payments::start(Member member)
     if (panel.inFlight.value())
         return;
     panel.inFlight.setValue(true);
-    m_busy.ShowArc1();
     m_requests.start([this, member] {
         // The confirm button comes back however the flow ends.
         struct Release {
@@ -252,8 +250,6 @@ void Payments::apply(Member member, const FlowStep& step, std::function<void()> 
             m_navigator.fadeOut(line(member).view);
         if (step.banner)
             m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
-        if (step.closePanel || step.banner)
-            m_busy.RectVisFalseDo();
         if (step.reload && reload)
             reload();
         if (step.startPolling)
@@ -386,14 +382,14 @@ void Payments::Buy(Coin coin)
 
 void Payments::RefreshPayments()
 {
-    m_busy.ShowArc1();
+    // The poll runs on its own: a failure the user was told of stays quiet.
+    const auto quiet = m_requests.backgroundScope();
     m_requests.start([this] {
         const QString reply = get([](const RequestContext& context) { return buildUrl(Op::Refresh, context); });
         const PollStep step = reply::refresh(reply);
         m_requests.onUi([&] {
             switch (step.result) {
             case PollStep::Result::Waiting:
-                m_busy.RectVisFalseDo();
                 return;
             case PollStep::Result::Pending:
                 return;
@@ -411,21 +407,17 @@ void Payments::RefreshPayments()
 
 void Payments::Deliver(Coin coin)
 {
-    m_busy.ShowArc1();
     m_requests.start([this, coin] {
         std::optional<Purchase> purchase;
         m_requests.onUi([&] { purchase = m_purchase; });
-        if (!purchase || purchase->coin != coin) {
-            m_requests.onUi([this] { m_busy.RectVisFalseDo(); });
+        if (!purchase || purchase->coin != coin)
             return;
-        }
         const QString reply = get([&](const RequestContext& context) {
             return coin == Coin::Btc
                 ? buildUrl(context, request::btcDelivery(exchangeAccount(), purchase->fields, purchase->values))
                 : buildUrl(context, request::kvtDelivery(exchangeAccount(), purchase->fields, purchase->values));
         });
         m_requests.onUi([&] {
-            m_busy.RectVisFalseDo();
             m_poll.stop();
             m_purchase.reset();
             m_deliveryReply = reply;

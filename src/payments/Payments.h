@@ -17,7 +17,6 @@
 namespace kestrova {
 
 class Banner;
-class Busy;
 class Dialogs;
 class Navigator;
 class Rates;
@@ -45,7 +44,7 @@ struct WalletAccess {
 class Payments : public QObject {
     Q_OBJECT
 public:
-    Payments(Session& session, Requests& requests, Busy& busy, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+    Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
         SharedForms& forms, const Rates& rates, WalletAccess wallets, QObject* parent = nullptr);
     ~Payments() override;
 
@@ -99,7 +98,6 @@ private:
 
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
     Navigator& m_navigator;
     Banner& m_banner;
     Dialogs& m_dialogs;

@@ -3,37 +3,43 @@
 #include "shell/Transport.h"
 
 #include <atomic>
-#include <mutex>
+#include <memory>
 
 namespace kestrova {
 
-// HTTPS through libcurl: a fresh handle per request, a plain GET with no added
-// headers, TLS verified against the system's trust store plus one extra CA file.
+// HTTPS through libcurl. One per process: its handles share one connection
+// cache, TLS session cache and DNS cache, so a chain of requests to one host
+// travels over one kept connection. The trust stores are loaded once; the
+// extra CA is trusted only for requests to the bank. Replies may come gzipped.
 class CurlTransport : public Transport {
 public:
     struct Options {
         QString extraCaFile;
-        long connectTimeoutSeconds = 15;
-        long totalTimeoutSeconds = 60;
+        int connectTimeoutSeconds = 10;
+        int requestTimeoutSeconds = 30;
+        // A larger body is a transport failure.
+        qint64 maxBodyBytes = qint64(64) * 1024 * 1024;
     };
 
     CurlTransport();
     explicit CurlTransport(Options options);
     ~CurlTransport() override;
+    CurlTransport(const CurlTransport&) = delete;
+    CurlTransport& operator=(const CurlTransport&) = delete;
 
-    QByteArray get(const QString& url) override;
+    QByteArray get(const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) override;
     void abortAll() override;
+    void setExtraCaFile(const QString& caFile) override;
+    void setTimeouts(int connectSeconds, int requestSeconds) override;
 
-    void setExtraCaFile(const QString& path) override;
+    // New connections opened so far (TCP and TLS handshakes paid).
+    int connectionsOpened() const { return m_connections; }
 
 private:
-    QByteArray extraCaPem();
-
-    Options m_options;
-    std::mutex m_mutex;
-    QByteArray m_caPem;
-    bool m_caLoaded = false;
+    class Shared;
+    std::unique_ptr<Shared> m_shared;
     std::atomic<bool> m_aborting { false };
+    std::atomic<int> m_connections { 0 };
 };
 
 } // namespace kestrova

@@ -1,6 +1,9 @@
 #include "shell/Feedback.h"
 
 #include "shell/Navigator.h"
+#include "shell/texts/Texts.h"
+
+#include <QDateTime>
 
 namespace kestrova {
 
@@ -16,15 +19,18 @@ Busy::Busy(QObject* parent)
 
 void Busy::ShowArc1()
 {
-    m_timer.start();
+    ++m_chains;
     if (m_on)
         return;
+    m_timer.start();
     m_on = true;
     emit changed();
 }
 
 void Busy::RectVisFalseDo()
 {
+    if (m_chains > 0 && --m_chains > 0)
+        return;
     m_timer.stop();
     const bool wasChanged = m_on || !m_finishedOnce;
     m_on = false;
@@ -72,6 +78,40 @@ void Banner::tick()
         m_seconds = 0;
         m_navigator.fadeOut(view::Banner);
     }
+}
+
+WaitHolds::WaitHolds(Navigator& navigator, QObject* parent)
+    : QObject(parent)
+    , m_navigator(navigator)
+{
+}
+
+void WaitHolds::hold()
+{
+    if (m_holds++ == 0)
+        m_navigator.show(view::Wait);
+}
+
+void WaitHolds::release()
+{
+    if (m_holds > 0 && --m_holds == 0)
+        m_navigator.hide(view::Wait);
+}
+
+ConnectionNotice::ConnectionNotice(Banner& banner, QObject* parent)
+    : QObject(parent)
+    , m_banner(banner)
+{
+}
+
+void ConnectionNotice::failed(bool background)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_down && (background || now - m_shownAtMs < kBurstMs))
+        return;
+    m_down = true;
+    m_shownAtMs = now;
+    m_banner.show(texts::tr("Kestrova Bank cannot be reached. Check your connection and try again."), 10, 100);
 }
 
 } // namespace kestrova

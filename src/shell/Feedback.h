@@ -11,8 +11,8 @@ namespace kestrova {
 class Navigator;
 
 
-// The busy spinner in the toolbar: one indicator for all chains. The first
-// chain to finish turns it off even while another still runs.
+// The busy spinner in the toolbar: one indicator for all chains. It turns
+// while any chain of requests runs.
 class Busy : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +23,9 @@ public:
     bool refreshButtonShown() const { return !m_on && m_finishedOnce; }
     int arcAngle() const { return m_angle; }
 
+    // One more chain in flight; the request layer calls it when a chain starts.
     void ShowArc1();
+    // One chain fewer; the spinner stops when none is left.
     void RectVisFalseDo();
 
 signals:
@@ -31,6 +33,7 @@ signals:
     void arcAngleChanged(int angle);
 
 private:
+    int m_chains = 0;
     bool m_on = false;
     bool m_finishedOnce = false;
     int m_angle = 0;
@@ -72,6 +75,44 @@ private:
     bool m_cancel = false;
     int m_ticks = 0;
     QTimer m_timer;
+};
+
+// The wait overlay (`RectWait`) over the whole window: shown while a chain
+// that blocks the screen runs (sign-in, pull-to-refresh), and by the chains it
+// starts. A tap hides it early.
+class WaitHolds : public QObject {
+    Q_OBJECT
+public:
+    explicit WaitHolds(Navigator& navigator, QObject* parent = nullptr);
+
+    void hold();
+    void release();
+    bool isHeld() const { return m_holds > 0; }
+
+private:
+    Navigator& m_navigator;
+    int m_holds = 0;
+};
+
+// Says once that the bank cannot be reached: one banner for a burst of
+// failures, nothing from background refreshes until a request gets through
+// again.
+class ConnectionNotice : public QObject {
+    Q_OBJECT
+public:
+    explicit ConnectionNotice(Banner& banner, QObject* parent = nullptr);
+
+    // A request the user asked for may remind once the last banner is this old.
+    static constexpr qint64 kBurstMs = 10000;
+
+    void failed(bool background);
+    void succeeded() { m_down = false; }
+    bool isDown() const { return m_down; }
+
+private:
+    Banner& m_banner;
+    bool m_down = false;
+    qint64 m_shownAtMs = 0;
 };
 
 } // namespace kestrova

@@ -1,33 +1,203 @@
 #include "shell/Requests.h"
 
 #include "shell/Feedback.h"
+#include "shell/ReplyReader.h"
+#include "shell/ServiceCatalogue.h"
+#include "shell/Session.h"
 #include "shell/Tasks.h"
+#include "shell/TokenExpiry.h"
+#include "shell/Transport.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcRequests, "kestrova.requests")
 
 namespace kestrova {
 
+struct Requests::Chain {
+    // The wait overlay's hold, shared with the chains this one starts.
+    std::shared_ptr<void> wait;
+    // Started by a timer: a failure the user was already told of stays quiet.
+    bool background = false;
+};
+
+namespace {
+
+// The chain whose task or hand-over runs on this thread.
+thread_local std::shared_ptr<Requests::Chain> t_chain;
+
+class CurrentChain {
+public:
+    explicit CurrentChain(std::shared_ptr<Requests::Chain> chain)
+        : m_previous(std::exchange(t_chain, std::move(chain)))
+    {
+    }
+    ~CurrentChain() { t_chain = std::move(m_previous); }
+    CurrentChain(const CurrentChain&) = delete;
+    CurrentChain& operator=(const CurrentChain&) = delete;
+
+private:
+    std::shared_ptr<Requests::Chain> m_previous;
+};
+
+// Runs on the user-interface thread: at once when already there.
+template <typename F>
+void onUiLater(QObject* context, F f)
+{
+    if (Tasks::onUiThread())
+        f();
+    else
+        QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
+}
+
+// A feedback turned on now and off when the last owner lets go, wherever that is.
+template <typename On, typename Off>
+std::shared_ptr<void> holdFeedback(QObject* context, On on, Off off)
+{
+    struct Hold {
+        std::function<void()> release;
+        ~Hold()
+        {
+            if (release)
+                release();
+        }
+    };
+    onUiLater(context, on);
+    auto hold = std::make_shared<Hold>();
+    hold->release = [context, off] { onUiLater(context, off); };
+    return hold;
+}
+
+} // namespace
+
+Requests::Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& wait, ConnectionNotice& notice,
+    TokenExpiry& expiry)
+    : m_session(session)
+    , m_tasks(tasks)
+    , m_busy(busy)
+    , m_wait(wait)
+    , m_notice(notice)
+    , m_expiry(expiry)
+{
+}
+
+Requests::~Requests() = default;
+
+Requests::Scope::Scope(std::shared_ptr<Chain> chain)
+    : m_saved(std::exchange(t_chain, std::move(chain)))
+{
+}
+
+Requests::Scope::~Scope()
+{
+    t_chain = std::move(m_saved);
+}
+
+std::shared_ptr<void> Requests::holdWait()
+{
+    return holdFeedback(&m_wait, [wait = &m_wait] { wait->hold(); }, [wait = &m_wait] { wait->release(); });
+}
+
+std::shared_ptr<Requests::Chain> Requests::inherited() const
+{
+    return t_chain ? t_chain : std::make_shared<Chain>();
+}
+
+Requests::Scope Requests::blockingScope()
+{
+    auto chain = std::make_shared<Chain>(*inherited());
+    if (!chain->wait)
+        chain->wait = holdWait();
+    return Scope(std::move(chain));
+}
+
+Requests::Scope Requests::backgroundScope()
+{
+    auto chain = std::make_shared<Chain>(*inherited());
+    chain->background = true;
+    return Scope(std::move(chain));
+}
+
 void Requests::start(std::function<void()> body)
 {
-    m_tasks.start(std::move(body));
+    startChain(inherited(), std::move(body));
+}
+
+void Requests::startBlocking(std::function<void()> body)
+{
+    auto chain = std::make_shared<Chain>(*inherited());
+    if (!chain->wait)
+        chain->wait = holdWait();
+    startChain(std::move(chain), std::move(body));
+}
+
+void Requests::startChain(std::shared_ptr<Chain> chain, std::function<void()> body)
+{
+    if (m_tasks.isShuttingDown())
+        return;
+    // Released when the task's body is destroyed, after it ran or if it never did.
+    auto busy = holdFeedback(&m_busy, [busy = &m_busy] { busy->ShowArc1(); },
+        [busy = &m_busy] { busy->RectVisFalseDo(); });
+    m_tasks.start([chain = std::move(chain), busy = std::move(busy), body = std::move(body)] {
+        const CurrentChain current(chain);
+        body();
+    });
 }
 
 void Requests::onUi(const std::function<void()>& step)
 {
-    m_tasks.onUi(step);
+    const std::shared_ptr<Chain> chain = t_chain;
+    m_tasks.onUi([&] {
+        const CurrentChain current(chain);
+        step();
+    });
 }
 
-QString Requests::get(const std::function<QString()>& buildUrl)
+QString Requests::get(const std::function<QString()>& buildUrl, const Step& step)
 {
-    return QString::fromUtf8(getBytes(buildUrl));
+    return QString::fromUtf8(getBytes(buildUrl, step));
 }
 
-QByteArray Requests::getBytes(const std::function<QString()>& buildUrl)
+QByteArray Requests::getBytes(const std::function<QString()>& buildUrl, const Step& step)
 {
     QString url;
-    m_tasks.onUi([&] {
+    Peer peer = Peer::Public;
+    onUi([&] {
         url = buildUrl();
-        m_busy.ShowArc1();
+        peer = m_session.isBankUrl(url) ? Peer::Bank : Peer::Public;
     });
-    return m_tasks.getBytes(url);
+    const CatalogueEntry* entry = catalogueEntryOfUrl(url);
+    const Delivery delivery = entry == nullptr || entry->repeatable ? Delivery::MayRepeat : Delivery::AtMostOnce;
+    QByteArray reply;
+    try {
+        reply = m_tasks.getBytes(url, delivery, peer);
+    } catch (const TransportFailure& failure) {
+        qCWarning(lcRequests).noquote() << "request" << (entry ? entry->type : QStringLiteral("market"))
+                                        << "failed:" << failure.kindName();
+        const bool background = t_chain && t_chain->background;
+        if (!m_tasks.isShuttingDown())
+            onUi([&] { m_notice.failed(background); });
+        throw;
+    }
+    if (step.expiryPanel.isEmpty()) {
+        onUiLater(&m_notice, [notice = &m_notice] { notice->succeeded(); });
+        return reply;
+    }
+    onUi([&] {
+        m_notice.succeeded();
+        m_expiry.check(QString::fromUtf8(reply.left(2)), step.expiryPanel);
+    });
+    return reply;
+}
+
+void Requests::request(
+    const std::function<QString()>& buildUrl, const std::function<void(const QString&)>& then, const Step& step)
+{
+    const QString reply = get(buildUrl, step);
+    onUi([&] { then(reply); });
 }
 
 } // namespace kestrova

@@ -4,31 +4,84 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace kestrova {
 
 class Busy;
+class ConnectionNotice;
+class Session;
 class Tasks;
+class TokenExpiry;
+class WaitHolds;
 
-// How operations talk to the service. A starter starts a task; the task hands
-// over to the user-interface thread to build the URL (the spinner goes on),
-// performs the GET itself, and hands over again for the continuation.
+// How operations talk to the service, and the one place that owns what the
+// user sees of it. A chain runs on a background task: the spinner turns from
+// its start to its end and, where the chain blocks the screen, the wait
+// overlay stays over it; both go however the chain ends. Each request step
+// builds its URL on the user-interface thread, performs the GET on the task
+// and hands the reply to its continuation on the user-interface thread. A
+// transport failure ends the chain and is said once (ConnectionNotice).
 class Requests {
 public:
-    Requests(Tasks& tasks, Busy& busy) : m_tasks(tasks), m_busy(busy) { }
+    Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& wait, ConnectionNotice& notice,
+        TokenExpiry& expiry);
+    ~Requests();
 
+    struct Chain;
+
+    // What the chains started inside it inherit, on the user-interface thread:
+    // the wait overlay (a blocking action) or quiet failures (a timer's refresh).
+    class Scope {
+    public:
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        friend class Requests;
+        explicit Scope(std::shared_ptr<Chain> chain);
+        std::shared_ptr<Chain> m_saved;
+    };
+    [[nodiscard]] Scope blockingScope();
+    [[nodiscard]] Scope backgroundScope();
+
+    // Starts a chain. A chain started from a step of another, or inside a
+    // scope, inherits its overlay and its quietness.
     void start(std::function<void()> body);
+    // A chain that shows the wait overlay until it ends.
+    void startBlocking(std::function<void()> body);
+
+    // Runs a step on the user-interface thread and waits for it.
     void onUi(const std::function<void()>& step);
-    // A request step, on a background task. Throws TransportFailure.
-    QString get(const std::function<QString()>& buildUrl);
+
+    struct Step {
+        // A list request that checks for the token-expired answer names the
+        // panel that noticed it, which then gives way to the log-in panel.
+        QString expiryPanel;
+    };
+    // A request step without its continuation, for a reply read on the task.
+    // Throws TransportFailure (the chain ends).
+    QString get(const std::function<QString()>& buildUrl, const Step& step = {});
     // The same for a list reply, as its UTF-8 bytes.
-    QByteArray getBytes(const std::function<QString()>& buildUrl);
+    QByteArray getBytes(const std::function<QString()>& buildUrl, const Step& step = {});
+    // A request step with its continuation on the user-interface thread.
+    void request(const std::function<QString()>& buildUrl, const std::function<void(const QString&)>& then,
+        const Step& step = {});
 
     Tasks& tasks() { return m_tasks; }
 
 private:
+    std::shared_ptr<Chain> inherited() const;
+    void startChain(std::shared_ptr<Chain> chain, std::function<void()> body);
+    std::shared_ptr<void> holdWait();
+
+    const Session& m_session;
     Tasks& m_tasks;
     Busy& m_busy;
+    WaitHolds& m_wait;
+    ConnectionNotice& m_notice;
+    TokenExpiry& m_expiry;
 };
 
 } // namespace kestrova

@@ -5,7 +5,7 @@
 #include "shell/Navigator.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
-#include "shell/Tasks.h"
+#include "shell/Requests.h"
 #include "shell/texts/Texts.h"
 
 #include <cmath>
@@ -23,18 +23,21 @@ int slot(PanelKind panel)
 
 } // namespace
 
-Screens::Screens(Session& session, Navigator& navigator, Tasks& tasks, Banner& banner, Dialogs& dialogs,
+Screens::Screens(Session& session, Navigator& navigator, Requests& requests, Banner& banner, Dialogs& dialogs,
     SettingsFile& settings, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_navigator(navigator)
-    , m_tasks(tasks)
+    , m_requests(requests)
     , m_banner(banner)
     , m_dialogs(dialogs)
     , m_settings(settings)
 {
     m_refreshTimer.setInterval(5 * 60 * 1000);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &Screens::refreshShown);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
+        const auto quiet = m_requests.backgroundScope();
+        refreshShown();
+    });
 }
 
 void Screens::afterRegistration()
@@ -96,7 +99,7 @@ void Screens::openPanel(PanelKind panel)
             navigator.hide(panelView(other));
     }
     if (const auto& chain = m_chains[slot(panel)])
-        m_tasks.start(chain);
+        m_requests.start(chain);
 }
 
 std::optional<PanelKind> Screens::shownPanel() const
@@ -131,7 +134,7 @@ void Screens::pulled(PanelKind panel, double downY, double downOffset, double up
 {
     if (panel == PanelKind::Fiat || !pullRefreshes(downY, downOffset, upY, upOffset))
         return;
-    m_navigator.show(view::Wait);
+    const auto blocking = m_requests.blockingScope();
     refreshShown();
 }
 

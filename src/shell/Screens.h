@@ -19,7 +19,7 @@ class Dialogs;
 class Navigator;
 class Session;
 class SettingsFile;
-class Tasks;
+class Requests;
 
 // The three coin panels and the fiat panel: the panels the side menu switches
 // between and the refresh rules act on.
@@ -31,7 +31,7 @@ enum class PanelKind { Kestrova = 0, Bitcoin = 1, Pocketcoin = 2, Fiat = 3 };
 class Screens : public QObject {
     Q_OBJECT
 public:
-    Screens(Session& session, Navigator& navigator, Tasks& tasks, Banner& banner, Dialogs& dialogs,
+    Screens(Session& session, Navigator& navigator, Requests& requests, Banner& banner, Dialogs& dialogs,
         SettingsFile& settings, QObject* parent = nullptr);
     ~Screens() override;
 
@@ -124,7 +124,7 @@ signals:
 private:
     Session& m_session;
     Navigator& m_navigator;
-    Tasks& m_tasks;
+    Requests& m_requests;
     Banner& m_banner;
     Dialogs& m_dialogs;
     SettingsFile& m_settings;

@@ -1,7 +1,6 @@
 #include "shell/ServiceCatalogue.h"
 
 #include <QLoggingCategory>
-#include <QUrl>
 
 #include <array>
 #include <vector>
@@ -12,53 +11,59 @@ namespace kestrova {
 
 namespace {
 
+// Whether the transport may send a request again on its own: a request that
+// only reads, or loads a node wallet, may; one that changes anything may not.
+enum Effect : bool { Changes = false, Reads = true };
+
 struct MainRow {
     Op op;
     const char* type;
     Endpoint endpoint;
     const char* parameters;
+    Effect effect;
 };
 
 constexpr MainRow kMainRows[] = {
-    { Op::Settings, "settings", Endpoint::Main, "LANG" },
-    { Op::SignIn, "signin", Endpoint::Main, "email passw LANG PLATFORM" },
-    { Op::Registration, "registration", Endpoint::Main, "name email passw &utime ipserv LANG" },
-    { Op::SendPass, "sendpass", Endpoint::Main, "email LANG" },
+    { Op::Settings, "settings", Endpoint::Main, "LANG", Reads },
+    { Op::SignIn, "signin", Endpoint::Main, "email passw LANG PLATFORM", Reads },
+    { Op::Registration, "registration", Endpoint::Main, "name email passw &utime ipserv LANG", Changes },
+    { Op::SendPass, "sendpass", Endpoint::Main, "email LANG", Changes },
     { Op::UpdateUser, "update_user", Endpoint::Main,
-        "email passw token LANG new_name new_email$ new_passw iban holders_name" },
-    { Op::Delete, "delete", Endpoint::Main, "email passw LANG" },
+        "email passw token LANG new_name new_email$ new_passw iban holders_name", Changes },
+    { Op::Delete, "delete", Endpoint::Main, "email passw LANG", Changes },
 
-    { Op::KvtWallets, "get_kestrova_wallets", Endpoint::Main, "email passw token LANG" },
+    { Op::KvtWallets, "get_kestrova_wallets", Endpoint::Main, "email passw token LANG", Reads },
     { Op::KvtAddresses, "get_kestrova_wallet_addresses", Endpoint::Main,
-        "email passw LANG token wallet_real_name LANG" },
-    { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main, "email passw token wallet_name passphrase LANG" },
+        "email passw LANG token wallet_real_name LANG", Reads },
+    { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main, "email passw token wallet_name passphrase LANG", Changes },
     { Op::KvtCreateAddress, "create_new_address_kestrova", Endpoint::Main,
-        "email passw token wallet_name wallet_real_name label LANG" },
+        "email passw token wallet_name wallet_real_name label LANG", Changes },
     { Op::KvtRenameWallet, "change_wallet_name_kestrova", Endpoint::Main,
-        "email passw token wallet_name wallet_real_name LANG" },
+        "email passw token wallet_name wallet_real_name LANG", Changes },
     { Op::KvtEncryptWallet, "encrypt_wallet_kestrova", Endpoint::Main,
-        "email passw token wallet_name wallet_real_name passphrase LANG" },
+        "email passw token wallet_name wallet_real_name passphrase LANG", Changes },
     { Op::KvtChangePassphrase, "change_wallet_pass_kestrova", Endpoint::Main,
-        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
+        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG", Changes },
     { Op::KvtDeleteWallet, "delete_wallet_kestrova", Endpoint::Main,
-        "email passw token wallet_name wallet_real_name LANG" },
-    { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main, "email passw token address LANG" },
+        "email passw token wallet_name wallet_real_name LANG", Changes },
+    { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main, "email passw token address LANG", Changes },
     { Op::KvtTransactions, "listtransactions_kestrova", Endpoint::Main,
-        "email passw LANG token wallet_real_name comment utime_from utime_to LANG" },
+        "email passw LANG token wallet_real_name comment utime_from utime_to LANG", Reads },
 
-    { Op::FiatPayments, "getpayment", Endpoint::Main, "email passw LANG token comment utime_from utime_to LANG" },
-    { Op::ScheduledPayments, "getscheduledpayment", Endpoint::Main, "email passw token LANG" },
+    { Op::FiatPayments, "getpayment", Endpoint::Main, "email passw LANG token comment utime_from utime_to LANG", Reads },
+    { Op::ScheduledPayments, "getscheduledpayment", Endpoint::Main, "email passw token LANG", Reads },
 
     { Op::KvtSend, "send_raw_transaction_kestrova", Endpoint::Main,
         "email passw token LANG wallet_name wallet_real_name address amount passphrase comment "
-        "subtractfeefromamount amount_send fee_bank" },
-    { Op::Invoice, "invoice", Endpoint::Main, "email passw token LANG currency amount amount_currency utime comment" },
-    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime" },
-    { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG" },
+        "subtractfeefromamount amount_send fee_bank", Changes },
+    { Op::Invoice, "invoice", Endpoint::Main, "email passw token LANG currency amount amount_currency utime comment", Changes },
+    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime", Changes },
+    // It marks the payment it reports as reported.
+    { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG", Changes },
 
-    { Op::MarketBtcPrice, nullptr, Endpoint::PriceBtc, "/tobtc?currency=USD&value=1" },
-    { Op::MarketPkoinPage, nullptr, Endpoint::PricePkoin, "/ru/converter/pkoin/usd" },
-    { Op::MarketBtcFees, nullptr, Endpoint::FeesBtc, "/mempool/fees" },
+    { Op::MarketBtcPrice, nullptr, Endpoint::PriceBtc, "/tobtc?currency=USD&value=1", Reads },
+    { Op::MarketPkoinPage, nullptr, Endpoint::PricePkoin, "/ru/converter/pkoin/usd", Reads },
+    { Op::MarketBtcFees, nullptr, Endpoint::FeesBtc, "/mempool/fees", Reads },
 };
 
 // A request both coin nodes answer; "%1" in the type stands for the coin's word.
@@ -68,48 +73,49 @@ struct NodeRow {
     Op pocketcoin;
     const char* type;
     const char* parameters;
+    Effect effect;
 };
 
 constexpr Op kNone = Op(-1);
 
 constexpr NodeRow kNodeRows[] = {
     { NodeOp::Transactions, Op::BtcTransactions, Op::PkoinTransactions, "listtransactions",
-        "email passw token wallet_real_name label count skip include_watchonly=true LANG" },
-    { NodeOp::Wallets, Op::BtcWallets, Op::PkoinWallets, "get_%1_wallets", "email passw token LANG" },
+        "email passw token wallet_real_name label count skip include_watchonly=true LANG", Reads },
+    { NodeOp::Wallets, Op::BtcWallets, Op::PkoinWallets, "get_%1_wallets", "email passw token LANG", Reads },
     { NodeOp::LoadWallet, Op::BtcLoadWallet, Op::PkoinLoadWallet, "load_wallet_%1",
-        "email passw token LANG wallet_real_name confirmations=0" },
+        "email passw token LANG wallet_real_name confirmations=0", Reads },
     { NodeOp::UnloadWallet, Op::BtcUnloadWallet, kNone, "unload_wallet_%1",
-        "email passw token LANG wallet_real_name confirmations=0" },
+        "email passw token LANG wallet_real_name confirmations=0", Reads },
     { NodeOp::CreateWallet, Op::BtcCreateWallet, Op::PkoinCreateWallet, "create_wallet_%1",
-        "email passw token wallet_name passphrase LANG" },
+        "email passw token wallet_name passphrase LANG", Changes },
     { NodeOp::CreateAddress, Op::BtcCreateAddress, Op::PkoinCreateAddress, "create_new_address_%1",
-        "email passw token wallet_name wallet_real_name label address_type LANG" },
+        "email passw token wallet_name wallet_real_name label address_type LANG", Changes },
     { NodeOp::RenameWallet, Op::BtcRenameWallet, Op::PkoinRenameWallet, "change_wallet_name_%1",
-        "email passw token wallet_name wallet_real_name LANG" },
+        "email passw token wallet_name wallet_real_name LANG", Changes },
     { NodeOp::EncryptWallet, Op::BtcEncryptWallet, Op::PkoinEncryptWallet, "encrypt_wallet_%1",
-        "email passw token wallet_name wallet_real_name passphrase LANG" },
+        "email passw token wallet_name wallet_real_name passphrase LANG", Changes },
     { NodeOp::ChangePassphrase, Op::BtcChangePassphrase, Op::PkoinChangePassphrase, "change_wallet_pass_%1",
-        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG" },
+        "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG", Changes },
     { NodeOp::DeleteWallet, Op::BtcDeleteWallet, Op::PkoinDeleteWallet, "delete_wallet_%1",
-        "email passw token wallet_display_name wallet_real_name LANG" },
+        "email passw token wallet_display_name wallet_real_name LANG", Changes },
     { NodeOp::DeleteAddress, Op::BtcDeleteAddress, Op::PkoinDeleteAddress, "delete_address_%1",
-        "email passw token address LANG" },
+        "email passw token address LANG", Changes },
     { NodeOp::Addresses, Op::BtcAddresses, Op::PkoinAddresses, "get_%1_wallet_addresses",
-        "email passw LANG token wallet_real_name LANG" },
+        "email passw LANG token wallet_real_name LANG", Reads },
     { NodeOp::Groupings, Op::BtcGroupings, Op::PkoinGroupings, "listaddressgroupings",
-        "email passw LANG token wallet_real_name LANG" },
-    { NodeOp::Available, Op::BtcAvailable, Op::PkoinAvailable, "get_%1_available", "email passw token LANG" },
+        "email passw LANG token wallet_real_name LANG", Reads },
+    { NodeOp::Available, Op::BtcAvailable, Op::PkoinAvailable, "get_%1_available", "email passw token LANG", Reads },
     { NodeOp::Unspent, Op::BtcUnspent, Op::PkoinUnspent, "listunspent",
-        "email passw token LANG wallet_real_name confirmations=0" },
+        "email passw token LANG wallet_real_name confirmations=0", Reads },
     { NodeOp::Wif, Op::BtcWif, Op::PkoinWif, "get_%1_wallet_wif",
-        "email passw token wallet_real_name address passphrase LANG" },
+        "email passw token wallet_real_name address passphrase LANG", Reads },
     { NodeOp::DumpWallet, Op::BtcDumpWallet, Op::PkoinDumpWallet, "get_%1_dumpwallet",
-        "email passw token wallet_real_name passphrase LANG" },
+        "email passw token wallet_real_name passphrase LANG", Reads },
     { NodeOp::ImportKey, Op::BtcImportKey, Op::PkoinImportKey, "%1_importprivkey",
-        "email passw token wallet_real_name passphrase wif label LANG" },
+        "email passw token wallet_real_name passphrase wif label LANG", Changes },
     { NodeOp::Send, Op::BtcSend, Op::PkoinSend, "send_raw_transaction_%1",
         "email passw token LANG wallet_name wallet_real_name address amount passphrase "
-        "subtractfeefromamount amount_send fee fee_bank feeprior" },
+        "subtractfeefromamount amount_send fee fee_bank feeprior", Changes },
 };
 
 // What tells one coin node's requests from the other's.
@@ -132,7 +138,7 @@ const std::array<CatalogueEntry, kOpCount>& catalogue()
         std::array<CatalogueEntry, kOpCount> entries {};
         for (const MainRow& row : kMainRows) {
             entries[int(row.op)] = { row.op, row.type ? QString::fromLatin1(row.type) : QString(), row.endpoint,
-                QString::fromLatin1(row.parameters) };
+                QString::fromLatin1(row.parameters), row.effect == Reads };
         }
         for (const NodeRow& row : kNodeRows) {
             for (const NodeCoin& coin : kNodeCoins) {
@@ -141,7 +147,7 @@ const std::array<CatalogueEntry, kOpCount>& catalogue()
                     continue;
                 QString type = QString::fromLatin1(row.type);
                 type.replace(QLatin1String("%1"), QLatin1String(coin.word));
-                entries[int(op)] = { op, type, coin.endpoint, QString::fromLatin1(row.parameters) };
+                entries[int(op)] = { op, type, coin.endpoint, QString::fromLatin1(row.parameters), row.effect == Reads };
             }
         }
         return entries;
@@ -180,9 +186,27 @@ bool hasParameter(const CatalogueEntry& entry, QLatin1String key)
     return false;
 }
 
+// The service reads requests without unescaping, so a value goes out as it
+// is, except what would end or change the request or may not stand in a
+// request line.
 QString encode(const QString& value)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QByteArray bytes = value.toUtf8();
+    QString out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool escaped = byte <= 0x20 || byte >= 0x7F || c == '&' || c == '#' || c == '%' || c == '+' || c == '=';
+        if (escaped) {
+            out += u'%';
+            out += QLatin1Char(kHex[byte >> 4]);
+            out += QLatin1Char(kHex[byte & 0x0F]);
+        } else {
+            out += QLatin1Char(c);
+        }
+    }
+    return out;
 }
 
 QString origin(Endpoint endpoint, const RequestContext& context)
@@ -221,6 +245,21 @@ Op nodeOp(NodeOp op, Coin coin)
 const CatalogueEntry& catalogueEntry(Op op)
 {
     return catalogue().at(std::size_t(op));
+}
+
+const CatalogueEntry* catalogueEntryOfUrl(const QString& url)
+{
+    static const QString kTypeMark = QStringLiteral("/?type=");
+    const qsizetype mark = url.indexOf(kTypeMark);
+    if (mark < 0)
+        return nullptr;
+    const qsizetype from = mark + kTypeMark.size();
+    const QStringView type = QStringView(url).sliced(from, url.indexOf(u'&', from) < 0 ? url.size() - from : url.indexOf(u'&', from) - from);
+    for (const CatalogueEntry& entry : catalogue()) {
+        if (entry.type == type)
+            return &entry;
+    }
+    return nullptr;
 }
 
 QString serviceEmail(const QString& email)

@@ -67,9 +67,13 @@ struct CatalogueEntry {
     // is written with two ampersands; "key=value" is fixed; a key ending in
     // "$" carries an e-mail ("@" sent as "$"). Market entries hold a fixed path.
     QString parameters;
+    // Only reads (or loads a node wallet): the transport may send it again.
+    bool repeatable = true;
 };
 
 const CatalogueEntry& catalogueEntry(Op op);
+// The entry of a URL the catalogue built, by its type; none for the market sources.
+const CatalogueEntry* catalogueEntryOfUrl(const QString& url);
 
 // The one place where request URLs are made. A value whose key the request
 // does not have is a programming error: it asserts in debug builds and gives

@@ -8,11 +8,10 @@
 
 namespace kestrova {
 
-ServiceInfo::ServiceInfo(Session& session, Requests& requests, Busy& busy, QObject* parent)
+ServiceInfo::ServiceInfo(Session& session, Requests& requests, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
-    , m_busy(busy)
 {
 }
 
@@ -27,7 +26,6 @@ void ServiceInfo::Settings()
     m_requests.onUi([&] {
         if (!reply.isEmpty())
             apply(reply);
-        m_busy.RectVisFalseDo();
     });
 }
 

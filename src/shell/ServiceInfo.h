@@ -6,7 +6,6 @@
 
 namespace kestrova {
 
-class Busy;
 class Requests;
 class Session;
 
@@ -14,7 +13,7 @@ class Session;
 class ServiceInfo : public QObject {
     Q_OBJECT
 public:
-    ServiceInfo(Session& session, Requests& requests, Busy& busy, QObject* parent = nullptr);
+    ServiceInfo(Session& session, Requests& requests, QObject* parent = nullptr);
 
     // `Settings`: the service settings request, on the calling task.
     void Settings();
@@ -34,7 +33,6 @@ private:
 
     Session& m_session;
     Requests& m_requests;
-    Busy& m_busy;
 };
 
 } // namespace kestrova

@@ -2,6 +2,8 @@
 
 #include "shell/texts/Texts.h"
 
+#include <QUrl>
+
 namespace kestrova {
 
 Session::Session(QObject* parent)
@@ -13,7 +15,27 @@ namespace {
 
 const QString kLanguagePrefix = QStringLiteral("&language=");
 
+// "host:port", the port written out; empty for what is not an address.
+QString placeOf(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty() || url.scheme() != QLatin1String("https"))
+        return {};
+    return url.host().toLower() + u':' + QString::number(url.port(443));
+}
+
 } // namespace
+
+bool Session::isBankUrl(const QString& url) const
+{
+    const QString place = placeOf(QUrl(url));
+    if (place.isEmpty())
+        return false;
+    for (const QString& port : { mainPort, bitcoinPort, pocketcoinPort }) {
+        if (place == placeOf(QUrl(QStringLiteral("https://") + serviceHost + u':' + port)))
+            return true;
+    }
+    return place == placeOf(QUrl(QStringLiteral("https://") + siteHost));
+}
 
 void Session::setLanguageCode(const QString& code)
 {

@@ -55,6 +55,9 @@ public:
     QString pricePkoinHost = QStringLiteral("localhost:38008");
     QString feesBtcHost = QStringLiteral("localhost:38008");
     QString caFile;
+    // Seconds until a connection, and a whole request, count as failed.
+    int connectTimeoutSeconds = 10;
+    int requestTimeoutSeconds = 30;
     // The service's exchange account: the name of its wallets and its passphrase.
     QString exchangeAccount = QStringLiteral("$swapdesk$");
     QString exchangePassphrase = QStringLiteral("$swapdesk$");
@@ -95,6 +98,10 @@ public:
 
     const NumberFormat& numbers() const { return m_numbers; }
     void setNumberFormat(const NumberFormat& format) { m_numbers = format; }
+
+    // Whether a request goes to the bank itself (its service ports or its site),
+    // the only places its extra CA may vouch for.
+    bool isBankUrl(const QString& url) const;
 
     RequestContext requestContext() const;
     QString url(Op op, RequestValues values = {}) const { return buildUrl(op, requestContext(), values); }

@@ -13,14 +13,19 @@ const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
 const QString kService = QStringLiteral("service");
 
-// A port key holds a whole number from 1 to 65535; anything else keeps the
-// default, so the value can never reach the URL's host part as other text.
+// A whole number within its range; anything else keeps the default.
+int wholeValue(const IniFile& file, const QString& key, int fallback, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = file.value(kService, key).trimmed().toInt(&ok);
+    return ok && value >= lowest && value <= highest ? value : fallback;
+}
+
+// A port key holds a whole number from 1 to 65535, so the value can never
+// reach the URL's host part as other text.
 QString portValue(const IniFile& file, const QString& key, const QString& fallback)
 {
-    const QString text = file.value(kService, key).trimmed();
-    bool ok = false;
-    const int port = text.toInt(&ok);
-    return ok && port >= 1 && port <= 65535 ? QString::number(port) : fallback;
+    return QString::number(wholeValue(file, key, fallback.toInt(), 1, 65535));
 }
 
 } // namespace
@@ -66,6 +71,10 @@ void SettingsFile::load()
     m_session.exchangeAccount = file.value(kService, QStringLiteral("exchange_account"), m_session.exchangeAccount);
     m_session.exchangePassphrase
         = file.value(kService, QStringLiteral("exchange_passphrase"), m_session.exchangePassphrase);
+    m_session.connectTimeoutSeconds
+        = wholeValue(file, QStringLiteral("connect_timeout"), m_session.connectTimeoutSeconds, 1, 300);
+    m_session.requestTimeoutSeconds
+        = wholeValue(file, QStringLiteral("request_timeout"), m_session.requestTimeoutSeconds, 1, 600);
     emit caFileRead(file.value(kService, QStringLiteral("ca_file"), m_session.caFile));
 
     const QString theme = file.value(kColour, QStringLiteral("theme"), QStringLiteral("light"));

@@ -89,16 +89,11 @@ void Tasks::onUi(const std::function<void()>& step)
         std::rethrow_exception(failure);
 }
 
-QString Tasks::get(const QString& url)
-{
-    return QString::fromUtf8(getBytes(url));
-}
-
-QByteArray Tasks::getBytes(const QString& url)
+QByteArray Tasks::getBytes(const QString& url, Delivery delivery, Peer peer)
 {
     if (m_closing)
         throw TaskCancelled();
-    return m_transport.get(url);
+    return m_transport.get(url, delivery, peer);
 }
 
 void Tasks::shutdown()

@@ -5,13 +5,13 @@
 #include <QString>
 #include <QThreadPool>
 
+#include "shell/Transport.h"
+
 #include <atomic>
 #include <exception>
 #include <functional>
 
 namespace kestrova {
-
-class Transport;
 
 // Thrown to end a task without a message, as a transport failure does.
 class TaskEnded : public std::exception {
@@ -39,10 +39,8 @@ public:
     // already there. An exception thrown by the step is rethrown to the caller.
     void onUi(const std::function<void()>& step);
 
-    // Get: the body is read as UTF-8. Throws TransportFailure.
-    QString get(const QString& url);
-    // Get: the body's bytes, for list replies read without decoding them whole.
-    QByteArray getBytes(const QString& url);
+    // Get: the body's bytes. Throws TransportFailure.
+    QByteArray getBytes(const QString& url, Delivery delivery, Peer peer);
 
     static bool onUiThread();
 

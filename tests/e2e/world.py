@@ -206,8 +206,10 @@ class Processes:
 class World:
     SCREEN = "1024x800x24"
 
-    def __init__(self, name, wallet, service, artefacts, invoice_delay=30):
+    def __init__(self, name, wallet, service, artefacts, invoice_delay=30, relay=False):
         self.name = name
+        self.use_relay = relay
+        self.relay_port = None
         self.wallet_bin = wallet
         self.service_bin = service
         self.artefacts = os.path.join(artefacts, name)
@@ -261,6 +263,8 @@ class World:
         self._start_bus()
         self._start_notifications()
         self._start_service()
+        if self.use_relay:
+            self._start_relay()
         self._start_wallet()
 
     def _start_display(self):
@@ -309,6 +313,43 @@ class World:
                 # Another program may have taken a port between the look-up and the bind.
                 if service.poll() is None or attempt == 2:
                     raise
+
+    def _start_relay(self):
+        """The loopback relay of tests/support between the wallet and the bank."""
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "relay.py")
+        ports = (self.main_port, self.bitcoin_port, self.pocketcoin_port, self.site_port)
+        argv = [sys.executable, script, "--control", "0", "--log"]
+        for port in ports:
+            argv += ["--map", f"0=localhost:{port}"]
+        relay = self.processes.start("relay", argv, self.base_env, os.path.join(self.artefacts, "relay.log"),
+                                     stdout=subprocess.PIPE)
+        printed, deadline = b"", time.monotonic() + 30
+        while b"READY\n" not in printed and time.monotonic() < deadline:
+            ready, _, _ = select.select([relay.stdout.fileno()], [], [], 1.0)
+            if ready:
+                chunk = os.read(relay.stdout.fileno(), 4096)
+                if not chunk:
+                    break
+                printed += chunk
+        lines = printed.decode().splitlines()
+        listening = [int(line.split()[1]) for line in lines if line.startswith("PORT ")]
+        control = [int(line.split()[1]) for line in lines if line.startswith("CONTROL ")]
+        if len(listening) != len(ports) or not control:
+            raise Failure(f"the relay did not start: {printed!r}")
+        self.relay_port = control[0]
+        self.main_port, self.bitcoin_port, self.pocketcoin_port, self.site_port = listening
+
+    def relay(self, command):
+        """One command of the relay (see tests/support/relay.py) and its answer."""
+        with socket.create_connection(("127.0.0.1", self.relay_port), timeout=10) as control:
+            control.sendall(command.encode() + b"\n")
+            answer = b""
+            while not answer.endswith(b"\n"):
+                chunk = control.recv(4096)
+                if not chunk:
+                    break
+                answer += chunk
+        return answer.decode().strip()
 
     def service_command(self, *args):
         """Runs a command of kestrova-service on the test's bank; its output."""
@@ -387,7 +428,7 @@ class World:
         return self.wallet.poll() is None
 
 
-def run(scenario, invoice_delay=30):
+def run(scenario, invoice_delay=30, relay=False):
     """Entry point of a test script: `script --wallet BIN --service BIN --artefacts DIR`."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--wallet", required=True)
@@ -407,7 +448,7 @@ def run(scenario, invoice_delay=30):
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
     signal.alarm(args.budget)
     try:
-        with World(name, args.wallet, args.service, args.artefacts, invoice_delay) as world:
+        with World(name, args.wallet, args.service, args.artefacts, invoice_delay, relay) as world:
             scenario(world)
     except Exception:
         traceback.print_exc()

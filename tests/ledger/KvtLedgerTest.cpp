@@ -324,9 +324,11 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
 
 TEST_F(KvtLedgerTest, NoWalletTakesTheWaitOverlayAway)
 {
-    client->navigator().show(view::Wait);
     answerAll(QStringLiteral("[]"), replies::addresses(), QStringLiteral("[]"));
-    run([this] { kvt().GetWallets(); });
+    client->requests().startBlocking([this] { kvt().GetWallets(); });
+    EXPECT_TRUE(client->navigator().isVisible(view::Wait));
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    QCoreApplication::processEvents();
     EXPECT_EQ(types(sent()), QStringList({ "get_kestrova_wallets" }));
     EXPECT_FALSE(client->navigator().isVisible(view::Wait));
 }

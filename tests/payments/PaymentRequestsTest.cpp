@@ -61,7 +61,7 @@ PaymentValues computed(
 const std::string kMain = "https://bank.example:38006/?type=";
 const std::string kBitcoin = "https://bank.example:38005/?type=";
 const std::string kPocketcoin = "https://bank.example:38007/?type=";
-const std::string kCredentials = "&email=ann%24mail.example&passw=secret&token=T0K&language=en";
+const std::string kCredentials = "&email=ann$mail.example&passw=secret&token=T0K&language=en";
 const std::string kKvt = "kvx" + std::string(47, '7');
 const std::string kBtc = "bc1q" + std::string(38, 'q');
 const std::string kPkoin = "P" + std::string(33, 'p');
@@ -145,7 +145,7 @@ TEST(PaymentRequests, KvtToCoinExchanges)
     const PaymentValues btc = computed(Member::KvtToBtc, btcFields, 1);
     const auto pkoinFields = fields(kPkoinAddress, "100", "p");
     const PaymentValues pkoin = computed(Member::KvtToPkoin, pkoinFields);
-    const std::string deskPays = "&wallet_name=%24swapdesk%24&wallet_real_name=%24swapdesk%24&address=";
+    const std::string deskPays = "&wallet_name=$swapdesk$&wallet_real_name=$swapdesk$&address=";
     runUrls({
         { "KVT to the exchange account",
             [&] {
@@ -153,13 +153,13 @@ TEST(PaymentRequests, KvtToCoinExchanges)
                     cx, request::exchangeKvtTransfer(Coin::Btc, kKvtWallet, kDesk, btcFields, btc));
             },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=Main&wallet_real_name=kvt_1&address=%24swapdesk%24&amount=109&passphrase="
+                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=109&passphrase="
                   "&comment=Exchange%20KVT%20for%20BTC.%20note&subtractfeefromamount=true&amount_send=109"
                   "&fee_bank=2.75&" },
         { "BTC from the exchange account",
             [&] { return buildUrl(cx, request::exchangeCoinPayout(Coin::Btc, kDesk, btcFields, btc)); },
             kBitcoin + "send_raw_transaction_bitcoin" + kCredentials + deskPays + kBtc
-                + "&amount=0.0020222&passphrase=%24swapdesk%24&subtractfeefromamount=false&amount_send=0."
+                + "&amount=0.0020222&passphrase=$swapdesk$&subtractfeefromamount=false&amount_send=0."
                   "0020222"
                   "&fee=0.0002&fee_bank=0.0001&feeprior=0.0001&" },
         { "the compensating request: leading minus, the bare comment",
@@ -169,7 +169,7 @@ TEST(PaymentRequests, KvtToCoinExchanges)
                 return buildUrl(cx, request::compensation(first, btcFields));
             },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=Main&wallet_real_name=kvt_1&address=%24swapdesk%24&amount=-109&passphrase="
+                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=-109&passphrase="
                   "&comment=note&subtractfeefromamount=true&amount_send=-109&fee_bank=-2.75&" },
         { "KVT for PKOIN",
             [&] {
@@ -177,13 +177,13 @@ TEST(PaymentRequests, KvtToCoinExchanges)
                     cx, request::exchangeKvtTransfer(Coin::Pkoin, kKvtWallet, kDesk, pkoinFields, pkoin));
             },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=Main&wallet_real_name=kvt_1&address=%24swapdesk%24&amount=102.232&passphrase="
+                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=102.232&passphrase="
                   "&comment=Exchange%20KVT%20for%20PKOIN.%20p&subtractfeefromamount=true&amount_send=102.232"
                   "&fee_bank=2.75&" },
         { "PKOIN from the exchange account",
             [&] { return buildUrl(cx, request::exchangeCoinPayout(Coin::Pkoin, kDesk, pkoinFields, pkoin)); },
             kPocketcoin + "send_raw_transaction_pocketcoin" + kCredentials + deskPays + kPkoin
-                + "&amount=217.2722192&passphrase=%24swapdesk%24&subtractfeefromamount=false"
+                + "&amount=217.2722192&passphrase=$swapdesk$&subtractfeefromamount=false"
                   "&amount_send=217.2722192&fee=4.950003&fee_bank=4.95&feeprior=3E-6&" },
         { "the exchange account comes from the settings",
             [&] {
@@ -204,7 +204,7 @@ TEST(PaymentRequests, CoinToKvtExchanges)
     const PaymentValues btc = computed(Member::BtcToKvt, btcFields);
     const auto pkoinFields = fields(kKvtAddress, "100", "x");
     const PaymentValues pkoin = computed(Member::PkoinToKvt, pkoinFields);
-    const std::string deskPays = "&wallet_name=%24swapdesk%24&wallet_real_name=%24swapdesk%24&address=";
+    const std::string deskPays = "&wallet_name=$swapdesk$&wallet_real_name=$swapdesk$&address=";
     runUrls({
         { "BTC to the exchange account",
             [&] {
@@ -212,14 +212,14 @@ TEST(PaymentRequests, CoinToKvtExchanges)
                     cx, request::exchangeCoinTransfer(Coin::Btc, kCoinWallet, kDesk, btcFields, btc));
             },
             kBitcoin + "send_raw_transaction_bitcoin" + kCredentials
-                + "&wallet_name=Savings&wallet_real_name=btc_7&address=%24swapdesk%24&amount=0.004&"
+                + "&wallet_name=Savings&wallet_real_name=btc_7&address=$swapdesk$&amount=0.004&"
                   "passphrase="
                   "&subtractfeefromamount=false&amount_send=0.004&fee=0.00021&fee_bank=0.00011&feeprior=0."
                   "0001&" },
         { "KVT from the exchange account",
             [&] { return buildUrl(cx, request::exchangeKvtPayout(Coin::Btc, kDesk, btcFields, btc)); },
             kMain + "send_raw_transaction_kestrova" + kCredentials + deskPays + kKvt
-                + "&amount=175.05&passphrase=%24swapdesk%24&comment=Exchange%20BTC%20for%20KVT.%20b"
+                + "&amount=175.05&passphrase=$swapdesk$&comment=Exchange%20BTC%20for%20KVT.%20b"
                   "&subtractfeefromamount=true&amount_send=175.05&fee_bank=4.95&" },
         { "PKOIN to the exchange account",
             [&] {
@@ -227,12 +227,12 @@ TEST(PaymentRequests, CoinToKvtExchanges)
                     cx, request::exchangeCoinTransfer(Coin::Pkoin, kCoinWallet, kDesk, pkoinFields, pkoin));
             },
             kPocketcoin + "send_raw_transaction_pocketcoin" + kCredentials
-                + "&wallet_name=Savings&wallet_real_name=btc_7&address=%24swapdesk%24&amount=100&passphrase="
+                + "&wallet_name=Savings&wallet_real_name=btc_7&address=$swapdesk$&amount=100&passphrase="
                   "&subtractfeefromamount=false&amount_send=100&fee=2.750003&fee_bank=2.75&feeprior=3E-6&" },
         { "KVT to the address of the Pocketcoin panel",
             [&] { return buildUrl(cx, request::exchangeKvtPayout(Coin::Pkoin, kDesk, pkoinFields, pkoin)); },
             kMain + "send_raw_transaction_kestrova" + kCredentials + deskPays + kKvt
-                + "&amount=43.76&passphrase=%24swapdesk%24&comment=Exchange%20PKOIN%20for%20KVT.%20x"
+                + "&amount=43.76&passphrase=$swapdesk$&comment=Exchange%20PKOIN%20for%20KVT.%20x"
                   "&subtractfeefromamount=true&amount_send=43.76&fee_bank=1.24&" },
     });
 }
@@ -250,7 +250,7 @@ TEST(PaymentRequests, WithdrawalAndPurchases)
         { "100 KVT at R 0.9 to the exchange account: the total with two decimals",
             [&] { return buildUrl(cx, request::withdrawalTransfer(kKvtWallet, kDesk, withdrawal, w)); },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=Main&wallet_real_name=kvt_1&address=%24swapdesk%24&amount=106.00&passphrase="
+                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=106.00&passphrase="
                   "&comment=Withdrawal%20KVT%20to%20IBAN.%20rent&subtractfeefromamount=true&amount_send=106."
                   "00"
                   "&fee_bank=6&" },
@@ -267,13 +267,13 @@ TEST(PaymentRequests, WithdrawalAndPurchases)
         { "payment poll", [&] { return buildUrl(Op::Refresh, cx); }, kMain + "refresh" + kCredentials + "&" },
         { "BTC delivery", [&] { return buildUrl(cx, request::btcDelivery(kDesk, btcFields, btc)); },
             kBitcoin + "send_raw_transaction_bitcoin" + kCredentials
-                + "&wallet_name=%24swapdesk%24&wallet_real_name=%24swapdesk%24&address=" + kBtc
-                + "&amount=0.0038&passphrase=%24swapdesk%24&subtractfeefromamount=false&amount_send=0.0038"
+                + "&wallet_name=$swapdesk$&wallet_real_name=$swapdesk$&address=" + kBtc
+                + "&amount=0.0038&passphrase=$swapdesk$&subtractfeefromamount=false&amount_send=0.0038"
                   "&fee=0.0001&fee_bank=0.0001&feeprior=0.0001&" },
         { "KVT delivery", [&] { return buildUrl(cx, request::kvtDelivery(kDesk, kvtFields, kvt)); },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=%24swapdesk%24&wallet_real_name=%24swapdesk%24&address=" + kKvt
-                + "&amount=100&passphrase=%24swapdesk%24&comment=first&subtractfeefromamount=true&amount_"
+                + "&wallet_name=$swapdesk$&wallet_real_name=$swapdesk$&address=" + kKvt
+                + "&amount=100&passphrase=$swapdesk$&comment=first&subtractfeefromamount=true&amount_"
                   "send=100"
                   "&fee_bank=1&" },
     });

@@ -201,7 +201,7 @@ TEST_F(AccountTest, RegistrationReplyGoesToTheBannerUpTo50Characters)
         EXPECT_TRUE(readIni().contains(QStringLiteral("activ=N")));
         const QString url = requestsOf("registration").value(0);
         static const QRegularExpression shape(QStringLiteral(
-            R"(^https://localhost:38006/\?type=registration&name=Ann&email=ann%24mail\.example&passw=pw1&&utime=\d{10}&ipserv=localhost&language=en&$)"));
+            R"(^https://localhost:38006/\?type=registration&name=Ann&email=ann\$mail\.example&passw=pw1&&utime=\d{10}&ipserv=localhost&language=en&$)"));
         EXPECT_TRUE(shape.match(url).hasMatch()) << url.toStdString();
     }
 }
@@ -284,7 +284,7 @@ TEST_F(AccountTest, ProfileUpdate)
         EXPECT_EQ(m_client->navigator().isVisible(view::Settings), !c.closes) << c.what;
         EXPECT_FALSE(m_client->busy().isOn()) << c.what;
         if (c.sends) {
-            EXPECT_TRUE(urls()[0].contains(QLatin1String("&new_email=new%24mail.example&new_passw=n1&iban=DE89")))
+            EXPECT_TRUE(urls()[0].contains(QLatin1String("&new_email=new$mail.example&new_passw=n1&iban=DE89")))
                 << urls()[0].toStdString();
         }
     }
@@ -308,7 +308,7 @@ TEST_F(AccountTest, AccountDeletionBehindItsQuestion)
     idle();
     ASSERT_EQ(urls().size(), 1);
     EXPECT_EQ(urls()[0],
-        QStringLiteral("https://localhost:38006/?type=delete&email=ann%24mail.example&passw=pw&language=en&"));
+        QStringLiteral("https://localhost:38006/?type=delete&email=ann$mail.example&passw=pw&language=en&"));
     EXPECT_EQ(m_client->banner().text(), QStringLiteral("Account deleted."));
     EXPECT_EQ(m_client->banner().seconds(), 3);
 }

@@ -50,40 +50,86 @@ TEST(Catalogue, UrlForms)
     const std::vector<UrlCase> cases {
         { "settings: language only, final &", Op::Settings, {}, "https://bank.example:38006/?type=settings&language=en&" },
         { "sign-in: e-mail with $, password percent-encoded, empty platform", Op::SignIn, {},
-            "https://bank.example:38006/?type=signin&email=ann%24mail.example&passw=pa%26ss%23w%3Drd%2B%20%25"
+            "https://bank.example:38006/?type=signin&email=ann$mail.example&passw=pa%26ss%23w%3Drd%2B%20%25"
             "&language=en&" },
         { "bitcoin balance on the bitcoin port", Op::BtcAvailable, {},
-            "https://bank.example:38005/?type=get_bitcoin_available&email=ann%24mail.example"
+            "https://bank.example:38005/?type=get_bitcoin_available&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&" },
         { "addresses carry the language twice", Op::KvtAddresses, { { "wallet_real_name", QStringLiteral("w 1") } },
-            "https://bank.example:38006/?type=get_kestrova_wallet_addresses&email=ann%24mail.example"
+            "https://bank.example:38006/?type=get_kestrova_wallet_addresses&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&language=en&token=T0K&wallet_real_name=w%201&language=en&" },
         { "registration: own e-mail and the two ampersands before utime", Op::Registration,
             { { "email", QStringLiteral("new@x.example") }, { "utime", QStringLiteral("1700000000") } },
-            "https://bank.example:38006/?type=registration&name=&email=new%24x.example"
+            "https://bank.example:38006/?type=registration&name=&email=new$x.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&&utime=1700000000&ipserv=&language=en&" },
         { "pocketcoin history: fixed include_watchonly", Op::PkoinTransactions,
             { { "count", QStringLiteral("5") } },
-            "https://bank.example:38007/?type=listtransactions&email=ann%24mail.example"
+            "https://bank.example:38007/?type=listtransactions&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&wallet_real_name=&label=&count=5&skip="
             "&include_watchonly=true&language=en&" },
         { "profile: the new e-mail gets $ too", Op::UpdateUser, { { "new_email", QStringLiteral("b@c.example") } },
-            "https://bank.example:38006/?type=update_user&email=ann%24mail.example"
-            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&new_name=&new_email=b%24c.example&new_passw="
+            "https://bank.example:38006/?type=update_user&email=ann$mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&new_name=&new_email=b$c.example&new_passw="
             "&iban=&holders_name=&" },
         { "unload carries confirmations=0", Op::BtcUnloadWallet, { { "wallet_real_name", QStringLiteral("a/b?c") } },
-            "https://bank.example:38005/?type=unload_wallet_bitcoin&email=ann%24mail.example"
-            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_real_name=a%2Fb%3Fc&confirmations=0&" },
+            "https://bank.example:38005/?type=unload_wallet_bitcoin&email=ann$mail.example"
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_real_name=a/b?c&confirmations=0&" },
         { "exchange account name is encoded", Op::KvtSend, { { "address", QStringLiteral("$swapdesk$") } },
-            "https://bank.example:38006/?type=send_raw_transaction_kestrova&email=ann%24mail.example"
+            "https://bank.example:38006/?type=send_raw_transaction_kestrova&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_name=&wallet_real_name="
-            "&address=%24swapdesk%24&amount=&passphrase=&comment=&subtractfeefromamount=&amount_send=&fee_bank=&" },
+            "&address=$swapdesk$&amount=&passphrase=&comment=&subtractfeefromamount=&amount_send=&fee_bank=&" },
         { "BTC price endpoint", Op::MarketBtcPrice, {}, "https://prices.example:8443/tobtc?currency=USD&value=1" },
         { "PKOIN converter page", Op::MarketPkoinPage, {}, "https://converter.example/ru/converter/pkoin/usd" },
         { "mempool fees", Op::MarketBtcFees, {}, "https://fees.example/mempool/fees" },
     };
     for (const UrlCase& c : cases)
         EXPECT_EQ(build(c.op, context(), c.values).toStdString(), std::string(c.expected)) << c.name;
+}
+
+// The service reads requests without unescaping: a value goes out as typed,
+// except what would end or change the request or may not stand in a request line.
+TEST(Catalogue, ValuesAreEscapedOnlyWhereTheyWouldChangeTheRequest)
+{
+    const struct {
+        const char* name;
+        QString label;
+        const char* sent;
+    } cases[] = {
+        { "$ and other marks go as typed", QStringLiteral("a$b!c'd(e)*,;:@/?[]~"), "a$b!c'd(e)*,;:@/?[]~" },
+        { "& would start a parameter", QStringLiteral("rent&type=delete"), "rent%26type%3Ddelete" },
+        { "space", QStringLiteral("my rent"), "my%20rent" },
+        { "# would end the request", QStringLiteral("no#5"), "no%235" },
+        { "= and +", QStringLiteral("a=b+c"), "a%3Db%2Bc" },
+        { "% itself", QStringLiteral("100%"), "100%25" },
+        { "Cyrillic as percent-encoded UTF-8", QStringLiteral("Аренда"), "%D0%90%D1%80%D0%B5%D0%BD%D0%B4%D0%B0" },
+        { "line break and other controls", QStringLiteral("a\nb\tc\x7f"), "a%0Ab%09c%7F" },
+    };
+    for (const auto& c : cases) {
+        const QString url = buildUrl(Op::BtcTransactions, context(), { { "label", c.label } });
+        EXPECT_TRUE(url.contains(QStringLiteral("&label=") + QLatin1String(c.sent) + QStringLiteral("&count=")))
+            << c.name << ": " << url.toStdString();
+    }
+}
+
+TEST(Catalogue, OnlyRequestsThatReadMayBeSentTwiceByTheTransport)
+{
+    const struct {
+        Op op;
+        bool repeatable;
+    } cases[] = {
+        { Op::Settings, true }, { Op::KvtWallets, true }, { Op::BtcLoadWallet, true }, { Op::MarketBtcFees, true },
+        { Op::KvtSend, false }, { Op::BtcSend, false }, { Op::PkoinSend, false }, { Op::Withdrawal, false },
+        { Op::Invoice, false }, { Op::Refresh, false }, { Op::KvtCreateWallet, false }, { Op::PkoinImportKey, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(catalogueEntry(c.op).repeatable, c.repeatable) << catalogueEntry(c.op).type.toStdString();
+        const CatalogueEntry* found = catalogueEntryOfUrl(buildUrl(c.op, context()));
+        if (catalogueEntry(c.op).type.isEmpty())
+            EXPECT_EQ(found, nullptr);
+        else
+            ASSERT_TRUE(found != nullptr && found->repeatable == c.repeatable)
+                << catalogueEntry(c.op).type.toStdString();
+    }
 }
 
 TEST(Catalogue, LanguageIsOneValueAndThePlatformFragmentIsInsertedWhole)

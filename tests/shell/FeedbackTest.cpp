@@ -80,13 +80,17 @@ TEST(Banner, DismissFadesOutAtOnce)
     EXPECT_FALSE(banner.isShown());
 }
 
-TEST(Busy, RefreshButtonAppearsAfterTheFirstFinishedRequest)
+TEST(Busy, TurnsWhileAnyChainRunsAndTheRefreshButtonAppearsAfterTheFirst)
 {
     Busy busy;
     EXPECT_FALSE(busy.refreshButtonShown());
     busy.ShowArc1();
     busy.ShowArc1();
     EXPECT_TRUE(busy.isOn());
+    // It turns while any chain runs.
+    busy.RectVisFalseDo();
+    EXPECT_TRUE(busy.isOn());
+    EXPECT_FALSE(busy.refreshButtonShown());
     busy.RectVisFalseDo();
     EXPECT_FALSE(busy.isOn());
     EXPECT_TRUE(busy.refreshButtonShown());

@@ -1,5 +1,6 @@
 // The account flows against the bundled service, over real HTTPS.
 #include "LocalService.h"
+#include "ServiceSuite.h"
 
 #include "account/Account.h"
 #include "shell/CertificateCheck.h"
@@ -18,19 +19,8 @@ using namespace kestrova;
 
 namespace {
 
-class ServiceFlowTest : public ::testing::Test {
+class ServiceFlowTest : public test::ServiceSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_service = new test::LocalService;
-        ASSERT_TRUE(s_service->start());
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_service;
-        s_service = nullptr;
-    }
-
     // A client started as the window starts it, its settings file pointing at the service.
     std::unique_ptr<App> makeClient()
     {
@@ -74,7 +64,6 @@ protected:
         return client.navigator().isShown(view::Kestrova) && client.navigator().isShown(view::ToolBar);
     }
 
-    static inline test::LocalService* s_service = nullptr;
     QTemporaryDir m_dir;
 };
 

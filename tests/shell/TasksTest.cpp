@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QTest>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -42,7 +43,6 @@ TEST(Tasks, StepsOfAChainRunInOrderOnTheUserInterfaceThread)
         client->tasks().onUi([&] {
             steps << QStringLiteral("read") << (QThread::currentThread() == ui ? "ui" : "bg");
             steps << (reply.contains(QStringLiteral("type=settings")) ? "reply" : "none");
-            client->busy().RectVisFalseDo();
         });
     });
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -50,7 +50,7 @@ TEST(Tasks, StepsOfAChainRunInOrderOnTheUserInterfaceThread)
     EXPECT_FALSE(client->busy().isOn());
 }
 
-TEST(Tasks, FailureEndsTheChainAndLeavesTheSpinnerOn)
+TEST(Tasks, FailureEndsTheChain)
 {
     auto client = makeClient([](const QString&) { return std::nullopt; });
     bool continued = false;
@@ -60,7 +60,6 @@ TEST(Tasks, FailureEndsTheChainAndLeavesTheSpinnerOn)
     });
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_FALSE(continued);
-    EXPECT_TRUE(client->busy().isOn());
 }
 
 TEST(Tasks, ExceptionOfAUserInterfaceStepEndsItsTask)
@@ -156,11 +155,26 @@ TEST(Tasks, OnlyTransportFailuresAndEndedTasksEndQuietly)
         qInstallMessageHandler(previous);
         ASSERT_TRUE(idle) << c.name;
         QMutexLocker lock(&g_logMutex);
-        EXPECT_EQ(g_logged.size(), c.logged ? 1 : 0) << c.name;
-        if (c.logged) {
-            EXPECT_TRUE(g_logged.first().startsWith(QLatin1String("kestrova.tasks"))) << c.name;
-            // Nothing of the request reaches the log.
-            EXPECT_FALSE(g_logged.first().contains(QLatin1String("https"))) << c.name;
+        const QStringList faults = g_logged.filter(QRegularExpression(QStringLiteral("^kestrova.tasks ")));
+        EXPECT_EQ(faults.size(), c.logged ? 1 : 0) << c.name;
+        // Nothing of the request reaches the log: the operation and how it failed only.
+        for (const QString& line : g_logged) {
+            EXPECT_FALSE(line.contains(QLatin1String("https")) || line.contains(QLatin1String("passw"))) << c.name;
         }
     }
+}
+
+TEST(Tasks, AFailedRequestIsLoggedByItsOperationAndHowItFailed)
+{
+    auto client = makeClient([](const QString&) { return std::nullopt; });
+    client->session().loginPassword.setText(QStringLiteral("s3cret"));
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    client->requests().start([&] { client->requests().get([&] { return client->session().url(Op::SignIn); }); });
+    const bool idle = client->tasks().waitForIdle();
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(idle);
+    QMutexLocker lock(&g_logMutex);
+    ASSERT_EQ(g_logged.size(), 1);
+    EXPECT_EQ(g_logged.first(), QStringLiteral("kestrova.requests request signin failed: other"));
 }

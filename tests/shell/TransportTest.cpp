@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "shell/CurlTransport.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <thread>
 
 using namespace kestrova;
@@ -59,11 +61,22 @@ private:
 
 class HttpsServer {
 public:
-    explicit HttpsServer(const Certificates& certs)
+    explicit HttpsServer(const Certificates& certs, time_t keepAliveSeconds = 5)
         : m_server(certs.path("server.pem").toLocal8Bit().constData(), certs.path("server.key").toLocal8Bit().constData())
     {
-        m_server.Get("/", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content("Grüezi " + request.get_param_value("type"), "text/plain");
+        m_server.set_keep_alive_timeout(keepAliveSeconds);
+        m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_acceptEncoding = request.get_header_value("Accept-Encoding");
+            }
+            const std::string type = request.get_param_value("type");
+            if (type == "slow")
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            if (type == "large")
+                response.set_content(std::string(64 * 1024, 'k'), "text/plain");
+            else
+                response.set_content("Grüezi " + type, "text/plain");
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -76,12 +89,34 @@ public:
         m_thread.join();
     }
     int port() const { return m_port; }
+    QString url(const char* type) const
+    {
+        return QStringLiteral("https://localhost:%1/?type=%2&").arg(m_port).arg(QLatin1String(type));
+    }
+    std::string acceptEncoding()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_acceptEncoding;
+    }
 
 private:
     httplib::SSLServer m_server;
     std::thread m_thread;
     int m_port = 0;
+    std::mutex m_mutex;
+    std::string m_acceptEncoding;
 };
+
+CurlTransport::Options options(const QString& ca, int requestSeconds = 10, qint64 maxBody = qint64(1) << 20)
+{
+    return { .extraCaFile = ca, .connectTimeoutSeconds = 5, .requestTimeoutSeconds = requestSeconds, .maxBodyBytes = maxBody };
+}
+
+// The test's server stands for the bank, whose CA is the extra one.
+QByteArray bankGet(CurlTransport& transport, const QString& url, Delivery delivery = Delivery::MayRepeat)
+{
+    return transport.get(url, delivery, Peer::Bank);
+}
 
 class TransportTest : public ::testing::Test {
 protected:
@@ -98,9 +133,8 @@ TEST_F(TransportTest, TrustedCaIsAcceptedAndBodyReadAsUtf8)
 {
     ASSERT_TRUE(s_certs->ok());
     HttpsServer server(*s_certs);
-    CurlTransport transport(CurlTransport::Options { s_certs->path("ca.pem"), 5, 10 });
-    const QByteArray body
-        = transport.get(QStringLiteral("https://localhost:%1/?type=settings&language=en&").arg(server.port()));
+    CurlTransport transport(options(s_certs->path("ca.pem")));
+    const QByteArray body = bankGet(transport, server.url("settings"));
     EXPECT_EQ(QString::fromUtf8(body), QStringLiteral("Grüezi settings"));
 }
 
@@ -109,13 +143,12 @@ TEST_F(TransportTest, UnknownCaIsRefused)
     ASSERT_TRUE(s_certs->ok());
     HttpsServer server(*s_certs);
     for (const QString& ca : { s_certs->path("other.pem"), QString() }) {
-        CurlTransport transport(CurlTransport::Options { ca, 5, 10 });
-        EXPECT_THROW(transport.get(QStringLiteral("https://localhost:%1/?type=settings&").arg(server.port())),
-            TransportFailure);
+        CurlTransport transport(options(ca));
+        EXPECT_THROW(bankGet(transport, server.url("settings")), TransportFailure);
     }
 }
 
-TEST_F(TransportTest, RefusedConnectionEndsTheTaskWithoutAMessage)
+TEST_F(TransportTest, RefusedConnectionEndsTheChainAndSaysSo)
 {
     // A port that was free a moment ago: nothing listens there.
     int port = 0;
@@ -123,18 +156,94 @@ TEST_F(TransportTest, RefusedConnectionEndsTheTaskWithoutAMessage)
         httplib::Server probe;
         port = probe.bind_to_any_port("127.0.0.1");
     }
-    auto transport = std::make_unique<CurlTransport>(CurlTransport::Options { QString(), 5, 10 });
+    auto transport = std::make_unique<CurlTransport>(options(QString()));
     App client(std::move(transport));
     client.session().mainPort = QString::number(port);
     bool continued = false;
-    client.tasks().start([&] {
+    client.requests().startBlocking([&] {
         client.serviceInfo().Settings();
         continued = true;
     });
     ASSERT_TRUE(client.tasks().waitForIdle(20000));
+    QCoreApplication::processEvents();
     EXPECT_FALSE(continued);
-    EXPECT_TRUE(client.busy().isOn());
-    EXPECT_FALSE(client.banner().isShown());
+    EXPECT_FALSE(client.busy().isOn());
+    EXPECT_FALSE(client.waitHolds().isHeld());
+    EXPECT_TRUE(client.banner().isShown());
+}
+
+TEST_F(TransportTest, AKeptConnectionCarriesTheRequestsThatMayRepeat)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer server(*s_certs);
+    CurlTransport transport(options(s_certs->path("ca.pem")));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bankGet(transport, server.url("settings")), QByteArray("Grüezi settings"));
+    EXPECT_EQ(transport.connectionsOpened(), 1);
+    // Nothing that changes anything is ever sent where libcurl could send it again.
+    for (int i = 0; i < 2; ++i)
+        bankGet(transport, server.url("withdrawal"), Delivery::AtMostOnce);
+    EXPECT_EQ(transport.connectionsOpened(), 3);
+}
+
+TEST_F(TransportTest, AConnectionThePeerClosedIsReplacedQuietly)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer server(*s_certs, 1);
+    CurlTransport transport(options(s_certs->path("ca.pem")));
+    bankGet(transport, server.url("settings"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(bankGet(transport, server.url("signin")), QByteArray("Grüezi signin"));
+    EXPECT_EQ(transport.connectionsOpened(), 2);
+}
+
+TEST_F(TransportTest, RepliesMayComeCompressed)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer server(*s_certs);
+    CurlTransport transport(options(s_certs->path("ca.pem")));
+    EXPECT_EQ(bankGet(transport, server.url("large")), QByteArray(64 * 1024, 'k'));
+    EXPECT_NE(server.acceptEncoding().find("gzip"), std::string::npos);
+}
+
+TEST_F(TransportTest, TheExtraCaVouchesOnlyForTheBank)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer server(*s_certs);
+    CurlTransport bank(options(s_certs->path("ca.pem")));
+    EXPECT_EQ(bankGet(bank, server.url("settings")), QByteArray("Grüezi settings"));
+    CurlTransport prices(options(s_certs->path("ca.pem")));
+    try {
+        prices.get(server.url("settings"), Delivery::MayRepeat, Peer::Public);
+        ADD_FAILURE() << "a price source vouched for by the bank's CA";
+    } catch (const TransportFailure& failure) {
+        EXPECT_EQ(failure.kind(), TransportFailure::Kind::Tls);
+    }
+}
+
+TEST_F(TransportTest, LimitsEndARequestAsATransportFailure)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer server(*s_certs);
+    const struct {
+        const char* name;
+        const char* type;
+        int requestSeconds;
+        qint64 maxBody;
+        TransportFailure::Kind kind;
+    } cases[] = {
+        { "a body over the limit", "large", 10, 1000, TransportFailure::Kind::TooLarge },
+        { "no answer in time", "slow", 1, qint64(1) << 20, TransportFailure::Kind::Timeout },
+    };
+    for (const auto& c : cases) {
+        CurlTransport transport(options(s_certs->path("ca.pem"), c.requestSeconds, c.maxBody));
+        try {
+            bankGet(transport, server.url(c.type));
+            ADD_FAILURE() << c.name;
+        } catch (const TransportFailure& failure) {
+            EXPECT_EQ(failure.kind(), c.kind) << c.name;
+        }
+    }
 }
 
 TEST_F(TransportTest, OnlyHttpsIsSpoken)

@@ -23,12 +23,14 @@ public:
         m_handler = std::move(handler);
     }
 
-    QByteArray get(const QString& url) override
+    QByteArray get(const QString& url, Delivery delivery, Peer peer) override
     {
         Handler handler;
         {
             QMutexLocker lock(&m_mutex);
             m_urls.append(url);
+            m_deliveries.append(delivery);
+            m_peers.append(peer);
             handler = m_handler;
         }
         const auto answer = handler ? handler(url) : std::optional<QByteArray>(QByteArray());
@@ -43,10 +45,24 @@ public:
         return m_urls;
     }
 
+    QList<Delivery> deliveries() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_deliveries;
+    }
+
+    QList<Peer> peers() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_peers;
+    }
+
 private:
     mutable QMutex m_mutex;
     Handler m_handler;
     QStringList m_urls;
+    QList<Delivery> m_deliveries;
+    QList<Peer> m_peers;
 };
 
 } // namespace kestrova::test

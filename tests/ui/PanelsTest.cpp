@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -161,23 +162,33 @@ TEST_F(PanelsTest, EnterInAPasswordFieldFollowsTheBlankPasswordRule)
     password->setText(QStringLiteral("pw"));
     QTest::keyClick(find<QLineEdit>(QStringLiteral("EditRegPasswordAgain")), Qt::Key_Return);
     EXPECT_TRUE(m_client->tasks().waitForIdle());
-    EXPECT_EQ(m_transport->urls().filter(QStringLiteral("type=signin&email=ann%24mail.example&passw=pw&")).size(), 1);
+    EXPECT_EQ(m_transport->urls().filter(QStringLiteral("type=signin&email=ann$mail.example&passw=pw&")).size(), 1);
 }
 
 TEST_F(PanelsTest, PullOf251PointsRefreshesAndOf250DoesNot)
 {
     std::atomic<int> chains = 0;
-    screens().setPanelChain(PanelKind::Kestrova, [&chains] { ++chains; });
+    std::atomic<bool> release = true;
+    screens().setPanelChain(PanelKind::Kestrova, [&chains, &release] {
+        ++chains;
+        while (!release)
+            QThread::msleep(1);
+    });
     screens().RectKestrovaVisible();
     settle();
     ASSERT_TRUE(m_client->tasks().waitForIdle());
     QWidget* viewport = m_window->coinPanel(int(PanelKind::Kestrova))->scrollArea()->viewport();
     for (const int pull : { 250, 251 }) {
+        release = false;
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 20));
         QTest::mouseMove(viewport, QPoint(100, 20 + pull));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 20 + pull));
-        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        // The overlay stays over the refresh's chain, and goes with it.
         EXPECT_EQ(m_client->navigator().isVisible(view::Wait), pull == 251) << pull;
+        release = true;
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(m_client->navigator().isVisible(view::Wait)) << pull;
         EXPECT_EQ(chains, pull == 251 ? 2 : 1) << pull;
     }
 }

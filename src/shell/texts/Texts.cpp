@@ -39,6 +39,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "OK") },
     { QT_TRANSLATE_NOOP("Kestrova", "Cancel") },
     { QT_TRANSLATE_NOOP("Kestrova", "Close message") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Kestrova Bank cannot be reached. Check your connection and try again.") },
     // Side menu
     { QT_TRANSLATE_NOOP("Kestrova", "Fund in | Withdrawal") },
     { QT_TRANSLATE_NOOP("Kestrova", "Settings") },

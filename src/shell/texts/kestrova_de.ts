@@ -1163,5 +1163,9 @@
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
+        <translation>Kestrova Bank ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -1163,5 +1163,9 @@
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
+    <message>
+        <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
+        <translation>Kestrova Bank cannot be reached. Check your connection and try again.</translation>
+    </message>
 </context>
 </TS>

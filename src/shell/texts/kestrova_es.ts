@@ -1163,5 +1163,9 @@
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
+        <translation>No se puede conectar con Kestrova Bank. Compruebe su conexión e inténtelo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -1163,5 +1163,9 @@
         <source>Try again</source>
         <translation>Повторить</translation>
     </message>
+    <message>
+        <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
+        <translation>Не удаётся связаться с Kestrova Bank. Проверьте подключение и попробуйте ещё раз.</translation>
+    </message>
 </context>
 </TS>

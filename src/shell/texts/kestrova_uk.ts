@@ -1163,5 +1163,9 @@
         <source>Try again</source>
         <translation>Спробувати ще раз</translation>
     </message>
+    <message>
+        <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
+        <translation>Не вдається зв’язатися з Kestrova Bank. Перевірте з’єднання та спробуйте ще раз.</translation>
+    </message>
 </context>
 </TS>
