@@ -36,8 +36,9 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         *ledger = std::make_unique<NodeLedger>(
             coin, m_session, *m_requests, m_navigator, m_banner, m_dialogs, *m_notifier, m_rates, m_keys);
     }
+    m_purchases = std::make_unique<PurchaseBook>();
     m_payments = std::make_unique<Payments>(
-        m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_rates, walletAccess());
+        m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_rates, walletAccess(), *m_purchases);
     m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     connectSubsystems();
@@ -73,6 +74,16 @@ WalletAccess App::walletAccess()
             return std::nullopt;
         return localtime::fromUnixSeconds(*time);
     };
+    // Exchanges and withdrawals are told by their fixed comment openings in the KVT history.
+    access.recentTransfer = [this](Coin, const QString& opening, double amount) -> std::optional<QDateTime> {
+        namespace h = column::kvtHistory;
+        const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
+        const auto time = lists::recentTransfer(
+            m_kvt->history(), h::Comment, { h::Address, h::Amount, h::Time }, opening, amount, now, m_session.numbers());
+        if (!time)
+            return std::nullopt;
+        return localtime::fromUnixSeconds(*time);
+    };
     return access;
 }
 
@@ -101,6 +112,8 @@ void App::connectSubsystems()
     connect(m_serviceInfo.get(), &ServiceInfo::kvtRateRead, &m_rates, &Rates::setKvtRate);
 
     connect(m_account.get(), &Account::signedIn, &screens, &Screens::RectKestrovaVisible);
+    connect(m_account.get(), &Account::signedIn, this,
+        [this] { m_payments->resumePurchases(m_session.loginEmail.text()); });
     connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
 
     screens.setPanelChain(PanelKind::Kestrova, [this] {
@@ -129,6 +142,11 @@ void App::connectSubsystems()
         m_market->GetBTCNetFee();
         m_market->pocketcoinFeeStep();
         m_kvt->GetWallets();
+        // The current wallet's addresses and history once more, after the list.
+        int row = 0;
+        m_requests->onUi([this, &row] { row = m_kvt->currentWallet(); });
+        if (row > 0)
+            m_kvt->GetAddresses(row);
         m_bitcoin->GetAvailableSt();
         m_market->GetUSDperBTC();
         m_market->GetUSDperPkoin();
@@ -146,6 +164,11 @@ void App::connectSubsystems()
         }
     });
     connect(m_kvt.get(), &KvtLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
+}
+
+void App::keepPurchasesIn(const QString& path)
+{
+    *m_purchases = PurchaseBook(path);
 }
 
 void App::useCaFile(const QString& path)

@@ -79,6 +79,9 @@ public:
 
     // The extra certificate authority of the requests and the web pages.
     void useCaFile(const QString& path);
+    // Where purchases waiting for their payment are kept across restarts;
+    // without it they live as long as the process.
+    void keepPurchasesIn(const QString& path);
 
 private:
     void connectSubsystems();
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<NodeLedger> m_bitcoin;
     std::unique_ptr<NodeLedger> m_pocketcoin;
+    std::unique_ptr<PurchaseBook> m_purchases;
     std::unique_ptr<Payments> m_payments;
     std::unique_ptr<QrScanner> m_scanner;
     std::unique_ptr<ScanApplier> m_scanApplier;

@@ -50,6 +50,24 @@ std::optional<qint64> recentSend(const TextTable& history, HistoryColumns column
     return std::nullopt;
 }
 
+std::optional<qint64> recentTransfer(const TextTable& history, int commentColumn, HistoryColumns columns,
+    const QString& commentOpening, double amount, qint64 now, const NumberFormat& format)
+{
+    constexpr qint64 kDay = 24 * 60 * 60;
+    if (commentOpening.isEmpty() || !(amount > 0.0))
+        return std::nullopt;
+    const int rows = history.rowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (!history.cell(row, commentColumn).startsWith(commentOpening))
+            continue;
+        const auto moved = format.read(history.text(row, columns.amount));
+        const qint64 time = history.cell(row, columns.time).toLongLong();
+        if (moved && std::abs(std::abs(*moved) - amount) < 0.005 && time > now - kDay && time <= now + kDay)
+            return time;
+    }
+    return std::nullopt;
+}
+
 void copyToClipboard(const QString& text)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)

@@ -33,6 +33,10 @@ struct HistoryColumns {
 };
 std::optional<qint64> recentSend(const TextTable& history, HistoryColumns columns, const QString& address,
     double amount, qint64 now, const NumberFormat& format);
+// When the history shows a transfer of this amount (either way, to the cent)
+// whose comment opens so within a day of now, its time.
+std::optional<qint64> recentTransfer(const TextTable& history, int commentColumn, HistoryColumns columns,
+    const QString& commentOpening, double amount, qint64 now, const NumberFormat& format);
 
 // "Copied!" is the same English text in every language.
 inline const QString kCopied = QStringLiteral("Copied!");

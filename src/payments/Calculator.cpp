@@ -62,11 +62,17 @@ CoinRates ratesOf(Coin coin, const RateValues& r)
     return { r.usdPerBtc, r.btcPerUsd, r.btcNetworkFee, convert::usdOfBtc };
 }
 
-// A calculator waits until the prices it needs are known.
+bool usable(double rate)
+{
+    return std::isfinite(rate) && rate > 0.0;
+}
+
+// A calculator waits until the prices it needs are known; a rate that is not
+// a finite number above zero is not known.
 bool ratesKnown(Coin priced, const RateValues& r)
 {
     const double usdPerCoin = priced == Coin::Pkoin ? r.usdPerPkoin : r.usdPerBtc;
-    return usdPerCoin > 0.0 && r.kvtRate > 0.0;
+    return usable(usdPerCoin) && usable(r.kvtRate);
 }
 
 struct CoinSide {
@@ -263,13 +269,15 @@ CalculatorView kvtSend(const CalculatorInput& input, const CalculatorContext& co
     if (amountText != input.amount)
         pass.view().amountText = amountText;
 
+    // Every figure in whole cents: what the box shows is what the request carries.
     PaymentValues& v = pass.values();
+    v.amount = cents(v.amount);
     v.bank = std::max(0.5, cents(v.amount * 0.01));
     if (input.option) {
         v.sent = v.amount;
-        v.total = v.amount + v.bank;
+        v.total = cents(v.amount + v.bank);
     } else {
-        v.sent = v.amount - v.bank;
+        v.sent = cents(v.amount - v.bank);
         v.total = v.amount;
     }
     pass.view().fee = number::plain(v.bank, pass.format());
@@ -292,15 +300,17 @@ CalculatorView coinSend(Coin coin, const CalculatorInput& input, const Calculato
     const Shape shape { rules.accepted };
     Pass pass(input, context, shape);
 
+    // Every figure in whole satoshis, as it is shown and sent.
     PaymentValues& v = pass.values();
+    v.amount = round8(v.amount);
     v.bank = std::max(rules.sendMinBank, round8(v.amount * rules.sendBankRate));
-    v.network = rates.network;
+    v.network = round8(rates.network);
     if (input.option) {
-        v.sent = v.amount - v.network - v.bank;
+        v.sent = round8(v.amount - v.network - v.bank);
         v.total = v.amount;
     } else {
         v.sent = v.amount;
-        v.total = v.amount + v.network + v.bank;
+        v.total = round8(v.amount + v.network + v.bank);
     }
     pass.view().fee = number::amountText(v.network, pass.format());
     return pass.finish(v.balance >= v.total && v.sent >= 0.0, [&](CalculatorView& box) {
@@ -327,22 +337,26 @@ CalculatorView kvtToCoin(Coin coin, const CalculatorInput& input, const Calculat
     const Shape shape { rules.accepted, true, true, rules.messageOnInfo };
     Pass pass(input, context, shape);
 
+    // KVT figures in cents, coin figures in satoshis. The coin's bank fee is
+    // 2.75 % of the coin the KVT amount is worth, at the rate the info line shows.
     PaymentValues& v = pass.values();
+    v.amount = cents(v.amount);
     const double a = v.amount;
-    v.network = rates.network;
-    v.coinBank = std::max(rules.exchangeMinBank, (1.0 / rates.usdPerCoin) * R * a * 0.0275);
-    v.coinFees = v.network + v.coinBank;
+    const double worth = coinPerKvt(rates, R) * a;
+    v.network = round8(rates.network);
+    v.coinBank = std::max(rules.exchangeMinBank, round8(worth * 0.0275));
+    v.coinFees = round8(v.network + v.coinBank);
     v.bank = std::max(0.5, cents(a * 0.0275));
-    v.total = cents(v.coinFees * rates.usdPerCoin) * R + a + v.bank;
-    v.sent = v.total - v.bank;
-    v.received = round7((1.0 / rates.usdPerCoin) * a / R - v.coinFees);
+    v.total = cents(cents(v.coinFees * rates.usdPerCoin) * R + a + v.bank);
+    v.sent = cents(v.total - v.bank);
+    v.received = round7(worth - v.coinFees);
     writeExchangeFees(pass.view(), pass.format());
 
     bool valid = v.balance >= v.total && a >= 0.0;
     if (coin == Coin::Pkoin)
         valid = valid && input.available > v.received && v.received - v.coinFees > 0.0;
     else
-        valid = valid && input.available > round7((1.0 / rates.usdPerCoin) * R * a) && v.received > 0.0;
+        valid = valid && input.available > round7(worth) && v.received > 0.0;
 
     return pass.finish(valid, [&](CalculatorView& box) {
         Lines l(box, pass.format(), R);
@@ -369,15 +383,17 @@ CalculatorView coinToKvt(Coin coin, const CalculatorInput& input, const Calculat
     static const Shape shape { { AddressKind::Kestrova, {} } };
     Pass pass(input, context, shape);
 
+    // Coin figures in satoshis, KVT figures in cents.
     PaymentValues& v = pass.values();
+    v.amount = round8(v.amount);
     const double a = v.amount;
-    v.network = rates.network;
-    v.coinBank = std::max(0.0001, a * 0.0275);
-    v.coinFees = v.network + v.coinBank;
+    v.network = round8(rates.network);
+    v.coinBank = std::max(0.0001, round8(a * 0.0275));
+    v.coinFees = round8(v.network + v.coinBank);
     v.bank = std::max(0.5, cents(a * rates.usdPerCoin * R * 0.0275));
-    v.total = a + v.coinFees;
+    v.total = round8(a + v.coinFees);
     v.sent = a;
-    v.received = a / rates.coinPerUsd * R - v.bank;
+    v.received = cents(a / rates.coinPerUsd * R - v.bank);
     writeExchangeFees(pass.view(), pass.format());
 
     // Bitcoin too: coins sent for a KVT amount below zero would be lost.
@@ -422,11 +438,13 @@ CalculatorView withdrawal(const CalculatorInput& input, const CalculatorContext&
         view.amountText = kvtText;
     view.holderMarker = input.holderName.isEmpty();
 
+    // In cents, so the balance is checked against the total that is sent.
     PaymentValues& v = pass.values();
-    v.bank = std::max(0.5, v.amount * 0.06);
+    v.amount = cents(v.amount);
+    v.bank = cents(std::max(0.5, v.amount * 0.06));
     v.sent = v.amount;
-    v.total = v.amount + v.bank;
-    v.usd = convert::usdOfKvt(v.amount, r.kvtRate);
+    v.total = cents(v.amount + v.bank);
+    v.usd = cents(convert::usdOfKvt(v.amount, r.kvtRate));
     view.fee = number::fixed(v.bank, 2, format);
     return pass.finish(v.balance >= v.total && v.amount >= 0.0, [&](CalculatorView& box) {
         Lines l(box, format, r.kvtRate);
@@ -448,13 +466,14 @@ CalculatorView btcPurchase(const CalculatorInput& input, const CalculatorContext
     Pass pass(input, context, shape, readAmount(input.amount, *context.format), input.available);
 
     PaymentValues& v = pass.values();
+    v.amount = round8(v.amount);
     const double a = v.amount;
     v.bank = std::max(0.0001, round8(a * 0.01));
-    v.network = r.btcNetworkFee;
+    v.network = round8(r.btcNetworkFee);
     v.sent = a;
-    v.total = a + v.bank + v.network;
-    const double withMargin = v.total + v.total * 0.0275;
-    v.usd = convert::usdOfBtc(withMargin, r.btcPerUsd);
+    v.total = round8(a + v.bank + v.network);
+    const double withMargin = round8(v.total + v.total * 0.0275);
+    v.usd = cents(convert::usdOfBtc(withMargin, r.btcPerUsd));
     pass.view().fee = number::amountText(2 * v.bank, pass.format());
     return pass.finish(input.available >= v.total && a >= 0.0, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
@@ -463,7 +482,8 @@ CalculatorView btcPurchase(const CalculatorInput& input, const CalculatorContext
         };
         btcLine("Amount", a, l.plain(a));
         btcLine("Bitcoin net fee", v.bank + v.network, l.rule(v.bank + v.network));
-        btcLine("Amount total + 2.75%", withMargin, l.rule(withMargin));
+        // The price in USD is what the invoice asks.
+        l.add(line("Amount total + 2.75%", l.rule(withMargin), kBitcoin.ticker, l.plain(v.usd)));
         btcLine("Transferred to recipient", a, l.rule(a));
     });
 }
@@ -477,18 +497,19 @@ CalculatorView kvtPurchase(const CalculatorInput& input, const CalculatorContext
     Pass pass(input, context, shape, readAmount(input.amount, *context.format), std::nullopt);
 
     PaymentValues& v = pass.values();
+    v.amount = cents(v.amount);
     const double a = v.amount;
     v.bank = std::max(0.5, cents(a * 0.01));
     v.sent = a;
-    v.total = a + v.bank;
+    v.total = cents(a + v.bank);
     const double withMargin = v.total + v.total * 0.0275;
-    v.usd = convert::usdOfKvt(withMargin, r.kvtRate);
+    v.usd = cents(convert::usdOfKvt(withMargin, r.kvtRate));
     pass.view().fee = number::amountText(number::fixed(v.bank, 2, pass.format()), pass.format());
     return pass.finish(a >= 0.0, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
         l.kvt("Amount", a, l.plain(a));
         l.kvt("Bank fee 1% (min 0.50 KVT)", v.bank, l.fixed2(v.bank));
-        l.kvt("Amount total + 2.75%", withMargin, l.fixed2(withMargin));
+        l.add(line("Amount total + 2.75%", l.fixed2(withMargin), kKvt, l.plain(v.usd)));
         l.kvt("Transferred to recipient", a, l.fixed2(a));
     });
 }

@@ -8,7 +8,6 @@ namespace kestrova {
 namespace {
 
 using number::cents;
-using number::round7;
 using number::round8;
 using number::wire;
 
@@ -24,50 +23,37 @@ QString wireFixed2(double value)
     return QString::number(value, 'f', 2);
 }
 
-QString coinTicker(Coin coin)
-{
-    switch (coin) {
-    case Coin::Kvt:
-        return QStringLiteral("KVT");
-    case Coin::Btc:
-        return QStringLiteral("BTC");
-    case Coin::Pkoin:
-        return QStringLiteral("PKOIN");
-    }
-    return {};
-}
-
 QString exchangeOpening(Coin from, Coin to)
 {
-    return QStringLiteral("Exchange ") + coinTicker(from) + QStringLiteral(" for ") + coinTicker(to)
+    return QStringLiteral("Exchange ") + tickerOf(from) + QStringLiteral(" for ") + tickerOf(to)
         + QStringLiteral(". ");
 }
 
 } // namespace
 
-QString buildUrl(const RequestContext& context, const KvtTransfer& t)
+QString buildUrl(const RequestContext& context, const KvtTransfer& t, const QString& requestId)
 {
     return buildUrl(Op::KvtSend, context,
         { { "wallet_name", t.walletName }, { "wallet_real_name", t.walletRealName }, { "address", t.address },
             { "amount", t.amount }, { "passphrase", t.passphrase }, { "comment", t.comment },
             { "subtractfeefromamount", t.subtractFee }, { "amount_send", t.amountSend },
-            { "fee_bank", t.feeBank } });
+            { "fee_bank", t.feeBank }, { "request_id", requestId } });
 }
 
-QString buildUrl(const RequestContext& context, const CoinTransfer& t)
+QString buildUrl(const RequestContext& context, const CoinTransfer& t, const QString& requestId)
 {
     return buildUrl(t.coin == Coin::Pkoin ? Op::PkoinSend : Op::BtcSend, context,
         { { "wallet_name", t.walletName }, { "wallet_real_name", t.walletRealName }, { "address", t.address },
             { "amount", t.amount }, { "passphrase", t.passphrase },
             { "subtractfeefromamount", t.subtractFee }, { "amount_send", t.amountSend }, { "fee", t.fee },
-            { "fee_bank", t.feeBank }, { "feeprior", t.feePrior } });
+            { "fee_bank", t.feeBank }, { "feeprior", t.feePrior }, { "request_id", requestId } });
 }
 
-QString buildUrl(const RequestContext& context, const WithdrawalOrder& order)
+QString buildUrl(const RequestContext& context, const WithdrawalOrder& order, const QString& requestId)
 {
     return buildUrl(Op::Withdrawal, context,
-        { { "iban", order.iban }, { "amount", order.amount }, { "name", order.name },
-            { "utime", order.utime } });
+        { { "iban", order.iban }, { "amount", order.amount }, { "name", order.name }, { "utime", order.utime },
+            { "request_id", requestId } });
 }
 
 QString buildUrl(const RequestContext& context, const Invoice& invoice)
@@ -87,7 +73,7 @@ QString passphraseToSend(const PayingWallet& wallet, const QString& field)
 
 KvtTransfer sendKvt(const PayingWallet& wallet, const PaymentFields& fields, const PaymentValues& values)
 {
-    return { wallet.displayName, wallet.realName, fields.destination, wire(fields.amount),
+    return { wallet.displayName, wallet.realName, fields.destination, wire(values.amount),
         passphraseToSend(wallet, fields.passphrase), fields.comment, fields.option ? kTrue : kFalse,
         wire(values.sent), wire(values.bank) };
 }
@@ -161,8 +147,9 @@ WithdrawalOrder withdrawalOrder(const PaymentFields& fields, const PaymentValues
 
 Invoice invoice(Coin coin, const PaymentFields& fields, const PaymentValues& values, qint64 utime)
 {
-    const double bought = coin == Coin::Kvt ? cents(values.amount) : round7(values.amount);
-    return { coinTicker(coin), wire(cents(values.usd)), wire(bought), QString::number(utime),
+    // What is delivered later, to the unit.
+    const double bought = coin == Coin::Kvt ? cents(values.amount) : round8(values.amount);
+    return { tickerOf(coin), wire(cents(values.usd)), wire(bought), QString::number(utime),
         fields.comment };
 }
 

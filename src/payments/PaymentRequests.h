@@ -56,9 +56,11 @@ struct Invoice {
     QString comment;
 };
 
-QString buildUrl(const RequestContext& context, const KvtTransfer& transfer);
-QString buildUrl(const RequestContext& context, const CoinTransfer& transfer);
-QString buildUrl(const RequestContext& context, const WithdrawalOrder& order);
+// A request id, when the bank reads them, makes a repeated request return the
+// first answer instead of moving money again.
+QString buildUrl(const RequestContext& context, const KvtTransfer& transfer, const QString& requestId = {});
+QString buildUrl(const RequestContext& context, const CoinTransfer& transfer, const QString& requestId = {});
+QString buildUrl(const RequestContext& context, const WithdrawalOrder& order, const QString& requestId = {});
 QString buildUrl(const RequestContext& context, const Invoice& invoice);
 
 // The current wallet of the paying coin.

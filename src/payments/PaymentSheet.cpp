@@ -39,4 +39,15 @@ void PaymentSheet::show(const CalculatorView& view)
     emit viewChanged();
 }
 
+void PaymentSheet::rest()
+{
+    if (!m_view.confirmVisible && !m_view.checkBoxVisible && !m_view.checked && !confirmed.value())
+        return;
+    m_view.confirmVisible = false;
+    m_view.checkBoxVisible = false;
+    m_view.checked = false;
+    confirmed.setValue(false);
+    emit viewChanged();
+}
+
 } // namespace kestrova

@@ -43,6 +43,8 @@ public:
     // What the calculator showed last.
     const CalculatorView& view() const { return m_view; }
     void show(const CalculatorView& view);
+    // The calculator cannot run (no usable rate): the box stays, nothing can be confirmed.
+    void rest();
     CalculatorInput input() const;
 
     // The confirm button is taken from its press until its flow ends.

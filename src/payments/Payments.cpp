@@ -1,5 +1,6 @@
 #include "payments/Payments.h"
 
+#include "payments/LostAnswers.h"
 #include "payments/Rates.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
@@ -8,8 +9,13 @@
 #include "shell/Navigator.h"
 #include "shell/Requests.h"
 #include "shell/Session.h"
+#include "shell/Tasks.h"
+#include "shell/Transport.h"
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
+
+#include <QLocale>
+#include <QUuid>
 
 namespace kestrova {
 
@@ -56,8 +62,8 @@ std::optional<Coin> serviceCoin(Member member)
 
 } // namespace
 
-Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
-    Dialogs& dialogs, SharedForms& forms, const Rates& rates, WalletAccess wallets, QObject* parent)
+Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+    SharedForms& forms, const Rates& rates, WalletAccess wallets, PurchaseBook& purchases, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
@@ -66,6 +72,7 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
     , m_dialogs(dialogs)
     , m_rates(rates)
     , m_wallets(std::move(wallets))
+    , m_purchases(purchases)
 {
     const auto shared = [&forms](Member member) -> PaymentSheet::Shared {
         switch (member) {
@@ -97,12 +104,11 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
     });
     m_poll.setInterval(10000);
     connect(&m_poll, &QTimer::timeout, this, &Payments::RefreshPayments);
-    for (QTimer* timer : { &m_btcPurchase, &m_kvtPurchase, &m_purchaseMessage }) {
+    for (QTimer* timer : { &m_delivery, &m_purchaseMessage }) {
         timer->setInterval(1000);
         timer->setSingleShot(true);
     }
-    connect(&m_btcPurchase, &QTimer::timeout, this, [this] { Deliver(Coin::Btc); });
-    connect(&m_kvtPurchase, &QTimer::timeout, this, [this] { Deliver(Coin::Kvt); });
+    connect(&m_delivery, &QTimer::timeout, this, &Payments::deliverNext);
     connect(&m_purchaseMessage, &QTimer::timeout, this, [this] {
         const BannerMessage message = reply::delivery(m_deliveryReply);
         m_banner.show(message.text, message.seconds, message.height);
@@ -135,12 +141,20 @@ void Payments::tick()
         if (!(changed & CalculatorTick::bit(member.member)))
             continue;
         const CalculatorView& view = m_calculators.view(member.member);
-        if (!view.idle)
+        // Without usable rates the box stays as it was, but nothing can be confirmed.
+        if (view.idle)
+            sheet(member.member).rest();
+        else
             sheet(member.member).show(view);
     }
 }
 
 void Payments::confirm(Member member)
+{
+    confirmChecked(member, true);
+}
+
+void Payments::confirmChecked(Member member, bool askRepeat)
 {
     PaymentSheet& panel = sheet(member);
     if (panel.inFlight.value())
@@ -149,72 +163,153 @@ void Payments::confirm(Member member)
     tick();
     if (!panel.view().confirmVisible)
         return;
-    const MemberLine& entry = line(member);
-    const bool send = member == Member::KvtSend || member == Member::BtcSend || member == Member::PkoinSend;
-    if (send && m_wallets.recentSend) {
-        const auto earlier = m_wallets.recentSend(*entry.paying, panel.destination.text(), panel.view().values.amount);
-        if (earlier) {
-            const QString question
-                = texts::tr("You already sent this amount to this address on %1. Send it again?")
-                      .arg(QLocale().toString(*earlier, QLocale::ShortFormat));
-            m_dialogs.confirm(question, QStringLiteral("OnRepeatSendDialog"), [this, member] { start(member); });
+    if (askRepeat) {
+        if (const auto question = repeatQuestion(member)) {
+            // OK goes through the checks again: the figures may have changed meanwhile.
+            m_dialogs.confirm(
+                *question, QStringLiteral("OnRepeatSendDialog"), [this, member] { confirmChecked(member, false); });
             return;
         }
     }
-    start(member);
+    start(newRun(member));
 }
 
-void Payments::start(Member member)
+std::optional<QString> Payments::repeatQuestion(Member member)
 {
-    PaymentSheet& panel = sheet(member);
-    if (panel.inFlight.value())
-        return;
-    panel.inFlight.setValue(true);
-    m_requests.start([this, member] {
+    const PaymentSheet& panel = sheet(member);
+    const PaymentValues& values = panel.view().values;
+    std::optional<QDateTime> earlier;
+    const char* question = nullptr;
+    const auto transfer = [&](Coin coin, const char* opening, double amount) {
+        if (m_wallets.recentTransfer)
+            earlier = m_wallets.recentTransfer(coin, QLatin1String(opening), amount);
+    };
+    switch (member) {
+    case Member::KvtSend:
+    case Member::BtcSend:
+    case Member::PkoinSend:
+        if (m_wallets.recentSend)
+            earlier = m_wallets.recentSend(*line(member).paying, panel.destination.text(), values.amount);
+        question = "You already sent this amount to this address on %1. Send it again?";
+        break;
+    case Member::KvtToBtc:
+        transfer(Coin::Kvt, "Exchange KVT for BTC. ", values.sent);
+        question = "You already exchanged this amount on %1. Exchange it again?";
+        break;
+    case Member::KvtToPkoin:
+        transfer(Coin::Kvt, "Exchange KVT for PKOIN. ", values.sent);
+        question = "You already exchanged this amount on %1. Exchange it again?";
+        break;
+    case Member::BtcToKvt:
+        transfer(Coin::Kvt, "Exchange BTC for KVT. ", values.received);
+        question = "You already exchanged this amount on %1. Exchange it again?";
+        break;
+    case Member::PkoinToKvt:
+        transfer(Coin::Kvt, "Exchange PKOIN for KVT. ", values.received);
+        question = "You already exchanged this amount on %1. Exchange it again?";
+        break;
+    case Member::Withdrawal:
+        transfer(Coin::Kvt, "Withdrawal KVT to IBAN. ", values.amount);
+        question = "You already withdrew this amount on %1. Withdraw it again?";
+        break;
+    case Member::BtcPurchase:
+    case Member::KvtPurchase:
+        break;
+    }
+    if (!earlier || question == nullptr)
+        return std::nullopt;
+    return texts::tr(question).arg(QLocale().toString(*earlier, QLocale::ShortFormat));
+}
+
+Payments::Run Payments::newRun(Member member, std::optional<PendingInvoice> invoice)
+{
+    Run run { member, {}, {}, {}, exchangeAccount(), {}, 0, {}, std::move(invoice) };
+    if (run.invoice) {
+        run.fields = run.invoice->fields;
+        run.values = run.invoice->values;
+    } else {
+        const std::optional<Coin> paying = line(member).paying;
+        if (paying) {
+            run.wallet = m_wallets.current(*paying);
+            run.fields = fieldsOf(member, *paying);
+        } else {
+            const PaymentSheet& panel = sheet(member);
+            run.fields.destination = panel.destination.text();
+            run.fields.amount = panel.amount.text();
+            run.fields.comment = panel.comment.text();
+        }
+        run.values = sheet(member).view().values;
+    }
+    if (m_session.service.requestIds) {
+        for (QString& id : run.requestIds)
+            id = QUuid::createUuid().toString(QUuid::Id128);
+    }
+    return run;
+}
+
+void Payments::start(Run run)
+{
+    const bool ownsButton = !run.invoice;
+    if (ownsButton) {
+        PaymentSheet& panel = sheet(run.member);
+        if (panel.inFlight.value())
+            return;
+        panel.inFlight.setValue(true);
+    }
+    m_requests.start([this, run, ownsButton]() mutable {
         // The confirm button comes back however the flow ends.
         struct Release {
             Payments* payments;
             Member member;
+            bool owns;
             ~Release()
             {
+                if (!owns)
+                    return;
                 QMetaObject::invokeMethod(
                     payments, [p = payments, m = member] { p->sheet(m).inFlight.setValue(false); },
                     Qt::QueuedConnection);
             }
-        } release { this, member };
-        switch (member) {
-        case Member::KvtSend:
-            SendKVT();
-            break;
-        case Member::BtcSend:
-            SendCoin(Coin::Btc);
-            break;
-        case Member::PkoinSend:
-            SendCoin(Coin::Pkoin);
-            break;
-        case Member::KvtToBtc:
-            ExchangeKVTToCoin(Coin::Btc);
-            break;
-        case Member::KvtToPkoin:
-            ExchangeKVTToCoin(Coin::Pkoin);
-            break;
-        case Member::BtcToKvt:
-            ExchangeCoinToKVT(Coin::Btc);
-            break;
-        case Member::PkoinToKvt:
-            ExchangeCoinToKVT(Coin::Pkoin);
-            break;
-        case Member::Withdrawal:
-            WithdrawalKVTToIBAN();
-            break;
-        case Member::BtcPurchase:
-            Buy(Coin::Btc);
-            break;
-        case Member::KvtPurchase:
-            Buy(Coin::Kvt);
-            break;
-        }
+        } release { this, run.member, ownsButton };
+        runFlow(run);
     });
+}
+
+void Payments::runFlow(Run& run)
+{
+    switch (run.member) {
+    case Member::KvtSend:
+        SendKVT(run);
+        break;
+    case Member::BtcSend:
+        SendCoin(run, Coin::Btc);
+        break;
+    case Member::PkoinSend:
+        SendCoin(run, Coin::Pkoin);
+        break;
+    case Member::KvtToBtc:
+        ExchangeKVTToCoin(run, Coin::Btc);
+        break;
+    case Member::KvtToPkoin:
+        ExchangeKVTToCoin(run, Coin::Pkoin);
+        break;
+    case Member::BtcToKvt:
+        ExchangeCoinToKVT(run, Coin::Btc);
+        break;
+    case Member::PkoinToKvt:
+        ExchangeCoinToKVT(run, Coin::Pkoin);
+        break;
+    case Member::Withdrawal:
+        WithdrawalKVTToIBAN(run);
+        break;
+    case Member::BtcPurchase:
+    case Member::KvtPurchase:
+        if (run.invoice)
+            Deliver(run);
+        else
+            Buy(run.member == Member::BtcPurchase ? Coin::Btc : Coin::Kvt);
+        break;
+    }
 }
 
 PaymentFields Payments::fieldsOf(Member member, Coin payingCoin)
@@ -238,9 +333,43 @@ ExchangeAccount Payments::exchangeAccount() const
     return { m_session.exchangeAccount, m_session.exchangePassphrase };
 }
 
-QString Payments::get(const std::function<QString(const RequestContext&)>& url)
+QString Payments::moneyStep(Run& run, const StepUrl& url)
 {
-    return m_requests.get([&] { return url(m_session.requestContext()); });
+    const QString id = run.requestIds[std::size_t(run.step)];
+    try {
+        return m_requests.get([&] { return url(m_session.requestContext(), id); }, { .expiryPanel = {}, .failureToldByCaller = true });
+    } catch (const TransportFailure&) {
+        if (!m_requests.tasks().isShuttingDown()) {
+            const Run lost = run;
+            m_requests.onUi([&] { answerLost(lost); });
+        }
+        throw;
+    }
+}
+
+void Payments::answerLost(const Run& run)
+{
+    const QString text = lost::message(run.member, run.step, run.values, m_session.numbers());
+    for (Coin coin : lost::involved(run.member))
+        reloadAfterLoss(coin);
+    // Money has moved for certain: the filled panel goes, so that nothing invites a second confirm.
+    if (run.step > 0 && !run.invoice)
+        m_navigator.fadeOut(line(run.member).view);
+    if (run.requestIds[std::size_t(run.step)].isEmpty()) {
+        m_dialogs.inform(text);
+        return;
+    }
+    // The bank answers a repeated request id with its first answer: trying again is safe.
+    m_dialogs.confirm(
+        text, QStringLiteral("OnLostAnswerDialog"), [this, run] { start(run); }, texts::tr("Try again"));
+}
+
+void Payments::reloadAfterLoss(Coin coin)
+{
+    if (coin == Coin::Kvt)
+        afterSend();
+    else if (m_wallets.reload)
+        m_wallets.reload(coin);
 }
 
 void Payments::apply(Member member, const FlowStep& step, std::function<void()> reload)
@@ -262,99 +391,100 @@ void Payments::afterSend()
     m_afterSend.start();
 }
 
-void Payments::SendKVT()
+void Payments::SendKVT(Run& run)
 {
-    const QString reply = get([this](const RequestContext& context) {
-        return buildUrl(context,
-            request::sendKvt(m_wallets.current(Coin::Kvt), fieldsOf(Member::KvtSend, Coin::Kvt),
-                sheet(Member::KvtSend).view().values));
+    const QString reply = moneyStep(run, [&run](const RequestContext& context, const QString& id) {
+        return buildUrl(context, request::sendKvt(run.wallet, run.fields, run.values), id);
     });
-    apply(Member::KvtSend, reply::kvtSend(reply), [this] { afterSend(); });
+    apply(run.member, reply::kvtSend(reply), [this] { afterSend(); });
 }
 
-void Payments::SendCoin(Coin coin)
+void Payments::SendCoin(Run& run, Coin coin)
 {
-    const Member member = coin == Coin::Btc ? Member::BtcSend : Member::PkoinSend;
-    const QString reply = get([this, coin, member](const RequestContext& context) {
-        return buildUrl(context,
-            request::sendCoin(coin, m_wallets.current(coin), fieldsOf(member, coin), sheet(member).view().values));
+    const QString reply = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
+        return buildUrl(context, request::sendCoin(coin, run.wallet, run.fields, run.values), id);
     });
-    apply(member, reply::coinSend(reply), [this, coin] { m_wallets.reload(coin); });
+    apply(run.member, reply::coinSend(reply), [this, coin] { m_wallets.reload(coin); });
 }
 
-void Payments::ExchangeKVTToCoin(Coin coin)
+void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
 {
-    const Member member = coin == Coin::Btc ? Member::KvtToBtc : Member::KvtToPkoin;
-    KvtTransfer transfer;
-    PaymentFields fields;
-    PaymentValues values;
-    const QString sent = get([&](const RequestContext& context) {
-        fields = fieldsOf(member, Coin::Kvt);
-        values = sheet(member).view().values;
-        transfer = request::exchangeKvtTransfer(coin, m_wallets.current(Coin::Kvt), exchangeAccount(), fields, values);
-        return buildUrl(context, transfer);
-    });
-    const FlowStep first = reply::exchangeKvtTransfer(sent);
-    if (first.next != FlowStep::Next::Request) {
-        apply(member, first, {});
-        return;
+    const KvtTransfer transfer
+        = request::exchangeKvtTransfer(coin, run.wallet, run.account, run.fields, run.values);
+    if (run.step == 0) {
+        const QString sent = moneyStep(run, [&transfer](const RequestContext& context, const QString& id) {
+            return buildUrl(context, transfer, id);
+        });
+        const FlowStep first = reply::exchangeKvtTransfer(sent);
+        if (first.next != FlowStep::Next::Request) {
+            apply(run.member, first, {});
+            return;
+        }
+        run.step = 1;
     }
-    const QString payout = get([&](const RequestContext& context) {
-        return buildUrl(context, request::exchangeCoinPayout(coin, exchangeAccount(), fields, values));
-    });
-    const FlowStep second = reply::exchangeCoinPayout(payout);
-    if (second.next != FlowStep::Next::Compensate) {
-        apply(member, second, [this] { afterSend(); });
-        return;
+    if (run.step == 1) {
+        const QString payout = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
+            return buildUrl(context, request::exchangeCoinPayout(coin, run.account, run.fields, run.values), id);
+        });
+        const FlowStep second = reply::exchangeCoinPayout(payout);
+        if (second.next != FlowStep::Next::Compensate) {
+            apply(run.member, second, [this] { afterSend(); });
+            return;
+        }
+        // A payout the exchange refused is undone; one whose answer was lost never is.
+        run.payoutReply = payout;
+        run.step = 2;
     }
-    const QString compensation
-        = get([&](const RequestContext& context) { return buildUrl(context, request::compensation(transfer, fields)); });
-    apply(member, reply::exchangeCompensation(payout, compensation), [this] { afterSend(); });
+    const QString compensation = moneyStep(run, [&](const RequestContext& context, const QString& id) {
+        return buildUrl(context, request::compensation(transfer, run.fields), id);
+    });
+    apply(run.member, reply::exchangeCompensation(run.payoutReply, compensation), [this] { afterSend(); });
 }
 
-void Payments::ExchangeCoinToKVT(Coin coin)
+void Payments::ExchangeCoinToKVT(Run& run, Coin coin)
 {
-    const Member member = coin == Coin::Btc ? Member::BtcToKvt : Member::PkoinToKvt;
-    PaymentFields fields;
-    PaymentValues values;
-    const QString sent = get([&](const RequestContext& context) {
-        fields = fieldsOf(member, coin);
-        values = sheet(member).view().values;
-        return buildUrl(
-            context, request::exchangeCoinTransfer(coin, m_wallets.current(coin), exchangeAccount(), fields, values));
-    });
     const auto reload = [this, coin] { m_wallets.reload(coin); };
-    const FlowStep first = reply::exchangeCoinTransfer(sent);
-    if (first.next != FlowStep::Next::Request) {
-        apply(member, first, reload);
-        return;
+    if (run.step == 0) {
+        const QString sent = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
+            return buildUrl(
+                context, request::exchangeCoinTransfer(coin, run.wallet, run.account, run.fields, run.values), id);
+        });
+        const FlowStep first = reply::exchangeCoinTransfer(sent);
+        if (first.next != FlowStep::Next::Request) {
+            apply(run.member, first, reload);
+            return;
+        }
+        run.step = 1;
     }
-    const QString payout = get([&](const RequestContext& context) {
-        return buildUrl(context, request::exchangeKvtPayout(coin, exchangeAccount(), fields, values));
+    const QString payout = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
+        return buildUrl(context, request::exchangeKvtPayout(coin, run.account, run.fields, run.values), id);
     });
-    apply(member, reply::exchangeKvtPayout(payout), reload);
+    apply(run.member, reply::exchangeKvtPayout(payout), [this, reload] {
+        reload();
+        afterSend();
+    });
 }
 
-void Payments::WithdrawalKVTToIBAN()
+void Payments::WithdrawalKVTToIBAN(Run& run)
 {
-    PaymentFields fields;
-    PaymentValues values;
-    const QString sent = get([&](const RequestContext& context) {
-        fields = fieldsOf(Member::Withdrawal, Coin::Kvt);
-        values = sheet(Member::Withdrawal).view().values;
-        return buildUrl(context,
-            request::withdrawalTransfer(m_wallets.current(Coin::Kvt), exchangeAccount(), fields, values));
-    });
-    const FlowStep first = reply::withdrawalTransfer(sent);
-    if (first.next != FlowStep::Next::Request) {
-        apply(Member::Withdrawal, first, {});
-        return;
+    if (run.step == 0) {
+        const QString sent = moneyStep(run, [&run](const RequestContext& context, const QString& id) {
+            return buildUrl(
+                context, request::withdrawalTransfer(run.wallet, run.account, run.fields, run.values), id);
+        });
+        const FlowStep first = reply::withdrawalTransfer(sent);
+        if (first.next != FlowStep::Next::Request) {
+            apply(run.member, first, {});
+            return;
+        }
+        run.step = 1;
     }
-    const QString ordered = get([&](const RequestContext& context) {
+    const QString ordered = moneyStep(run, [&run](const RequestContext& context, const QString& id) {
         return buildUrl(context,
-            request::withdrawalOrder(fields, values, localtime::toUnixSeconds(QDateTime::currentDateTime())));
+            request::withdrawalOrder(run.fields, run.values, localtime::toUnixSeconds(QDateTime::currentDateTime())),
+            id);
     });
-    apply(Member::Withdrawal, reply::withdrawalOrder(ordered), [this] { afterSend(); });
+    apply(run.member, reply::withdrawalOrder(ordered), [this] { afterSend(); });
 }
 
 void Payments::Buy(Coin coin)
@@ -362,68 +492,92 @@ void Payments::Buy(Coin coin)
     const Member member = coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
     if (coin == Coin::Btc)
         m_requests.onUi([this] { emit settingsSaveWanted(); });
-    Purchase purchase { coin, {}, {} };
-    const QString reply = get([&](const RequestContext& context) {
+    PendingInvoice invoice { coin, {}, {}, {}, 0 };
+    const QString reply = m_requests.get([&] {
         PaymentSheet& panel = sheet(member);
-        purchase.fields.destination = panel.destination.text();
-        purchase.fields.amount = panel.amount.text();
-        purchase.fields.comment = panel.comment.text();
-        purchase.values = panel.view().values;
-        return buildUrl(context,
-            request::invoice(coin, purchase.fields, purchase.values,
-                localtime::toUnixSeconds(QDateTime::currentDateTime())));
+        invoice.fields.destination = panel.destination.text();
+        invoice.fields.amount = panel.amount.text();
+        invoice.fields.comment = panel.comment.text();
+        invoice.values = panel.view().values;
+        invoice.utime = localtime::toUnixSeconds(QDateTime::currentDateTime());
+        return buildUrl(m_session.requestContext(), request::invoice(coin, invoice.fields, invoice.values, invoice.utime));
     });
     const FlowStep step = reply::invoice(reply);
     // What is delivered is what the invoice was made for, whatever the panel shows later.
-    if (step.startPolling)
-        m_requests.onUi([&] { m_purchase = purchase; });
+    if (step.startPolling) {
+        invoice.reference = PurchaseBook::referenceIn(reply);
+        m_requests.onUi([&] { m_purchases.add(invoice); });
+    }
     apply(member, step, {});
+}
+
+void Payments::resumePurchases(const QString& email)
+{
+    m_purchases.setAccount(email);
+    if (m_purchases.isEmpty())
+        m_poll.stop();
+    else if (!m_poll.isActive())
+        m_poll.start();
 }
 
 void Payments::RefreshPayments()
 {
+    if (m_pollRunning)
+        return;
+    m_pollRunning = true;
     // The poll runs on its own: a failure the user was told of stays quiet.
     const auto quiet = m_requests.backgroundScope();
     m_requests.start([this] {
-        const QString reply = get([](const RequestContext& context) { return buildUrl(Op::Refresh, context); });
-        const PollStep step = reply::refresh(reply);
-        m_requests.onUi([&] {
-            switch (step.result) {
-            case PollStep::Result::Waiting:
-                return;
-            case PollStep::Result::Pending:
-                return;
-            case PollStep::Result::BtcPaid:
-            case PollStep::Result::KvtPaid:
-                m_poll.stop();
-                if (step.banner)
-                    m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
-                (step.result == PollStep::Result::BtcPaid ? m_btcPurchase : m_kvtPurchase).start();
-                return;
+        struct Done {
+            Payments* payments;
+            ~Done()
+            {
+                QMetaObject::invokeMethod(
+                    payments, [p = payments] { p->m_pollRunning = false; }, Qt::QueuedConnection);
             }
+        } done { this };
+        const QString reply = m_requests.get([this] { return buildUrl(Op::Refresh, m_session.requestContext()); });
+        const PollStep step = reply::refresh(reply);
+        if (step.result != PollStep::Result::BtcPaid && step.result != PollStep::Result::KvtPaid)
+            return;
+        m_requests.onUi([&] {
+            if (step.banner)
+                m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
+            const Coin coin = step.result == PollStep::Result::BtcPaid ? Coin::Btc : Coin::Kvt;
+            if (const auto invoice = m_purchases.takePaid(coin, reply)) {
+                m_deliveries.push_back(*invoice);
+                if (!m_delivery.isActive())
+                    m_delivery.start();
+            }
+            if (m_purchases.isEmpty())
+                m_poll.stop();
         });
     });
 }
 
-void Payments::Deliver(Coin coin)
+void Payments::deliverNext()
 {
-    m_requests.start([this, coin] {
-        std::optional<Purchase> purchase;
-        m_requests.onUi([&] { purchase = m_purchase; });
-        if (!purchase || purchase->coin != coin)
-            return;
-        const QString reply = get([&](const RequestContext& context) {
-            return coin == Coin::Btc
-                ? buildUrl(context, request::btcDelivery(exchangeAccount(), purchase->fields, purchase->values))
-                : buildUrl(context, request::kvtDelivery(exchangeAccount(), purchase->fields, purchase->values));
-        });
-        m_requests.onUi([&] {
-            m_poll.stop();
-            m_purchase.reset();
-            m_deliveryReply = reply;
-            emit fiatPanelWanted();
-            m_purchaseMessage.start();
-        });
+    if (m_deliveries.empty())
+        return;
+    PendingInvoice invoice = m_deliveries.front();
+    m_deliveries.pop_front();
+    const Member member = invoice.coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
+    start(newRun(member, std::move(invoice)));
+    if (!m_deliveries.empty())
+        m_delivery.start();
+}
+
+void Payments::Deliver(Run& run)
+{
+    const Coin coin = run.invoice->coin;
+    const QString reply = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
+        return coin == Coin::Btc ? buildUrl(context, request::btcDelivery(run.account, run.fields, run.values), id)
+                                 : buildUrl(context, request::kvtDelivery(run.account, run.fields, run.values), id);
+    });
+    m_requests.onUi([&] {
+        m_deliveryReply = reply;
+        emit fiatPanelWanted();
+        m_purchaseMessage.start();
     });
 }
 

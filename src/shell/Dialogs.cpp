@@ -2,10 +2,13 @@
 
 namespace kestrova {
 
-int Dialogs::confirm(const QString& question, const QString& handler, std::function<void()> onOk)
+int Dialogs::confirm(
+    const QString& question, const QString& handler, std::function<void()> onOk, const QString& okText)
 {
     const int id = m_next++;
     m_pending.insert(id, std::move(onOk));
+    if (!okText.isEmpty())
+        m_okTexts.insert(id, okText);
     emit confirmationAsked(id, question, handler);
     return id;
 }
@@ -21,6 +24,7 @@ int Dialogs::inform(const QString& text)
 void Dialogs::answer(int id, bool ok)
 {
     const auto handler = m_pending.take(id);
+    m_okTexts.remove(id);
     if (ok && handler)
         handler();
 }

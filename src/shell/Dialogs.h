@@ -17,7 +17,10 @@ public:
     explicit Dialogs(QObject* parent = nullptr) : QObject(parent) { }
 
     // Confirmation with OK and Cancel; onOk runs only when OK is the answer.
-    int confirm(const QString& question, const QString& handler, std::function<void()> onOk);
+    // The OK button may say what it does instead.
+    int confirm(const QString& question, const QString& handler, std::function<void()> onOk,
+        const QString& okText = QString());
+    QString okText(int id) const { return m_okTexts.value(id); }
     // Information with one OK button.
     int inform(const QString& text);
 
@@ -31,6 +34,7 @@ signals:
 
 private:
     QHash<int, std::function<void()>> m_pending;
+    QHash<int, QString> m_okTexts;
     int m_next = 1;
 };
 

@@ -104,6 +104,12 @@ ConnectionNotice::ConnectionNotice(Banner& banner, QObject* parent)
 {
 }
 
+void ConnectionNotice::markTold()
+{
+    m_down = true;
+    m_shownAtMs = QDateTime::currentMSecsSinceEpoch();
+}
+
 void ConnectionNotice::failed(bool background)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -106,6 +106,8 @@ public:
     static constexpr qint64 kBurstMs = 10000;
 
     void failed(bool background);
+    // The user was told of a failure in other words; the burst has begun.
+    void markTold();
     void succeeded() { m_down = false; }
     bool isDown() const { return m_down; }
 

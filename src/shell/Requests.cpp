@@ -178,8 +178,14 @@ QByteArray Requests::getBytes(const std::function<QString()>& buildUrl, const St
         qCWarning(lcRequests).noquote() << "request" << (entry ? entry->type : QStringLiteral("market"))
                                         << "failed:" << failure.kindName();
         const bool background = t_chain && t_chain->background;
-        if (!m_tasks.isShuttingDown())
-            onUi([&] { m_notice.failed(background); });
+        if (!m_tasks.isShuttingDown()) {
+            onUi([&] {
+                if (step.failureToldByCaller)
+                    m_notice.markTold();
+                else
+                    m_notice.failed(background);
+            });
+        }
         throw;
     }
     if (step.expiryPanel.isEmpty()) {

@@ -15,6 +15,15 @@ class Tasks;
 class TokenExpiry;
 class WaitHolds;
 
+// What a request step checks besides the reply.
+struct RequestStep {
+    // A list request that checks for the token-expired answer names the
+    // panel that noticed it, which then gives way to the log-in panel.
+    QString expiryPanel;
+    // The caller tells the user what a failure means (a step that moves money).
+    bool failureToldByCaller = false;
+};
+
 // How operations talk to the service, and the one place that owns what the
 // user sees of it. A chain runs on a background task: the spinner turns from
 // its start to its end and, where the chain blocks the screen, the wait
@@ -55,11 +64,7 @@ public:
     // Runs a step on the user-interface thread and waits for it.
     void onUi(const std::function<void()>& step);
 
-    struct Step {
-        // A list request that checks for the token-expired answer names the
-        // panel that noticed it, which then gives way to the log-in panel.
-        QString expiryPanel;
-    };
+    using Step = RequestStep;
     // A request step without its continuation, for a reply read on the task.
     // Throws TransportFailure (the chain ends).
     QString get(const std::function<QString()>& buildUrl, const Step& step = {});

@@ -55,9 +55,10 @@ constexpr MainRow kMainRows[] = {
 
     { Op::KvtSend, "send_raw_transaction_kestrova", Endpoint::Main,
         "email passw token LANG wallet_name wallet_real_name address amount passphrase comment "
-        "subtractfeefromamount amount_send fee_bank", Changes },
+        "subtractfeefromamount amount_send fee_bank request_id?", Changes },
     { Op::Invoice, "invoice", Endpoint::Main, "email passw token LANG currency amount amount_currency utime comment", Changes },
-    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime", Changes },
+    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime request_id?",
+        Changes },
     // It marks the payment it reports as reported.
     { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG", Changes },
 
@@ -115,7 +116,7 @@ constexpr NodeRow kNodeRows[] = {
         "email passw token wallet_real_name passphrase wif label LANG", Changes },
     { NodeOp::Send, Op::BtcSend, Op::PkoinSend, "send_raw_transaction_%1",
         "email passw token LANG wallet_name wallet_real_name address amount passphrase "
-        "subtractfeefromamount amount_send fee fee_bank feeprior", Changes },
+        "subtractfeefromamount amount_send fee fee_bank feeprior request_id?", Changes },
 };
 
 // What tells one coin node's requests from the other's.
@@ -167,12 +168,12 @@ QString lookup(RequestValues values, QStringView key, bool* found)
     return {};
 }
 
-// The value keys of a row's parameters, without the "&" and "$" marks.
+// The value keys of a row's parameters, without the "&", "$" and "?" marks.
 QStringView parameterKey(QStringView parameter)
 {
     if (parameter.startsWith(u'&'))
         parameter = parameter.sliced(1);
-    if (parameter.endsWith(u'$'))
+    if (parameter.endsWith(u'$') || parameter.endsWith(u'?'))
         parameter.chop(1);
     return parameter;
 }
@@ -262,6 +263,19 @@ const CatalogueEntry* catalogueEntryOfUrl(const QString& url)
     return nullptr;
 }
 
+QString tickerOf(Coin coin)
+{
+    switch (coin) {
+    case Coin::Kvt:
+        return QStringLiteral("KVT");
+    case Coin::Btc:
+        return QStringLiteral("BTC");
+    case Coin::Pkoin:
+        return QStringLiteral("PKOIN");
+    }
+    return {};
+}
+
 QString serviceEmail(const QString& email)
 {
     QString result = email;
@@ -319,6 +333,9 @@ QString buildUrl(Op op, const RequestContext& context, RequestValues values)
         }
         if (isEmail)
             value = serviceEmail(value);
+        // An optional parameter is left out while it has no value.
+        if (parameter.endsWith(u'?') && value.isEmpty())
+            continue;
         url += prefix + key.toString() + u'=' + encode(value);
     }
     return url + u'&';

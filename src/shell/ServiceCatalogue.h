@@ -8,6 +8,9 @@ namespace kestrova {
 
 enum class Coin { Kvt = 0, Btc = 1, Pkoin = 2 };
 
+// "KVT", "BTC" or "PKOIN".
+QString tickerOf(Coin coin);
+
 // Every request the client sends. The service's own `type` names are in the
 // catalogue table; Btc/Pkoin variants come from one node description each.
 enum class Op {
@@ -65,7 +68,8 @@ struct CatalogueEntry {
     // Parameters in URL order. email/passw/token default to the context;
     // LANG and PLATFORM insert the context's language and platform; "&utime"
     // is written with two ampersands; "key=value" is fixed; a key ending in
-    // "$" carries an e-mail ("@" sent as "$"). Market entries hold a fixed path.
+    // "$" carries an e-mail ("@" sent as "$"); one ending in "?" is left out
+    // while it has no value. Market entries hold a fixed path.
     QString parameters;
     // Only reads (or loads a node wallet): the transport may send it again.
     bool repeatable = true;

@@ -36,6 +36,9 @@ struct ServiceSettings {
     QString dollar;
     QString chf;
     QString chfAuto;
+    // The bank answers a repeated money request with its first answer when
+    // the request carries the same request_id.
+    bool requestIds = false;
 };
 
 // Values the client keeps for as long as it runs. One instance, owned by the

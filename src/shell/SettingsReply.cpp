@@ -19,6 +19,7 @@ ServiceSettings readServiceSettings(const QString& reply)
     s.dollar = reply::value(reply, u"dollar");
     s.chf = reply::value(reply, u"chf");
     s.chfAuto = reply::value(reply, u"chfauto");
+    s.requestIds = reply::value(reply, u"request_ids") == QLatin1String("Y");
     if (!s.chfAuto.isEmpty())
         s.chf = s.chfAuto;
     return s;

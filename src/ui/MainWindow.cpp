@@ -221,6 +221,8 @@ void MainWindow::connectDialogs()
             auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), question,
                 QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(handler);
+            if (const QString okText = dialogs.okText(id); !okText.isEmpty())
+                box->button(QMessageBox::Ok)->setText(okText);
             box->setAttribute(Qt::WA_DeleteOnClose);
             connect(box, &QMessageBox::finished, &dialogs,
                 [&dialogs, id](int result) { dialogs.answer(id, result == QMessageBox::Ok); });

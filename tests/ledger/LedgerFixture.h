@@ -67,6 +67,8 @@ protected:
         auto transport = std::make_unique<FakeTransport>([this](const QString& url) -> std::optional<QByteArray> {
             QMutexLocker lock(&m_mutex);
             const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+            if (type == m_lostType && m_lostAfter-- == 0)
+                return std::nullopt;
             return m_replies.value(type).toUtf8();
         });
         m_transport = transport.get();
@@ -83,6 +85,13 @@ protected:
     {
         QMutexLocker lock(&m_mutex);
         m_replies.insert(type, reply);
+    }
+    // The answer to the request of this type after `after` others is lost.
+    void loseAnswer(const QString& type, int after = 0)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lostType = type;
+        m_lostAfter = after;
     }
     void answerAll(const QString& wallets, const QString& addresses, const QString& history)
     {
@@ -123,6 +132,8 @@ private:
     FakeTransport* m_transport = nullptr;
     QMutex m_mutex;
     QHash<QString, QString> m_replies;
+    QString m_lostType;
+    int m_lostAfter = -1;
     qsizetype m_seen = 0;
 };
 

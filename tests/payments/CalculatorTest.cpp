@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -169,6 +171,14 @@ TEST(Calculator, KvtSend)
                 .lines = { "Amount = 10 KVT [11.11 USD]", "Bank fee 1% (min 0.50 KVT) = 0.5 KVT [0.56 USD]",
                     "Amount total = 10 KVT [11.11 USD]",
                     "Transferred to recipient = 9.5 KVT [10.56 USD]" } } },
+        { "10.006: every figure in cents, as it is sent",
+            [](auto& in) { in.amount = QStringLiteral("10.006"); },
+            { .box = kGreen,
+                .sent = 10.01,
+                .total = 10.51,
+                .lines = { "Amount = 10.01 KVT [11.12 USD]", "Bank fee 1% (min 0.50 KVT) = 0.5 KVT [0.56 USD]",
+                    "Amount total = 10.51 KVT [11.68 USD]",
+                    "Transferred to recipient = 10.01 KVT [11.12 USD]" } } },
         { "123.45: 1% in cents",
             [](auto& in) {
                 in.amount = QStringLiteral("123.45");
@@ -371,18 +381,19 @@ TEST(Calculator, KvtToPocketcoinExchange)
         { "100 KVT", nullptr,
             { .box = kGreen,
                 .fee = "2.75",
-                .coinFee = "4.950003",
+                // 2.75 % of the 222.22 PKOIN that 100 KVT are worth at the rate the info line shows.
+                .coinFee = "6.11111411",
                 .bank = 2.75,
-                .coinFees = 4.950003,
-                .total = 104.982,
-                .received = 217.2722192,
+                .coinFees = 6.11111411,
+                .total = 105.5,
+                .received = 216.1111081,
                 .info = "1 KVT  =  2.22222222 PKOIN",
                 .lines
                 = { "Amount = 100 KVT [111.11 USD]", "Bank fee 2.75% (min 0.50 KVT) = 2.75 KVT [3.06 USD]",
-                    "Pocketcoin net fee = 4.950003 PKOIN [2.48 USD]",
-                    "Transferred from KESTROVA = 104.98 KVT [116.64 USD]",
+                    "Pocketcoin net fee = 6.11111411 PKOIN [3.06 USD]",
+                    "Transferred from KESTROVA = 105.5 KVT [117.22 USD]",
                     "Transferred to Pocketcoin = 100 KVT [111.11 USD]",
-                    "Received on Pocketcoin = 217.2722192 PKOIN [108.64 USD]" },
+                    "Received on Pocketcoin = 216.1111081 PKOIN [108.06 USD]" },
                 .checkBox = true } },
         { "the message goes to the info line", [](auto& in) { in.available = 200; },
             { .box = kRed, .info = kInsufficient, .lines = { "" }, .checkBox = false } },
@@ -488,6 +499,13 @@ TEST(Calculator, Withdrawal)
             { .box = kGrey, .info = kEnterData, .lines = { "" } } },
         { "above the balance", [](auto& in) { in.balance = QStringLiteral("105.99"); },
             { .box = kRed, .info = kInsufficient } },
+        // 100.004 + 6.00024 is 106.00424, but what is sent is 100 + 6.
+        { "the total in cents is weighed against the balance",
+            [](auto& in) {
+                in.amount = QStringLiteral("100.004");
+                in.balance = QStringLiteral("106");
+            },
+            { .box = kGreen, .bank = 6, .sent = 100, .total = 106 } },
     };
     runTable(calculator::withdrawal, base, cases);
 }
@@ -559,7 +577,12 @@ TEST(Calculator, WaitsForItsRates)
     } cases[] = {
         { "all rates known", 0.9, 50000, true, true },
         { "R still 0: nothing changes", 0, 50000, false, false },
+        { "R infinite: nothing changes", std::numeric_limits<double>::infinity(), 50000, false, false },
+        { "R not a number", std::numeric_limits<double>::quiet_NaN(), 50000, false, false },
+        { "R below zero", -0.9, 50000, false, false },
         { "USD per BTC still 0: only the Pocketcoin panels", 0.9, 0, true, false },
+        { "USD per BTC infinite: only the Pocketcoin panels", 0.9, std::numeric_limits<double>::infinity(), true,
+            false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

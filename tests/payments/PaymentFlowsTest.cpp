@@ -1,10 +1,18 @@
 #include "LedgerFixture.h"
 
 #include "payments/Payments.h"
+#include "shell/Dialogs.h"
 #include "shell/LocalTime.h"
 #include "shell/Views.h"
 
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
 
 using namespace kestrova;
 using namespace kestrova::test;
@@ -53,6 +61,17 @@ protected:
         panel.confirmed.setValue(true);
         payments().tick();
         ASSERT_TRUE(panel.view().confirmVisible);
+    }
+    // The current KVT wallet's history: one send an hour ago.
+    void sentAnHourAgo(const QString& address, const QString& amount, const QString& comment)
+    {
+        answer(QStringLiteral("listtransactions_kestrova"),
+            replies::history({ QStringLiteral(R"({"id":7,"tr_type":"send","payment_id":"P","status":"completed",)"
+                                              R"("address":"%1","wallet_real_name":"kvt_5_1","comment":"%2",)"
+                                              R"("amount":"%3","bank_fee":"0.5","amount_res":"%3","utime":%4})")
+                                   .arg(address, comment, amount)
+                                   .arg(localtime::toUnixSeconds(QDateTime::currentDateTime()) - 3600) }));
+        run([this] { kvt().GetTransactions(1); });
     }
     QString value(const QUrlQuery& query, const char* key)
     {
@@ -167,13 +186,7 @@ TEST_F(PaymentFlowsTest, TheExchangeAccountIsASetting)
 
 TEST_F(PaymentFlowsTest, ARepeatedSendAsksOnceMore)
 {
-    answer(QStringLiteral("listtransactions_kestrova"),
-        replies::history({ QStringLiteral(R"({"id":7,"tr_type":"send","payment_id":"P","status":"completed",)"
-                                          R"("address":"%1","wallet_real_name":"kvt_5_1","comment":"null",)"
-                                          R"("amount":"-10","bank_fee":"0.5","amount_res":"-10.5","utime":%2})")
-                               .arg(replies::address('D'))
-                               .arg(localtime::toUnixSeconds(QDateTime::currentDateTime()) - 3600) }));
-    run([this] { kvt().GetTransactions(1); });
+    sentAnHourAgo(replies::address('D'), QStringLiteral("-10"), QStringLiteral("null"));
     answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
     sent();
     fill(Member::KvtSend, replies::address('D'), QStringLiteral("10"));
@@ -202,4 +215,380 @@ TEST_F(PaymentFlowsTest, TheTickRestsWhileTheScanPanelIsShown)
     client->navigator().hide(view::ScanQrCode);
     payments().tick();
     EXPECT_TRUE(panel.view().checkBoxVisible);
+}
+
+namespace {
+
+struct LostCase {
+    const char* name;
+    Member member;
+    QString destination;
+    QString amount;
+    QString lostType; // the request whose answer is lost
+    int lostAfter; // after this many of its type
+    QStringList sent; // the money requests sent, in order
+    QString told;
+};
+
+} // namespace
+
+// However a flow loses an answer, it ends: the user is told what moved and
+// which step is in doubt, nothing is compensated on a guess, the wallets
+// involved are read again and the confirm button comes back.
+TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAgain)
+{
+    const QString kvt = QStringLiteral("send_raw_transaction_kestrova");
+    const QString btc = QStringLiteral("send_raw_transaction_bitcoin");
+    const QString pkoin = QStringLiteral("send_raw_transaction_pocketcoin");
+    const QString order = QStringLiteral("withdrawal");
+    const QString iban = QStringLiteral("DE89370400440532013000");
+    const QString pkoinAddress = QStringLiteral("P") + QString(33, u'p');
+    const LostCase cases[] = {
+        { "KVT send", Member::KvtSend, replies::address('D'), QStringLiteral("10"), kvt, 0, { kvt },
+            QStringLiteral("The bank's answer to your transfer of 10 KVT did not arrive, so it may or may not have "
+                           "been made. Check your KVT wallet's history before you try again.") },
+        { "Bitcoin send", Member::BtcSend, kBtcAddress, QStringLiteral("0.005"), btc, 0, { btc },
+            QStringLiteral("The bank's answer to your transfer of 0.005 BTC did not arrive, so it may or may not "
+                           "have been made. Check your Bitcoin wallet's history before you try again.") },
+        { "KVT to BTC, the transfer", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), kvt, 0, { kvt },
+            QStringLiteral("The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
+                           "have been made. Check your KVT wallet's history before you try again.") },
+        { "KVT to BTC, the payout", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), btc, 0, { kvt, btc },
+            QStringLiteral("100 KVT were sent to the exchange, but its answer on the Bitcoin payout did not "
+                           "arrive. Check your Bitcoin wallet's history before you try again.") },
+        { "KVT to PKOIN, the payout", Member::KvtToPkoin, pkoinAddress, QStringLiteral("100"), pkoin, 0,
+            { kvt, pkoin },
+            QStringLiteral("100 KVT were sent to the exchange, but its answer on the Pocketcoin payout did not "
+                           "arrive. Check your Pocketcoin wallet's history before you try again.") },
+        { "BTC to KVT, the transfer", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), btc, 0,
+            { btc },
+            QStringLiteral("The bank's answer to your transfer of 0.01 BTC did not arrive, so it may or may not "
+                           "have been made. Check your Bitcoin wallet's history before you try again.") },
+        { "BTC to KVT, the payout", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), kvt, 0,
+            { btc, kvt },
+            QStringLiteral("0.01 BTC were sent to the exchange, but its answer on the KVT payout did not arrive. "
+                           "Check your KVT wallet's history before you try again.") },
+        { "withdrawal, the transfer", Member::Withdrawal, iban, QStringLiteral("100"), kvt, 0, { kvt },
+            QStringLiteral("The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
+                           "have been made. Check your KVT wallet's history before you try again.") },
+        { "withdrawal, the order", Member::Withdrawal, iban, QStringLiteral("100"), order, 0, { kvt, order },
+            QStringLiteral("100 KVT were sent to the exchange, but the bank's answer on the withdrawal to your "
+                           "bank account did not arrive. Check your KVT wallet's history and your bank account "
+                           "before you try again.") },
+    };
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    answer(QStringLiteral("get_pocketcoin_available"), QStringLiteral("100000"));
+    run([this] {
+        client->bitcoin().GetAvailableSt();
+        client->pocketcoin().GetAvailableSt();
+    });
+    answer(kvt, QStringLiteral("Transaction success"));
+    answer(btc, kTxid);
+    answer(pkoin, kTxid);
+    answer(order, QStringLiteral("Withdrawal accepted"));
+    const QString viewOf[] = { view::SendKvt, view::SendPkoin, view::ExchangeKvtToBtc, view::ExchangeKvtToPkoin,
+        view::ExchangePkoinToKvt, view::SendBtc, view::ExchangeBtcToKvt, view::Withdrawal };
+    for (const LostCase& c : cases) {
+        // The refresh a case before armed has run.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !payments().afterSendPending(); }, 5000));
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        const QString panel = viewOf[int(c.member)];
+        client->navigator().show(panel);
+        client->banner().dismiss();
+        QSignalSpy told(&client->dialogs(), &Dialogs::informationShown);
+        sheet(Member::Withdrawal).holder.setText(QStringLiteral("Ann Example"));
+        fill(c.member, c.destination, c.amount);
+        sent();
+        loseAnswer(c.lostType, c.lostAfter);
+        payments().confirm(c.member);
+        ASSERT_TRUE(client->tasks().waitForIdle()) << c.name;
+        QCoreApplication::processEvents();
+
+        QStringList money = types(sent());
+        const QStringList after = money;
+        money.erase(std::remove_if(money.begin(), money.end(),
+                        [&](const QString& type) { return type != kvt && type != btc && type != pkoin && type != order; }),
+            money.end());
+        // Nothing is sent again and nothing undone on a guess.
+        EXPECT_EQ(money, c.sent) << c.name;
+        ASSERT_EQ(told.size(), 1) << c.name;
+        EXPECT_EQ(told.first().at(1).toString(), c.told) << c.name;
+        EXPECT_FALSE(client->banner().isShown() && client->banner().text().contains(QLatin1String("cannot be reached")))
+            << c.name;
+        EXPECT_FALSE(sheet(c.member).inFlight.value()) << c.name;
+        EXPECT_FALSE(client->busy().isOn()) << c.name;
+        // The wallets involved are read again: KVT by the after-send refresh, a coin by loading it again.
+        const bool kvtInvolved = c.member != Member::BtcSend;
+        const bool btcInvolved
+            = c.member == Member::BtcSend || c.member == Member::KvtToBtc || c.member == Member::BtcToKvt;
+        EXPECT_EQ(payments().afterSendPending(), kvtInvolved) << c.name;
+        EXPECT_EQ(after.contains(QStringLiteral("load_wallet_bitcoin")), btcInvolved) << c.name;
+        // Money that moved for certain closes the panel, so that nothing invites a second confirm.
+        client->navigator().finishFades();
+        EXPECT_EQ(client->navigator().isShown(panel), c.sent.size() == 1) << c.name;
+        loseAnswer(QString(), -1);
+        client->dialogs().answer(client->dialogs().lastId(), true);
+    }
+}
+
+TEST_F(PaymentFlowsTest, ARefusedPayoutIsUndoneButALostUndoIsOnlyTold)
+{
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    answer(QStringLiteral("send_raw_transaction_bitcoin"), QStringLiteral("Exchange reserve too low"));
+    loseAnswer(QStringLiteral("send_raw_transaction_kestrova"), 1);
+    QSignalSpy told(&client->dialogs(), &Dialogs::informationShown);
+    fill(Member::KvtToBtc, kBtcAddress, QStringLiteral("100"));
+    sent();
+    payments().confirm(Member::KvtToBtc);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(types(sent()).mid(0, 3), QStringList({ "send_raw_transaction_kestrova", "send_raw_transaction_bitcoin",
+                                            "send_raw_transaction_kestrova" }));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().at(1).toString(),
+        QStringLiteral("100 KVT were sent to the exchange and the Bitcoin payout was refused, but the answer on "
+                       "returning the KVT did not arrive. Check your KVT wallet's history before you try again."));
+}
+
+// A bank that reads request ids answers a repeated one with its first answer,
+// so the dialog may offer to try the lost step again, with the same id.
+TEST_F(PaymentFlowsTest, TryAgainSendsTheLostStepOnceMoreWithItsRequestId)
+{
+    client->session().service.requestIds = true;
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);
+    loseAnswer(QStringLiteral("send_raw_transaction_bitcoin"));
+    QSignalSpy asked(&client->dialogs(), &Dialogs::confirmationAsked);
+    fill(Member::KvtToBtc, kBtcAddress, QStringLiteral("100"));
+    sent();
+    payments().confirm(Member::KvtToBtc);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> first = sent();
+    ASSERT_EQ(asked.size(), 1);
+    const int dialog = asked.first().at(0).toInt();
+    EXPECT_EQ(client->dialogs().okText(dialog), QStringLiteral("Try again"));
+
+    client->dialogs().answer(dialog, true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> again = sent();
+    ASSERT_EQ(types(again).first(), QStringLiteral("send_raw_transaction_bitcoin"));
+    EXPECT_EQ(types(again).count(QStringLiteral("send_raw_transaction_kestrova")), 0);
+    const QString transferId = value(first[0], "request_id");
+    const QString payoutId = value(first[1], "request_id");
+    EXPECT_EQ(transferId.size(), 32);
+    EXPECT_NE(transferId, payoutId);
+    EXPECT_EQ(value(again[0], "request_id"), payoutId);
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Successfully!"));
+}
+
+TEST_F(PaymentFlowsTest, NoRequestIdGoesToABankThatDoesNotReadThem)
+{
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    fill(Member::KvtSend, replies::address('D'), QStringLiteral("10"));
+    sent();
+    payments().confirm(Member::KvtSend);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    ASSERT_EQ(types(queries), QStringList({ "send_raw_transaction_kestrova" }));
+    EXPECT_FALSE(queries[0].hasQueryItem(QStringLiteral("request_id")));
+}
+
+TEST_F(PaymentFlowsTest, ARateThatIsNotAFiniteNumberAboveZeroTakesEveryConfirmAway)
+{
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    for (const double rate : { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+             0.0, -0.9 }) {
+        client->rates().setKvtRate(0.9);
+        fill(Member::Withdrawal, QStringLiteral("DE89370400440532013000"), QStringLiteral("100"));
+        client->rates().setKvtRate(rate);
+        payments().tick();
+        EXPECT_FALSE(sheet(Member::Withdrawal).view().confirmVisible) << rate;
+        sent();
+        payments().confirm(Member::Withdrawal);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_TRUE(sent().isEmpty()) << rate;
+    }
+}
+
+TEST_F(PaymentFlowsTest, OkInTheRepeatQuestionChecksTheFiguresAgain)
+{
+    sentAnHourAgo(replies::address('D'), QStringLiteral("-10"), QStringLiteral("null"));
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    fill(Member::KvtSend, replies::address('D'), QStringLiteral("10"));
+    sent();
+    payments().confirm(Member::KvtSend);
+    ASSERT_TRUE(client->dialogs().hasPending());
+    // While the question is open the amount grows past the balance.
+    sheet(Member::KvtSend).amount.setText(QStringLiteral("1000"));
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(PaymentFlowsTest, ARepeatedExchangeOrWithdrawalAsksOnceMore)
+{
+    // The service keeps a withdrawal's transfer as the KVT that went to the exchange.
+    fill(Member::Withdrawal, QStringLiteral("DE89370400440532013000"), QStringLiteral("100"));
+    sentAnHourAgo(replies::address('X'), QStringLiteral("-100"), QStringLiteral("Withdrawal KVT to IBAN. rent"));
+    sent();
+    payments().confirm(Member::Withdrawal);
+    EXPECT_TRUE(client->dialogs().hasPending());
+    EXPECT_TRUE(sent().isEmpty());
+    client->dialogs().answer(client->dialogs().lastId(), false);
+    // Another amount goes at once.
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("refused"));
+    fill(Member::Withdrawal, QStringLiteral("DE89370400440532013000"), QStringLiteral("90"));
+    payments().confirm(Member::Withdrawal);
+    EXPECT_FALSE(client->dialogs().hasPending());
+    ASSERT_TRUE(client->tasks().waitForIdle());
+}
+
+TEST_F(PaymentFlowsTest, WhatTheBoxShowsIsWhatTheRequestCarries)
+{
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    fill(Member::KvtSend, replies::address('D'), QStringLiteral("10.006"));
+    EXPECT_EQ(sheet(Member::KvtSend).view().lines[3], QStringLiteral("Transferred to recipient = 10.01 KVT [11.12 USD]"));
+    sent();
+    payments().confirm(Member::KvtSend);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    ASSERT_EQ(queries.size(), 1);
+    EXPECT_EQ(value(queries[0], "amount"), QStringLiteral("10.01"));
+    EXPECT_EQ(value(queries[0], "amount_send"), QStringLiteral("10.01"));
+    EXPECT_EQ(value(queries[0], "fee_bank"), QStringLiteral("0.5"));
+}
+
+namespace {
+
+QString invoiceReply(int number, const QString& what)
+{
+    return QStringLiteral("Invoice No. %1: pay 51.42 USD for %2 to Kestrova Bank, reference KB-%1.")
+        .arg(number)
+        .arg(what);
+}
+
+QString paidReply(const char* coin, int number)
+{
+    return QStringLiteral("%1 Payment was successful! Invoice No. %2, 51.42 USD.").arg(QLatin1String(coin)).arg(number);
+}
+
+} // namespace
+
+// Every invoice the bank accepted is kept; each payment the poll reports
+// delivers its own invoice's coins, once.
+TEST_F(PaymentFlowsTest, EveryInvoiceIsDeliveredOnceForThePaymentReported)
+{
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    const auto buy = [this](Member member, const QString& address, const QString& amount, const QString& reply) {
+        answer(QStringLiteral("invoice"), reply);
+        fill(member, address, amount);
+        payments().confirm(member);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    };
+    const auto report = [this](const QString& reply) {
+        answer(QStringLiteral("refresh"), reply);
+        sent();
+        payments().RefreshPayments();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    };
+    // The deliveries a report started, as (type, amount, address).
+    const auto delivered = [this](int deliveries = 1) {
+        // Each delivery goes a second after the one before.
+        QTest::qWait(1000 * deliveries + 300);
+        EXPECT_TRUE(client->tasks().waitForIdle());
+        QStringList out;
+        for (const QUrlQuery& query : sent()) {
+            const QString type = query.queryItemValue(QStringLiteral("type"));
+            if (type.startsWith(QLatin1String("send_raw_transaction")))
+                out << type + u' ' + value(query, "amount") + u' ' + value(query, "address");
+        }
+        return out;
+    };
+    const QString kvtAddress = replies::address('E');
+
+    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.001"), invoiceReply(7, QStringLiteral("0.001 BTC")));
+    buy(Member::KvtPurchase, kvtAddress, QStringLiteral("20"), invoiceReply(8, QStringLiteral("20 KVT")));
+    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.003"), invoiceReply(9, QStringLiteral("0.003 BTC")));
+    EXPECT_EQ(payments().purchases().pending().size(), 3);
+    EXPECT_TRUE(payments().polling());
+
+    report(paidReply("BTC", 9));
+    EXPECT_EQ(delivered(), QStringList({ "send_raw_transaction_bitcoin 0.003 " + kBtcAddress }));
+    // The same payment reported again delivers nothing.
+    report(paidReply("BTC", 9));
+    EXPECT_EQ(delivered(), QStringList());
+    // Two payments reported close together: each delivers once.
+    report(paidReply("KVT", 8));
+    report(paidReply("BTC", 7));
+    EXPECT_EQ(delivered(2), QStringList({ "send_raw_transaction_kestrova 20 " + kvtAddress,
+                               "send_raw_transaction_bitcoin 0.001 " + kBtcAddress }));
+    EXPECT_TRUE(payments().purchases().isEmpty());
+    EXPECT_FALSE(payments().polling());
+}
+
+TEST_F(PaymentFlowsTest, APollIsNotStartedWhileOneRuns)
+{
+    answer(QStringLiteral("refresh"), QStringLiteral("0"));
+    sent();
+    payments().RefreshPayments();
+    payments().RefreshPayments();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(types(sent()), QStringList({ "refresh" }));
+    payments().RefreshPayments();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(types(sent()), QStringList({ "refresh" }));
+}
+
+// Invoices wait in a file of the user's: a client started again delivers
+// what was paid while it was closed.
+TEST_F(PaymentFlowsTest, APurchasePaidWhileTheClientWasClosedIsDeliveredAfterTheNextSignIn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data/pending-purchases.json"));
+    client->keepPurchasesIn(path);
+    client->session().loginEmail.setText(QStringLiteral("ann@mail.example"));
+    payments().resumePurchases(client->session().loginEmail.text());
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("invoice"), invoiceReply(11, QStringLiteral("0.002 BTC")));
+    fill(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.002"));
+    payments().confirm(Member::BtcPurchase);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    // A new client over the same file, signed in as the same account.
+    QStringList urls;
+    QMutex mutex;
+    auto transport = std::make_unique<FakeTransport>([&](const QString& url) -> std::optional<QByteArray> {
+        QMutexLocker lock(&mutex);
+        urls << url;
+        if (url.contains(QLatin1String("type=refresh")))
+            return paidReply("BTC", 11).toUtf8();
+        return kTxid.toUtf8();
+    });
+    App again(std::move(transport));
+    again.keepPurchasesIn(path);
+    again.payments().resumePurchases(QStringLiteral("Ann@mail.example"));
+    ASSERT_TRUE(again.payments().polling());
+    again.payments().RefreshPayments();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return !urls.filter(QStringLiteral("send_raw_transaction_bitcoin")).isEmpty();
+        },
+        5000));
+    ASSERT_TRUE(again.tasks().waitForIdle());
+    QMutexLocker lock(&mutex);
+    const QString delivery = urls.filter(QStringLiteral("send_raw_transaction_bitcoin")).first();
+    EXPECT_TRUE(delivery.contains(QStringLiteral("&amount=0.002&"))) << delivery.toStdString();
+    EXPECT_TRUE(again.payments().purchases().isEmpty());
+    EXPECT_FALSE(again.payments().polling());
 }

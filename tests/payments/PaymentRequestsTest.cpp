@@ -177,14 +177,14 @@ TEST(PaymentRequests, KvtToCoinExchanges)
                     cx, request::exchangeKvtTransfer(Coin::Pkoin, kKvtWallet, kDesk, pkoinFields, pkoin));
             },
             kMain + "send_raw_transaction_kestrova" + kCredentials
-                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=102.232&passphrase="
-                  "&comment=Exchange%20KVT%20for%20PKOIN.%20p&subtractfeefromamount=true&amount_send=102.232"
+                + "&wallet_name=Main&wallet_real_name=kvt_1&address=$swapdesk$&amount=102.75&passphrase="
+                  "&comment=Exchange%20KVT%20for%20PKOIN.%20p&subtractfeefromamount=true&amount_send=102.75"
                   "&fee_bank=2.75&" },
         { "PKOIN from the exchange account",
             [&] { return buildUrl(cx, request::exchangeCoinPayout(Coin::Pkoin, kDesk, pkoinFields, pkoin)); },
             kPocketcoin + "send_raw_transaction_pocketcoin" + kCredentials + deskPays + kPkoin
-                + "&amount=217.2722192&passphrase=$swapdesk$&subtractfeefromamount=false"
-                  "&amount_send=217.2722192&fee=4.950003&fee_bank=4.95&feeprior=3E-6&" },
+                + "&amount=216.1111081&passphrase=$swapdesk$&subtractfeefromamount=false"
+                  "&amount_send=216.1111081&fee=6.11111411&fee_bank=6.11111111&feeprior=3E-6&" },
         { "the exchange account comes from the settings",
             [&] {
                 const ExchangeAccount other { QStringLiteral("desk2"), QStringLiteral("pp") };

@@ -1,5 +1,4 @@
-#include "LedgerFixture.h"
-#include "support/ServiceSession.h"
+#include "SignedInClient.h"
 
 #include "payments/Payments.h"
 #include "shell/CurlTransport.h"
@@ -20,26 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(service.start());
-        auto transport = std::make_unique<CurlTransport>();
-        transport->setExtraCaFile(service.caFile());
-        client = std::make_unique<App>(std::move(transport), std::make_unique<RecordingNotifier>());
-        Session& session = client->session();
-        session.setNumberFormat(NumberFormat(QLocale::c()));
-        session.baseFolder = m_dir.path();
-        useLocalService(session, service);
-        run([this] {
-            client->serviceInfo().Settings();
-            client->account().SignIn();
-            client->market().GetBTCNetFee();
-            client->market().pocketcoinFeeStep();
-            client->market().GetUSDperBTC();
-            client->market().GetUSDperPkoin();
-            client->kvt().GetWallets();
-            client->bitcoin().GetWallets();
-            client->bitcoin().GetAvailableSt();
-        });
-        ASSERT_FALSE(session.token.isEmpty());
-        ASSERT_GT(client->rates().kvtRate(), 0.0);
+        client = signedInClient(service, m_dir.path());
     }
     void run(std::function<void()> body)
     {

@@ -111,6 +111,17 @@ TEST(Catalogue, ValuesAreEscapedOnlyWhereTheyWouldChangeTheRequest)
     }
 }
 
+TEST(Catalogue, ARequestIdGoesLastAndOnlyWithAValue)
+{
+    const QString with = buildUrl(Op::Withdrawal, context(), { { "request_id", QStringLiteral("4f1c") } });
+    EXPECT_TRUE(with.endsWith(QStringLiteral("&utime=&request_id=4f1c&"))) << with.toStdString();
+    for (const QString& none : { QString(), QStringLiteral("") }) {
+        const QString without = buildUrl(Op::BtcSend, context(), { { "request_id", none } });
+        EXPECT_TRUE(without.endsWith(QStringLiteral("&feeprior=&"))) << without.toStdString();
+    }
+    EXPECT_FALSE(buildUrl(Op::KvtSend, context()).contains(QStringLiteral("request_id")));
+}
+
 TEST(Catalogue, OnlyRequestsThatReadMayBeSentTwiceByTheTransport)
 {
     const struct {

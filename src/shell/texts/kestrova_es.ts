@@ -1167,5 +1167,33 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>No se puede conectar con Kestrova Bank. Compruebe su conexión e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.</source>
+        <translation>La respuesta del banco a su transferencia de %1 %2 no llegó, así que puede haberse realizado o no. Compruebe el historial de su monedero %3 antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.</source>
+        <translation>Se enviaron %1 %2 al cambio, pero su respuesta sobre el pago en %3 no llegó. Compruebe el historial de su monedero %4 antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
+        <translation>Se enviaron %1 KVT al cambio y el pago en %2 fue rechazado, pero la respuesta sobre la devolución de los KVT no llegó. Compruebe el historial de su monedero KVT antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
+        <translation>Se enviaron %1 KVT al cambio, pero la respuesta del banco sobre la retirada a su cuenta bancaria no llegó. Compruebe el historial de su monedero KVT y su cuenta bancaria antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.</source>
+        <translation>Su pago llegó, pero la respuesta del banco sobre el envío de %1 %2 no llegó. Compruebe el historial de su monedero %3.</translation>
+    </message>
+    <message>
+        <source>You already exchanged this amount on %1. Exchange it again?</source>
+        <translation>Ya cambió este importe el %1. ¿Cambiarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>You already withdrew this amount on %1. Withdraw it again?</source>
+        <translation>Ya retiró este importe el %1. ¿Retirarlo de nuevo?</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,101 @@
+#include "payments/LostAnswers.h"
+
+#include "payments/NumberText.h"
+#include "shell/ServiceCatalogue.h"
+#include "shell/texts/Texts.h"
+
+namespace kestrova::lost {
+
+namespace {
+
+QString wallet(Coin coin)
+{
+    switch (coin) {
+    case Coin::Kvt:
+        return QStringLiteral("KVT");
+    case Coin::Btc:
+        return QStringLiteral("Bitcoin");
+    case Coin::Pkoin:
+        return QStringLiteral("Pocketcoin");
+    }
+    return {};
+}
+
+// The coin a member pays with and the one it pays out in.
+struct Sides {
+    Coin paid;
+    Coin paidOut;
+};
+
+Sides sides(Member member)
+{
+    switch (member) {
+    case Member::KvtSend:
+    case Member::Withdrawal:
+        return { Coin::Kvt, Coin::Kvt };
+    case Member::BtcSend:
+        return { Coin::Btc, Coin::Btc };
+    case Member::PkoinSend:
+        return { Coin::Pkoin, Coin::Pkoin };
+    case Member::KvtToBtc:
+        return { Coin::Kvt, Coin::Btc };
+    case Member::KvtToPkoin:
+        return { Coin::Kvt, Coin::Pkoin };
+    case Member::BtcToKvt:
+        return { Coin::Btc, Coin::Kvt };
+    case Member::PkoinToKvt:
+        return { Coin::Pkoin, Coin::Kvt };
+    case Member::BtcPurchase:
+        return { Coin::Btc, Coin::Btc };
+    case Member::KvtPurchase:
+        return { Coin::Kvt, Coin::Kvt };
+    }
+    return { Coin::Kvt, Coin::Kvt };
+}
+
+bool isPurchase(Member member)
+{
+    return member == Member::BtcPurchase || member == Member::KvtPurchase;
+}
+
+} // namespace
+
+QString message(Member member, int step, const PaymentValues& values, const NumberFormat& format)
+{
+    const Sides coins = sides(member);
+    const QString amount = number::plain(values.amount, format);
+    if (isPurchase(member)) {
+        return texts::tr("Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. "
+                         "Check your %3 wallet's history.")
+            .arg(amount, tickerOf(coins.paidOut), wallet(coins.paidOut));
+    }
+    if (step == 0) {
+        return texts::tr("The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have "
+                         "been made. Check your %3 wallet's history before you try again.")
+            .arg(amount, tickerOf(coins.paid), wallet(coins.paid));
+    }
+    if (member == Member::Withdrawal) {
+        return texts::tr("%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank "
+                         "account did not arrive. Check your KVT wallet's history and your bank account before "
+                         "you try again.")
+            .arg(amount);
+    }
+    if (step == 2) {
+        return texts::tr("%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on "
+                         "returning the KVT did not arrive. Check your KVT wallet's history before you try again.")
+            .arg(amount, wallet(coins.paidOut));
+    }
+    return texts::tr("%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check "
+                     "your %4 wallet's history before you try again.")
+        .arg(amount, tickerOf(coins.paid), wallet(coins.paidOut), wallet(coins.paidOut));
+}
+
+QList<Coin> involved(Member member)
+{
+    const Sides coins = sides(member);
+    if (coins.paid == coins.paidOut)
+        return { coins.paid };
+    return { coins.paid, coins.paidOut };
+}
+
+} // namespace kestrova::lost
