@@ -52,13 +52,17 @@ def process_tree(root):
 
 
 def describe(pid):
+    """The program and, for a web-engine process, its kind."""
     try:
         with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-            argv = cmdline.read().split(b"\0")
+            # The engine's processes rewrite their command line as one text.
+            argv = cmdline.read().replace(b"\0", b" ").decode(errors="replace").split()
     except OSError:
         return "?"
-    name = os.path.basename(argv[0].decode(errors="replace"))
-    kind = next((arg.decode().split("=", 1)[1] for arg in argv if arg.startswith(b"--type=")), None)
+    if not argv:
+        return "?"
+    kind = next((arg.split("=", 1)[1] for arg in argv if arg.startswith("--type=")), None)
+    name = os.path.basename(argv[0])
     return f"{name} ({kind})" if kind else name
 
 

@@ -113,22 +113,24 @@ void SettingsFile::saveChoice(const QString& section, const QString& key, const 
 
 std::optional<SettingsFile::WindowPlace> SettingsFile::windowPlace() const
 {
-    IniFile unloaded(path());
-    if (!m_file)
-        unloaded.load();
-    const IniFile& file = m_file ? *m_file : unloaded;
+    IniFile onDisk(path());
+    const IniFile* file = m_file.get();
+    if (file == nullptr) {
+        onDisk.load();
+        file = &onDisk;
+    }
     int numbers[4] = {};
     const QString keys[] = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height") };
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        numbers[i] = file.value(kWindow, keys[i]).trimmed().toInt(&ok);
+        numbers[i] = file->value(kWindow, keys[i]).trimmed().toInt(&ok);
         if (!ok)
             return std::nullopt;
     }
     if (numbers[2] <= 0 || numbers[3] <= 0)
         return std::nullopt;
     return WindowPlace { QRect(numbers[0], numbers[1], numbers[2], numbers[3]),
-        file.value(kWindow, QStringLiteral("maximized")) == QLatin1String("1") };
+        file->value(kWindow, QStringLiteral("maximized")) == QLatin1String("1") };
 }
 
 void SettingsFile::saveWindowPlace(const WindowPlace& place)

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <malloc.h>
+
 namespace kestrova {
 
 PageHost::PageHost(const QString& name, QWidget* parent)
@@ -40,6 +42,9 @@ void PageHost::closeView()
         return;
     delete m_view->widget();
     m_view = nullptr;
+    // The engine frees the page's memory over the next moments; then the
+    // heap it leaves free goes back to the system.
+    QTimer::singleShot(5000, this, [] { ::malloc_trim(0); });
 }
 
 bool PageHost::webEngineAvailable()
