@@ -2,8 +2,10 @@
 """Memory of the signed-in client while it idles: the client and its web-engine
 processes, right after the sign-in (the welcome page's view still exists) and
 once no page has been shown for a minute (the view, its page and profile are
-closed, so the engine's renderer has ended). Proportional (PSS) and resident
-(RSS) memory of the whole process tree, with each process.
+closed, so the engine's renderer has ended). Proportional (PSS), resident
+(RSS) and private (USS) memory of the whole process tree, with each process.
+PSS shares library pages with every other process that maps them, so it
+moves with what else runs on the machine; USS and RSS do not.
 
     bench/idle_memory.py [--build build]
 
@@ -67,17 +69,17 @@ def describe(pid):
 
 
 def memory(pid):
-    """(PSS, RSS) in kB from smaps_rollup, or None once the process is gone."""
+    """(PSS, RSS, USS) in kB from smaps_rollup, or None once the process is gone."""
     values = {}
     try:
         with open(f"/proc/{pid}/smaps_rollup", encoding="ascii") as rollup:
             for line in rollup:
                 key, _, rest = line.partition(":")
-                if key in ("Pss", "Rss"):
+                if key in ("Pss", "Rss", "Private_Clean", "Private_Dirty"):
                     values[key] = int(rest.split()[0])
     except OSError:
         return None
-    return values.get("Pss", 0), values.get("Rss", 0)
+    return values.get("Pss", 0), values.get("Rss", 0), values.get("Private_Clean", 0) + values.get("Private_Dirty", 0)
 
 
 def measure(root):
@@ -90,12 +92,10 @@ def measure(root):
 
 
 def report(title, rows):
-    pss = sum(row[1] for row in rows)
-    rss = sum(row[2] for row in rows)
-    print(f"{title}: PSS {pss / 1024:.1f} MB, RSS {rss / 1024:.1f} MB over {len(rows)} processes")
-    for name, one_pss, one_rss in sorted(rows, key=lambda row: -row[2]):
-        print(f"    {name:<40} PSS {one_pss / 1024:7.1f} MB   RSS {one_rss / 1024:7.1f} MB")
-    return pss, rss
+    total = [sum(row[i] for row in rows) / 1024 for i in (1, 2, 3)]
+    print(f"{title}: PSS {total[0]:.1f} MB, RSS {total[1]:.1f} MB, USS {total[2]:.1f} MB over {len(rows)} processes")
+    for name, pss, rss, uss in sorted(rows, key=lambda row: -row[2]):
+        print(f"    {name:<32} PSS {pss / 1024:7.1f} MB   RSS {rss / 1024:7.1f} MB   USS {uss / 1024:7.1f} MB")
 
 
 def main():

@@ -25,6 +25,7 @@ dpkg-deb --field "$deb" Package Version Depends Recommends
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | grep -v '/$'
 
 if [ ! -x "$base/bin/bash" ]; then
+  command -v debootstrap >/dev/null || { echo "Needs debootstrap (apt-get install debootstrap)." >&2; exit 1; }
   debootstrap --variant=minbase bookworm "$base" "$mirror"
 fi
 root="$(mktemp -d /var/tmp/kestrova-package-XXXXXX)"
@@ -40,7 +41,7 @@ cp "$deb" "$root/tmp/kestrova-wallet.deb"
 
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/kestrova-wallet.deb xvfb x11-utils >/dev/null
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq /tmp/kestrova-wallet.deb xvfb x11-utils x11-apps >/dev/null
 echo "== installed: $(in_root dpkg-query -W -f='${Package} ${Version} ${Status}' kestrova-wallet)"
 echo "== kestrova-wallet --version: $(in_root kestrova-wallet --version)"
 echo "== kestrova-keys classify: $(in_root kestrova-keys classify 1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2)"
@@ -63,12 +64,19 @@ for _ in $(seq 1 60); do
 done
 sleep 8
 engine="$(ps -eo args | grep -c '[Q]tWebEngineProcess' || true)"
+windows() { xwininfo -root -tree | grep -c '"Kestrova Bank Wallet"'; }
 echo "window mapped: $mapped; web-engine processes: $engine; client running: $(kill -0 $wallet 2>/dev/null && echo yes || echo no)"
+before="$(windows)"
 echo "second start with a link: $(timeout 20 kestrova-wallet 'bitcoin:1BvBMSEYstWetqTFn5Au4m4GFg7xJaNVN2?amount=0.001' >/dev/null 2>&1; echo exit $?)"
-echo "windows: $(xwininfo -root -tree | grep -c '"Kestrova Bank Wallet"')"
+sleep 1
+echo "X windows named after the client: $before before the second start, $(windows) after"
+xwd -root -silent >/tmp/screen.xwd
 kill $wallet 2>/dev/null; wait $wallet 2>/dev/null
 kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null
 echo "-- client log:"; cat /tmp/wallet.log
 INNER
 chmod +x "$root/tmp/start.sh"
 in_root /tmp/start.sh
+if command -v convert >/dev/null && [ -s "$root/tmp/screen.xwd" ]; then
+  convert "xwd:$root/tmp/screen.xwd" -trim "$build/package-check.png" && echo "== the screen: $build/package-check.png"
+fi

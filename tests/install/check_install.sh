@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what an installed
-# client needs: the programs, the web-view module where the client looks for
-# it, the desktop entry, the icon and the AppStream metadata (both validated),
-# and the command line, which answers without a display.
+# client needs: the programs (with no library path into the build), the
+# web-view module where the client looks for it, the desktop entry, the icon
+# and the AppStream metadata (both validated), and the command line, which
+# answers without a display.
 #
 #   check_install.sh BUILD_DIR VERSION MODULE_DIR_FROM_BIN
 set -euo pipefail
@@ -25,6 +26,14 @@ for file in bin/kestrova-wallet bin/kestrova-service bin/kestrova-keys \
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -f "$prefix/bin/$module_dir/kestrova-webview.so" ] || fail "the web-view module is not in bin/$module_dir"
+
+# Installed programs load only installed libraries: no search path into the build.
+for file in bin/kestrova-wallet bin/kestrova-service bin/kestrova-keys "bin/$module_dir/kestrova-webview.so"; do
+  [ -f "$prefix/$file" ] || continue
+  if readelf -d "$prefix/$file" | grep -E 'R(UN)?PATH' | grep -q "$(cd "$build" && pwd)"; then
+    fail "$file searches the build folder for libraries"
+  fi
+done
 
 desktop-file-validate "$prefix/share/applications/bank.kestrova.Wallet.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/bank.kestrova.Wallet.metainfo.xml" >/dev/null \
