@@ -26,7 +26,7 @@ cxx="${FUZZ_CXX:-clang++-14}"
 # The longest input worth trying: list replies are long, numbers short.
 declare -A max_len=(
   [reply_reader]=16384 [unspent]=16384 [groupings]=8192 [coin_replies]=8192
-  [signin_settings]=4096 [market_data]=4096 [ini_file]=4096 [scan_reading]=2048
+  [signin_settings]=4096 [market_data]=4096 [ini_file]=4096 [link_message]=4096 [scan_reading]=2048
   [service_query]=2048 [key_phrase]=1024 [base58]=512 [number_reading]=256
 )
 

@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   xvfb xauth dbus dbus-x11 fonts-dejavu-core
   at-spi2-core gir1.2-atspi-2.0 python3-gi python3-dbus imagemagick xdotool qrencode
+  desktop-file-utils appstream file
 )
 
 missing=()

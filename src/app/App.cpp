@@ -41,6 +41,7 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_rates, walletAccess(), *m_purchases);
     m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
+    m_links = std::make_unique<LinkInbox>(m_session, *m_screens, *m_scanApplier, m_banner);
     connectSubsystems();
 }
 
@@ -114,6 +115,8 @@ void App::connectSubsystems()
     connect(m_account.get(), &Account::signedIn, &screens, &Screens::RectKestrovaVisible);
     connect(m_account.get(), &Account::signedIn, this,
         [this] { m_payments->resumePurchases(m_session.loginEmail.text()); });
+    // After the KVT panel opened, so that a link's own panel is the one shown.
+    connect(m_account.get(), &Account::signedIn, this, [this] { m_links->signedIn(); });
     connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
 
     screens.setPanelChain(PanelKind::Kestrova, [this] {

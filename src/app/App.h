@@ -8,6 +8,7 @@
 #include "payments/Market.h"
 #include "payments/Payments.h"
 #include "payments/Rates.h"
+#include "qr/LinkInbox.h"
 #include "qr/QrDisplay.h"
 #include "qr/QrScanner.h"
 #include "qr/ScanApplier.h"
@@ -74,6 +75,8 @@ public:
     NodeLedger& nodeLedger(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoin : *m_bitcoin; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
+    // Links from the command line and from later starts.
+    LinkInbox& links() { return *m_links; }
 
     WindowParts windowParts();
 
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<Payments> m_payments;
     std::unique_ptr<QrScanner> m_scanner;
     std::unique_ptr<ScanApplier> m_scanApplier;
+    std::unique_ptr<LinkInbox> m_links;
 };
 
 } // namespace kestrova

@@ -2,13 +2,24 @@
 #include <QStandardPaths>
 
 #include "app/App.h"
+#include "app/Launch.h"
+#include "qr/LinkMessage.h"
+#include "shell/SingleInstance.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)
 {
+    const kestrova::Launch start = kestrova::launch(argc, argv);
+    if (start.exitCode)
+        return *start.exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrova Bank Wallet"));
-    QApplication::setOrganizationName(QStringLiteral("Kestrova Bank"));
+    kestrova::nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("bank.kestrova.Wallet"));
+    kestrova::SingleInstance instance(kestrova::SingleInstance::defaultPath());
+    if (!kestrova::becomeFirst(instance, start.links))
+        return 0;
+
     kestrova::App core;
     core.keepPurchasesIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/pending-purchases.json"));
@@ -17,6 +28,12 @@ int main(int argc, char** argv)
     const int webViewDelay = qEnvironmentVariableIntValue("KESTROVA_WEB_VIEW_DELAY_MS");
     if (webViewDelay > 0 && webViewDelay <= 60000)
         window.setWebViewDelay(webViewDelay);
+    QObject::connect(&instance, &kestrova::SingleInstance::messageReceived, &window,
+        [&core, &window](const QByteArray& message) {
+            window.comeToFront();
+            core.links().receive(kestrova::LinkMessage::read(message));
+        });
+    core.links().receive({ kestrova::LinkMessage::check(start.links) });
     window.show();
     return app.exec();
 }

@@ -129,6 +129,23 @@ bool NodeLedger::isPocketcoin() const
     return m_coin == Coin::Pkoin;
 }
 
+int NodeLedger::addressBoxHeight(int extra) const
+{
+    // Either part of the list shows one row, its placeholder, when empty.
+    return rows::coinAddressBoxHeight(
+        m_coin, qMax(m_addressModel.shownRows(), 1), qMax(m_addressModel.shownGroupings(), 1), extra);
+}
+
+int NodeLedger::unspentBoxHeight(int extra) const
+{
+    return rows::unspentBoxHeight(m_unspentModel.shownRows(), extra);
+}
+
+int NodeLedger::historyBoxHeight(int extra) const
+{
+    return rows::historyBoxHeight(m_historyModel.shownRows(), extra);
+}
+
 int NodeLedger::currentWallet() const
 {
     return m_session.selectedWallet(m_coin);

@@ -57,6 +57,11 @@ public:
     ListModel& historyModel() { return m_historyModel; }
     QItemSelectionModel& walletSelection(WalletList list) { return *m_walletSelections[list]; }
     QItemSelectionModel& addressSelection() { return m_addressSelection; }
+    // The address, unspent-output and history boxes' heights for the rows
+    // shown; `extra` as in rows::historyBoxHeight.
+    int addressBoxHeight(int extra = 0) const;
+    int unspentBoxHeight(int extra = 0) const;
+    int historyBoxHeight(int extra = 0) const;
 
     // The current wallet and address rows, from 1.
     int currentWallet() const;

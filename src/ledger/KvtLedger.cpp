@@ -48,8 +48,6 @@ KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator,
                     walletChosen(WalletList(list), current.row());
             });
     }
-    m_addressBoxHeight = rows::kvtAddressBoxHeight(0);
-    m_historyBoxHeight = rows::historyBoxHeight(0);
 
     // A transaction that only moved to the top under another range or label is not new.
     connect(&range, &DateRange::userChanged, this, &KvtLedger::forgetNewest);
@@ -229,7 +227,6 @@ void KvtLedger::rebuildAddresses()
     if (count > 0 && currentAddress() > count)
         m_session.setSelectedAddress(Coin::Kvt, count);
     markAddress(currentAddress());
-    m_addressBoxHeight = rows::kvtAddressBoxHeight(m_addressModel.shownRows());
     emit boxHeightsChanged();
 }
 
@@ -237,7 +234,6 @@ void KvtLedger::rebuildHistory()
 {
     writeNames();
     m_historyModel.rebuild();
-    m_historyBoxHeight = rows::historyBoxHeight(m_historyModel.shownRows());
     emit boxHeightsChanged();
 }
 

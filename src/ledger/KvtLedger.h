@@ -69,8 +69,9 @@ public:
     // The current wallet's balance beside each of the five lists: "150 KVT".
     TextField& available(WalletList list) { return m_available[list]; }
 
-    int addressBoxHeight() const { return m_addressBoxHeight; }
-    int historyBoxHeight() const { return m_historyBoxHeight; }
+    // The boxes' heights for the rows shown; `extra` as in rows::historyBoxHeight.
+    int addressBoxHeight(int extra = 0) const { return rows::kvtAddressBoxHeight(m_addressModel.shownRows(), extra); }
+    int historyBoxHeight(int extra = 0) const { return rows::historyBoxHeight(m_historyModel.shownRows(), extra); }
 
     // The fields of the management sub-panels.
     WalletForms forms;
@@ -175,8 +176,6 @@ private:
     std::optional<QString> m_newestId;
     std::optional<HistoryRead> m_historyRead;
     bool m_marking = false;
-    int m_addressBoxHeight = 0;
-    int m_historyBoxHeight = 0;
 };
 
 } // namespace kestrova

@@ -34,8 +34,10 @@ struct SlotPlace {
     int height;
     bool keep = false;
     bool wrap = false;
+    bool right = false;
 };
 constexpr bool kKeep = true;
+constexpr bool kRight = true;
 
 // What a slot shows in one row.
 struct Content {
@@ -80,14 +82,14 @@ constexpr int kCoinWalletUsd = 3;
 
 constexpr SlotPlace kKvtAddress[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep, false, kRight },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
     { u"CLabelName", 10, false, pc(10), 13, pc(40), 13 },
 };
 
 constexpr SlotPlace kCoinAddress[] = {
     { u"ALabel1Name", 10, false, pt(10), 3, pc(25), 13, kKeep },
-    { u"DTLabelName", 10, true, pc(65), 3, pc(35), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 3, pc(35), 13, kKeep, false, kRight },
     { u"ALabelName", 13, false, pt(10), 17, pc(95), 13 },
     { u"ALabel2Name", 11, false, pt(10), 30, pc(95), 13 },
     { u"CLabelName", 10, false, pc(10), 3, pc(40), 13 },
@@ -95,7 +97,7 @@ constexpr SlotPlace kCoinAddress[] = {
 
 constexpr SlotPlace kKvtHistory[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep, false, kRight },
     { u"ALabelName", 11, false, pt(10), 24, pc(95), 23 },
     { u"CLabelName", 10, false, pc(15), 13, pc(40), 13, kKeep },
     { u"CLabelName1", 10, false, pc(30), 13, pc(40), 13, kKeep },
@@ -105,7 +107,7 @@ constexpr SlotPlace kKvtHistory[] = {
 
 constexpr SlotPlace kCoinHistory[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep, false, kRight },
     { u"ALabelName", 12, false, pc(15), 24, pc(95), 23 },
     { u"CLabelName", 12, false, pc(15), 13, pc(40), 13, kKeep },
     { u"CLabel2Name", 12, false, pc(40), 13, pc(40), 13, kKeep },
@@ -116,7 +118,7 @@ constexpr int kCoinHistoryUsd = 4;
 
 constexpr SlotPlace kFiat[] = {
     { u"ALabel1Name", 10, false, pt(10), 13, pc(25), 13, kKeep },
-    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep },
+    { u"DTLabelName", 10, true, pc(65), 13, pc(35), 13, kKeep, false, kRight },
     { u"ALabelName", 11, false, pc(65), 24, pc(95), 13 },
     { u"CLabelName", 14, false, pc(10), 13, pc(40), 13, kKeep },
     { u"CLabelName5", 10, false, pc(40), 13, pc(40), 13, kKeep },
@@ -157,6 +159,7 @@ Row compose(int height, std::span<const SlotPlace> layout, std::span<const Conte
         slot.bold = place.bold;
         slot.wordWrap = place.wrap;
         slot.keep = place.keep;
+        slot.right = place.right;
         slot.colour = context.palette[content.colour];
         slot.rect = QRect(place.x.resolve(context.width), place.y, place.width.resolve(context.width), place.height);
         slot.picture = content.picture;
@@ -511,24 +514,24 @@ QString placeholderText(Kind kind)
     }
 }
 
-int kvtAddressBoxHeight(int shown)
+int kvtAddressBoxHeight(int shown, int extra)
 {
-    return std::min((shown + 1) * 50 + 95, 400);
+    return std::min((shown + 1) * 50 + 95, 400 + extra);
 }
 
-int coinAddressBoxHeight(Coin coin, int addresses, int groupings)
+int coinAddressBoxHeight(Coin coin, int addresses, int groupings, int extra)
 {
-    return std::min((addresses + groupings) * 50 + (coin == Coin::Pkoin ? 115 : 105), 300);
+    return std::min((addresses + groupings) * 50 + (coin == Coin::Pkoin ? 115 : 105), 300 + extra);
 }
 
-int historyBoxHeight(int shown)
+int historyBoxHeight(int shown, int extra)
 {
-    return std::min((shown + 1) * 60 + 95, 600);
+    return std::min((shown + 1) * 60 + 95, 600 + extra);
 }
 
-int unspentBoxHeight(int shown)
+int unspentBoxHeight(int shown, int extra)
 {
-    return std::min((shown + 1) * 50 + 25, 270);
+    return std::min((shown + 1) * 50 + 25, 270 + extra);
 }
 
 } // namespace kestrova::rows

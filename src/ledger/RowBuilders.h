@@ -38,6 +38,7 @@ struct Slot {
     QRect rect; // inside the row
     QString picture; // resource path; a picture slot has no text
     bool keep = false; // a number, amount or date: moved, never shortened
+    bool right = false; // kept at the row's right end, however wide the row
     bool elided = false; // set by the layout: the text is longer than its rect
 };
 
@@ -79,11 +80,13 @@ bool isSelectable(Kind kind);
 // The list-empty text in the current language.
 QString placeholderText(Kind kind);
 
-// Box heights after a rebuild, from the number of table rows shown.
-int kvtAddressBoxHeight(int shown);
-int coinAddressBoxHeight(Coin coin, int addresses, int groupings);
-int historyBoxHeight(int shown);
-int unspentBoxHeight(int shown);
+// Box heights after a rebuild, from the number of table rows shown. In a
+// window taller than the default, a box may grow `extra` points past its
+// maximum, as far as its rows need.
+int kvtAddressBoxHeight(int shown, int extra = 0);
+int coinAddressBoxHeight(Coin coin, int addresses, int groupings, int extra = 0);
+int historyBoxHeight(int shown, int extra = 0);
+int unspentBoxHeight(int shown, int extra = 0);
 
 // p percent of W, rounded to the nearest point, halves to even.
 int percentOf(int width, double percent);

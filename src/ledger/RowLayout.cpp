@@ -189,8 +189,9 @@ void layOut(Row& row, int width, const TextMeasure& measure)
             pictures.push_back({ &slot, slot.rect.width(), slot.rect.height(), slot.rect.x(), slot.rect.y(), 0 });
         } else if (!slot.text.isEmpty()) {
             const int height = measure.lineHeight(slot.pointSize, slot.bold);
-            texts.push_back({ &slot, measure.advance(slot.text, slot.pointSize, slot.bold), height, slot.rect.x(),
-                slot.rect.y() + (slot.rect.height() - height) / 2, 0 });
+            const int advance = measure.advance(slot.text, slot.pointSize, slot.bold);
+            const int x = slot.right ? std::max(slot.rect.x(), right - advance) : slot.rect.x();
+            texts.push_back({ &slot, advance, height, x, slot.rect.y() + (slot.rect.height() - height) / 2, 0 });
         } else {
             slot.rect.setWidth(0);
         }

@@ -37,7 +37,8 @@ private:
 // slot (numbers, amounts, dates) is moved right of the one before it, and when
 // a line cannot hold its kept slots, the last of them goes to the right end of
 // the next line; names, addresses, labels and comments take the room left and
-// are shortened. Afterwards each text slot's rect is the box its text is
+// are shortened. A right-hand text (a date) ends at the row's right end when
+// the row is wider than its place needs. Afterwards each text slot's rect is the box its text is
 // painted in, a picture's rect where it is drawn, and `elided` marks a text
 // that does not fit its box.
 void layOut(Row& row, int width, const TextMeasure& measure);

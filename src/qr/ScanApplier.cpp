@@ -36,7 +36,7 @@ std::optional<Member> memberOf(const QString& panel)
 
 } // namespace
 
-void ScanApplier::apply(const QList<ScanReading>& readings)
+void ScanApplier::apply(const QList<ScanReading>& readings, Source source)
 {
     for (const ScanReading& reading : readings) {
         if (reading.endsScanning)
@@ -46,8 +46,9 @@ void ScanApplier::apply(const QList<ScanReading>& readings)
             continue;
         }
         const ScanTarget& target = ScanTarget::of(reading.kind);
+        const QString& shownPanel = source == Source::Outside ? target.linkPanel : target.coinPanel;
         for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
-            if (Screens::panelView(kind) == target.coinPanel && !m_navigator.isVisible(target.coinPanel))
+            if (Screens::panelView(kind) == shownPanel && !m_navigator.isVisible(shownPanel))
                 m_screens.openPanel(kind);
         }
         bool quiet = false;
@@ -62,6 +63,9 @@ void ScanApplier::apply(const QList<ScanReading>& readings)
             if (!member)
                 continue;
             PaymentSheet& sheet = m_payments.sheet(*member);
+            // What another program wrote is never one tick away from being sent.
+            if (source == Source::Outside)
+                sheet.confirmed.setValue(false);
             switch (fill.field) {
             case ScanTarget::Field::Destination:
             case ScanTarget::Field::Iban:

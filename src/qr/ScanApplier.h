@@ -15,7 +15,9 @@ class SendOpener;
 
 // What a scanned code does in the window: each reading shows its coin panel,
 // arms the timer that opens the send panel and fills the payment panels'
-// fields; a refused one tells the user why.
+// fields; a refused one tells the user why. A link from outside the client
+// (its command line) also shows the coin panel of an address link, and each
+// panel it fills asks for the check box again.
 class ScanApplier {
 public:
     ScanApplier(Payments& payments, Screens& screens, SendOpener& opener, Navigator& navigator, Banner& banner)
@@ -27,7 +29,8 @@ public:
     {
     }
 
-    void apply(const QList<ScanReading>& readings);
+    enum class Source { Scan, Outside };
+    void apply(const QList<ScanReading>& readings, Source source = Source::Scan);
 
 private:
     Payments& m_payments;

@@ -9,19 +9,19 @@ const ScanTarget& ScanTarget::of(ScanKind kind)
 {
     static const ScanTarget targets[] = {
         { ScanKind::KvtPayment, "KVT payment", view::Kestrova, Timer::OpenSend, {}, { view::SendKvt },
-            view::SendKvt, {} },
+            view::SendKvt, {}, view::Kestrova },
         { ScanKind::BitcoinPayment, "Bitcoin payment", view::Bitcoin, Timer::OpenCoinSend, {},
-            { view::SendBtc }, view::SendBtc, {} },
+            { view::SendBtc }, view::SendBtc, {}, view::Bitcoin },
         { ScanKind::KvtAddress, "KVT address", {}, Timer::OpenSend,
             { view::SendKvt, view::ExchangeKvtToBtc, view::BuyKvt },
-            { view::BuyKvt, view::SendKvt, view::ExchangeBtcToKvt, view::ExchangePkoinToKvt }, {}, {} },
+            { view::BuyKvt, view::SendKvt, view::ExchangeBtcToKvt, view::ExchangePkoinToKvt }, {}, {}, view::Kestrova },
         { ScanKind::BitcoinAddress, "Bitcoin address", {}, Timer::OpenCoinSend,
             { view::SendBtc, view::ExchangeBtcToKvt, view::BuyBtc },
-            { view::BuyBtc, view::ExchangeKvtToBtc, view::SendBtc }, view::SendBtc, {} },
+            { view::BuyBtc, view::ExchangeKvtToBtc, view::SendBtc }, view::SendBtc, {}, view::Bitcoin },
         { ScanKind::PocketcoinAddress, "Pocketcoin address", {}, Timer::OpenCoinSend,
             { view::SendPkoin, view::ExchangePkoinToKvt }, { view::SendPkoin, view::ExchangeKvtToPkoin },
-            view::SendPkoin, {} },
-        { ScanKind::BankTransfer, "EPC transfer", {}, Timer::None, {}, {}, {}, view::Withdrawal },
+            view::SendPkoin, {}, view::Pocketcoin },
+        { ScanKind::BankTransfer, "EPC transfer", {}, Timer::None, {}, {}, {}, view::Withdrawal, view::Fiat },
     };
     Q_ASSERT(targets[std::size_t(kind)].kind == kind);
     return targets[std::size_t(kind)];

@@ -30,6 +30,8 @@ struct ScanTarget {
     QStringList destinationPanels;
     QString amountPanel; // takes the amount and comment the reading carries
     QString bankPanel; // takes the IBAN and the holder's name
+    // Shown first when the text came from outside, where no panel was chosen.
+    QString linkPanel;
 
     static const ScanTarget& of(ScanKind kind);
 

@@ -12,6 +12,7 @@ namespace {
 const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
 const QString kService = QStringLiteral("service");
+const QString kWindow = QStringLiteral("window");
 
 // A whole number within its range; anything else keeps the default.
 int wholeValue(const IniFile& file, const QString& key, int fallback, int lowest, int highest)
@@ -116,6 +117,40 @@ void SettingsFile::saveChoice(const QString& section, const QString& key, const 
     if (!m_file)
         return;
     m_file->setValue(section, key, value);
+    m_file->save();
+}
+
+std::optional<SettingsFile::WindowPlace> SettingsFile::windowPlace() const
+{
+    IniFile onDisk(path());
+    const IniFile* file = m_file.get();
+    if (file == nullptr) {
+        onDisk.load();
+        file = &onDisk;
+    }
+    int numbers[4] = {};
+    const QString keys[] = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height") };
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = file->value(kWindow, keys[i]).trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    return WindowPlace { QRect(numbers[0], numbers[1], numbers[2], numbers[3]),
+        file->value(kWindow, QStringLiteral("maximized")) == QLatin1String("1") };
+}
+
+void SettingsFile::saveWindowPlace(const WindowPlace& place)
+{
+    if (!m_file)
+        return;
+    m_file->setValue(kWindow, QStringLiteral("x"), QString::number(place.rect.x()));
+    m_file->setValue(kWindow, QStringLiteral("y"), QString::number(place.rect.y()));
+    m_file->setValue(kWindow, QStringLiteral("width"), QString::number(place.rect.width()));
+    m_file->setValue(kWindow, QStringLiteral("height"), QString::number(place.rect.height()));
+    m_file->setValue(kWindow, QStringLiteral("maximized"), place.maximized ? QStringLiteral("1") : QStringLiteral("0"));
     m_file->save();
 }
 

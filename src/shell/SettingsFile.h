@@ -4,8 +4,10 @@
 #include "shell/IniFile.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <memory>
+#include <optional>
 
 namespace kestrova {
 
@@ -31,6 +33,16 @@ public:
     void saveSettings();
     void saveAfterRegistration(const QString& email);
     void saveChoice(const QString& section, const QString& key, const QString& value);
+
+    // The window's place on the desktop ([window]: x, y, width, height of its
+    // normal size, and maximized). Read also before the load, for the first show.
+    struct WindowPlace {
+        QRect rect;
+        bool maximized = false;
+    };
+    std::optional<WindowPlace> windowPlace() const;
+    // Written at once, as the window closes; nothing before the load.
+    void saveWindowPlace(const WindowPlace& place);
 
     // Toolbar position (0 top, 1 bottom) and menu side (0 left, 1 right): a
     // choice is saved once the file is loaded.

@@ -1,6 +1,8 @@
 #include "ui/CoinPanel.h"
 
+#include "ui/MainWindow.h"
 #include "ui/Theme.h"
+#include "ui/ToolBar.h"
 #include "ui/ViewHost.h"
 
 #include <QMouseEvent>
@@ -40,6 +42,19 @@ void CoinPanel::addBox(QWidget* box)
     m_column->insertWidget(m_column->count() - 1, box);
 }
 
+void CoinPanel::fitToRows(QWidget* box, std::function<int(int extra)> height)
+{
+    m_fitted.append({ box, std::move(height) });
+    fitBoxes();
+}
+
+void CoinPanel::fitBoxes()
+{
+    const int extra = qMax(0, height() - (MainWindow::kHeight - ToolBar::kHeight));
+    for (const auto& [box, boxHeight] : std::as_const(m_fitted))
+        box->setFixedHeight(boxHeight(extra));
+}
+
 void CoinPanel::addSubPanel(QWidget* subPanel)
 {
     subPanel->setParent(this);
@@ -61,6 +76,7 @@ void CoinPanel::resizeEvent(QResizeEvent* event)
     m_scroll->setGeometry(rect());
     for (QWidget* subPanel : std::as_const(m_subPanels))
         subPanel->setGeometry(rect());
+    fitBoxes();
 }
 
 bool CoinPanel::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -27,6 +28,12 @@ public:
 
     // A box of the panel's column, below the boxes added before.
     void addBox(QWidget* box);
+    // A box added before that holds a list: its height follows the list's
+    // rows, `height(extra)`, where `extra` is how much taller than in the
+    // default window the panel is.
+    void fitToRows(QWidget* box, std::function<int(int extra)> height);
+    // Sets those heights again, after the rows changed.
+    void fitBoxes();
     // A sub-panel over the whole panel, hidden until its view is shown.
     void addSubPanel(QWidget* subPanel);
     // An inner list: over it the panel stops drag-scrolling so the list scrolls.
@@ -47,6 +54,7 @@ private:
     QVBoxLayout* m_column;
     QList<QWidget*> m_subPanels;
     QList<QWidget*> m_innerLists;
+    QList<std::pair<QWidget*, std::function<int(int)>>> m_fitted;
     bool m_dragScrolling = true;
     std::optional<QPointF> m_pressed;
     int m_pressedOffset = 0;

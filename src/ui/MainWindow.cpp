@@ -41,10 +41,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -66,9 +69,44 @@ MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* pare
     setCentralWidget(m_root);
 
     applyPalette();
+    setWindowIcon(QIcon(QStringLiteral(":/ui/bank.kestrova.Wallet.svg")));
     resize(kWidth, kHeight);
+    restorePlace();
     if (build == PanelBuild::Now)
         buildPanels();
+}
+
+QRect MainWindow::placeWithin(const QRect& stored, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return stored;
+    QRect screen = screens.first();
+    qint64 shown = 0;
+    for (const QRect& candidate : screens) {
+        const QRect common = candidate.intersected(stored);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > shown) {
+            shown = area;
+            screen = candidate;
+        }
+    }
+    QRect place(stored.topLeft(), stored.size().boundedTo(screen.size()));
+    place.moveLeft(qBound(screen.left(), place.left(), screen.right() - place.width() + 1));
+    place.moveTop(qBound(screen.top(), place.top(), screen.bottom() - place.height() + 1));
+    return place;
+}
+
+void MainWindow::restorePlace()
+{
+    const auto place = m_parts.settings.windowPlace();
+    if (!place)
+        return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens += screen->availableGeometry();
+    setGeometry(placeWithin(place->rect, screens));
+    if (place->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::buildPanels()
@@ -152,6 +190,9 @@ CoinPanel* MainWindow::buildKestrovaPanel()
     panel->addBox(new KvtBalanceCard(session, kvt, panel));
     panel->addBox(addresses);
     panel->addBox(history);
+    panel->fitToRows(addresses, [&kvt](int extra) { return kvt.addressBoxHeight(extra); });
+    panel->fitToRows(history, [&kvt](int extra) { return kvt.historyBoxHeight(extra); });
+    connect(&kvt, &KvtLedger::boxHeightsChanged, panel, &CoinPanel::fitBoxes);
     for (RowListView* list : { wallets->list(), addresses->list(), history->list() })
         panel->addInnerList(list);
     for (QWidget* sub : createKvtSubPanels(session, m_parts.navigator, kvt, panel))
@@ -283,8 +324,18 @@ void MainWindow::createWebViews()
     m_browser->page()->allowView(m_parts.session, false);
 }
 
+void MainWindow::comeToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    const bool maximized = isMaximized();
+    m_parts.settings.saveWindowPlace({ maximized ? normalGeometry() : geometry(), maximized });
     if (!m_exiting)
         m_parts.screens.closeRequested();
     event->accept();

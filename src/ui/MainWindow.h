@@ -52,8 +52,16 @@ public:
     // Holds web views back a while after the first paint (start-up measurement).
     void setWebViewDelay(int milliseconds) { m_webViewDelay = milliseconds; }
 
+    // Shown, not minimized, raised and given the focus: another start handed
+    // this client its links.
+    void comeToFront();
+
     static constexpr int kWidth = 366;
     static constexpr int kHeight = 656;
+
+    // A stored place moved and cut to fit the screen it shows most on (the
+    // first when it shows on none), from the screens' available areas.
+    static QRect placeWithin(const QRect& stored, const QList<QRect>& screens);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void restorePlace();
     void buildPanels();
     void finishAfterFirstPaint();
     void layoutViews();

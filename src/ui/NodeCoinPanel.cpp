@@ -103,7 +103,7 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     actions->addWidget(exchange);
     rows->addLayout(actions);
 
-    addCard(QStringLiteral("RectAddresses"), "Wallet addresses", &rows);
+    QWidget* addressCard = addCard(QStringLiteral("RectAddresses"), "Wallet addresses", &rows);
     auto* addressBar = new QHBoxLayout;
     QLabel* addressesWallet = makeLabel(this, QStringLiteral("LabelAddressesWallet"));
     bind(addressesWallet, ledger.walletName);
@@ -126,17 +126,17 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     connect(addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
         &QToolButton::clicked, &ledger, &NodeLedger::openKeys);
     rows->addLayout(addressBar);
-    RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 200,
+    RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 0,
         ledger.addressModel(), &ledger.addressSelection());
     connect(addresses, &RowListView::rowTapped, &ledger, &NodeLedger::addressChosen);
 
-    addCard(QStringLiteral("RectUnspent"), form.utxoTitle, &rows);
+    QWidget* unspentCard = addCard(QStringLiteral("RectUnspent"), form.utxoTitle, &rows);
     QLabel* unspentWallet = makeLabel(this, QStringLiteral("LabelUnspentWallet"));
     bind(unspentWallet, ledger.walletName);
     rows->addWidget(unspentWallet);
-    addList(rows, QStringLiteral("ListUnspent"), form.utxoTitle, 150, ledger.unspentModel(), nullptr);
+    addList(rows, QStringLiteral("ListUnspent"), form.utxoTitle, 0, ledger.unspentModel(), nullptr);
 
-    addCard(QStringLiteral("RectTransactions"), "Wallet transactions", &rows);
+    QWidget* historyCard = addCard(QStringLiteral("RectTransactions"), "Wallet transactions", &rows);
     auto* historyBar = new QHBoxLayout;
     QLabel* historyWallet = makeLabel(this, QStringLiteral("LabelTransactionsWallet"));
     bind(historyWallet, ledger.walletName);
@@ -167,7 +167,13 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     connect(search, &QToolButton::clicked, &ledger, &NodeLedger::search);
     filters->addWidget(search);
     rows->addLayout(filters);
-    addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 300, ledger.historyModel(), nullptr);
+    addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 0, ledger.historyModel(), nullptr);
+
+    fitToRows(addressCard, [&ledger](int extra) { return ledger.addressBoxHeight(extra); });
+    fitToRows(unspentCard, [&ledger](int extra) { return ledger.unspentBoxHeight(extra); });
+    fitToRows(historyCard, [&ledger](int extra) { return ledger.historyBoxHeight(extra); });
+    for (ListModel* model : { &ledger.addressModel(), &ledger.unspentModel(), &ledger.historyModel() })
+        connect(model, &QAbstractItemModel::modelReset, this, &CoinPanel::fitBoxes);
 
     addSubPanels(form, payments);
 }
@@ -191,12 +197,13 @@ QWidget* NodeCoinPanel::addCard(const QString& name, const char* title, QVBoxLay
     return card;
 }
 
-RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height,
+RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int minimumHeight,
     ListModel& model, QItemSelectionModel* selection)
 {
     auto* list = new RowListView(m_session, model, selection, this);
     list->setObjectName(name);
-    list->setMinimumHeight(height);
+    if (minimumHeight > 0)
+        list->setMinimumHeight(minimumHeight);
     m_texts->name(list, accessibleName);
     rows->addWidget(list);
     addInnerList(list);

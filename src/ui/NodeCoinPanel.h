@@ -53,7 +53,7 @@ public:
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
-    RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int height,
+    RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int minimumHeight,
         ListModel& model, QItemSelectionModel* selection);
     QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName,
         const QString* opens);

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <malloc.h>
+
 namespace kestrova {
 
 PageHost::PageHost(const QString& name, QWidget* parent)
@@ -23,13 +25,26 @@ PageHost::PageHost(const QString& name, QWidget* parent)
     layout->addWidget(m_offline, 0, 0);
     m_offline->hide();
     connect(m_offline, &OfflinePage::retryClicked, this, &PageHost::retry);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(60 * 1000);
+    connect(&m_idle, &QTimer::timeout, this, &PageHost::closeView);
 }
 
 PageHost::~PageHost()
 {
     // The view goes first, while the hooks it calls still have their host.
-    if (m_view != nullptr)
-        delete m_view->widget();
+    closeView();
+}
+
+void PageHost::closeView()
+{
+    if (m_view == nullptr)
+        return;
+    delete m_view->widget();
+    m_view = nullptr;
+    // The engine frees the page's memory over the next moments; then the
+    // heap it leaves free goes back to the system.
+    QTimer::singleShot(5000, this, [] { ::malloc_trim(0); });
 }
 
 bool PageHost::webEngineAvailable()
@@ -67,8 +82,16 @@ void PageHost::allowView(const Session& session, bool keepNothing)
 void PageHost::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    m_idle.stop();
     if (m_view == nullptr && m_session != nullptr)
         load();
+}
+
+void PageHost::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_view != nullptr)
+        m_idle.start();
 }
 
 void PageHost::load()

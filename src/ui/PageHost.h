@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 namespace kestrova {
@@ -14,7 +15,9 @@ class WebViewMaker;
 // after the window's first paint, so start-up neither maps nor starts it.
 // Until then, and on the offscreen and minimal platforms (tests), where no
 // view is made, the host keeps the address it would show. When a site cannot
-// be reached the client's own page covers the view.
+// be reached the client's own page covers the view. A view hidden for a
+// minute is closed with its page and profile, so the engine's renderer ends;
+// shown again, the host makes a new one for its address.
 class PageHost : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,7 @@ public:
     void setViewMaker(WebViewMaker* maker) { m_maker = maker; }
     QWidget* view() const;
     OfflinePage* offlinePage() const { return m_offline; }
+    void setIdleClose(int milliseconds) { m_idle.setInterval(milliseconds); }
 
 public slots:
     // The site could not be reached (or no view can be made).
@@ -50,16 +54,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void load();
     bool makeViewIfDue();
+    void closeView();
 
     const Session* m_session = nullptr;
     WebViewMaker* m_maker = nullptr;
     WebView* m_view = nullptr;
     OfflinePage* m_offline;
     QString m_url;
+    QTimer m_idle;
     bool m_keepNothing = false;
 };
 

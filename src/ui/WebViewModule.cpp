@@ -70,7 +70,7 @@ WebViewMaker* webViewModule()
     static WebViewMaker* const maker = [] {
         const QString folder = QCoreApplication::applicationDirPath();
         return loadWebViewModule({ folder + QStringLiteral("/kestrova-webview"),
-            folder + QStringLiteral("/../lib/kestrova-wallet/kestrova-webview") });
+            folder + QStringLiteral("/" KESTROVA_INSTALLED_MODULE_DIR "/kestrova-webview") });
     }();
     return maker;
 }

@@ -10,8 +10,9 @@ class WebViewMaker;
 // their suffix) that holds it; null, and logged, when none does.
 WebViewMaker* loadWebViewModule(const QStringList& paths);
 
-// The web-view module, loaded on first use from the client's folder (or
-// ../lib/kestrova-wallet beside it); null when it cannot be.
+// The web-view module, loaded on first use from the client's folder (the
+// build) or from the library folder of an installed client; null when it
+// cannot be.
 WebViewMaker* webViewModule();
 
 } // namespace kestrova

@@ -206,10 +206,11 @@ class Processes:
 class World:
     SCREEN = "1024x800x24"
 
-    def __init__(self, name, wallet, service, artefacts, invoice_delay=30, relay=False):
+    def __init__(self, name, wallet, service, artefacts, invoice_delay=30, relay=False, wallet_args=()):
         self.name = name
         self.use_relay = relay
         self.relay_port = None
+        self.wallet_args = list(wallet_args)
         self.wallet_bin = wallet
         self.service_bin = service
         self.artefacts = os.path.join(artefacts, name)
@@ -381,7 +382,8 @@ class World:
             "QTWEBENGINE_CHROMIUM_FLAGS": "--no-sandbox --disable-gpu --disable-dev-shm-usage",
             "LIBGL_ALWAYS_SOFTWARE": "1",
         })
-        self.wallet = self.processes.start("wallet", [self.wallet_bin], env,
+        self.wallet_env = env
+        self.wallet = self.processes.start("wallet", [self.wallet_bin, *self.wallet_args], env,
                                            os.path.join(self.artefacts, "wallet.log"))
         import ui  # the accessibility library connects at its first call, with the variables above
         self.ui = ui.Ui(self, self.wallet.pid)
@@ -428,7 +430,7 @@ class World:
         return self.wallet.poll() is None
 
 
-def run(scenario, invoice_delay=30, relay=False):
+def run(scenario, invoice_delay=30, relay=False, wallet_args=()):
     """Entry point of a test script: `script --wallet BIN --service BIN --artefacts DIR`."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--wallet", required=True)
@@ -448,7 +450,7 @@ def run(scenario, invoice_delay=30, relay=False):
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1)
     signal.alarm(args.budget)
     try:
-        with World(name, args.wallet, args.service, args.artefacts, invoice_delay, relay) as world:
+        with World(name, args.wallet, args.service, args.artefacts, invoice_delay, relay, wallet_args) as world:
             scenario(world)
     except Exception:
         traceback.print_exc()

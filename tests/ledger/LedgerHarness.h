@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/App.h"
+#include "ui/CoinPanel.h"
+#include "ui/ViewHost.h"
 #include "ui/fiat/FiatBox.h"
 #include "ui/ledger/KvtAddressesBox.h"
 #include "ui/ledger/KvtBalanceCard.h"
@@ -11,42 +13,44 @@
 
 #include <QAbstractItemView>
 #include <QImage>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kestrova::test {
 
-// The KVT panel's boxes and the fiat box in one window-wide column, as the
-// panels hold them, with the sub-panels over it.
+// The KVT panel's boxes and the fiat box in one column of a coin panel, as
+// the window holds them, with the sub-panels over it.
 class Harness : public QWidget {
 public:
     explicit Harness(App& client)
     {
         resize(366, 656);
-        auto* area = new QScrollArea(this);
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        wallets = new KvtWalletsBox(client.session(), client.kvt(), content);
+        auto* views = new ViewHost(client.navigator(), this);
+        panel = new CoinPanel(client.screens(), *views, PanelKind::Kestrova, this);
+        wallets = new KvtWalletsBox(client.session(), client.kvt(), panel);
         wallets->setFixedHeight(230);
-        card = new KvtBalanceCard(client.session(), client.kvt(), content);
-        addresses = new KvtAddressesBox(client.session(), client.kvt(), content);
-        history = new KvtHistoryBox(client.session(), client.kvt(), client.banner(), content);
-        fiat = new FiatBox(client.session(), client.fiat(), client.banner(), content);
+        card = new KvtBalanceCard(client.session(), client.kvt(), panel);
+        addresses = new KvtAddressesBox(client.session(), client.kvt(), panel);
+        history = new KvtHistoryBox(client.session(), client.kvt(), client.banner(), panel);
+        fiat = new FiatBox(client.session(), client.fiat(), client.banner(), panel);
         fiat->setFixedHeight(300);
         for (QWidget* box : { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card),
                  static_cast<QWidget*>(addresses), static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })
-            column->addWidget(box);
-        area->setWidget(content);
-        area->setWidgetResizable(true);
+            panel->addBox(box);
+        KvtLedger& kvt = client.kvt();
+        panel->fitToRows(addresses, [&kvt](int extra) { return kvt.addressBoxHeight(extra); });
+        panel->fitToRows(history, [&kvt](int extra) { return kvt.historyBoxHeight(extra); });
+        QObject::connect(&kvt, &KvtLedger::boxHeightsChanged, panel, &CoinPanel::fitBoxes);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(area);
+        layout->addWidget(panel);
+        panel->show();
         subPanels = createKvtSubPanels(client.session(), client.navigator(), client.kvt(), this);
         subPanels.append(createFiatDateRangePanel(client.session(), client.navigator(), client.fiat(), this));
         for (QWidget* panel : std::as_const(subPanels))
             panel->setGeometry(0, 0, 366, 656);
     }
 
+    CoinPanel* panel;
     KvtWalletsBox* wallets;
     KvtBalanceCard* card;
     KvtAddressesBox* addresses;

@@ -82,6 +82,24 @@ TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
     }
 }
 
+// The boxes follow their rows up to their maximum; in a window taller than
+// the default, the history box grows by as much.
+TEST_F(LedgerPanelsTest, BoxesFollowTheirRowsAndGrowWithTheWindowsHeight)
+{
+    QStringList records;
+    for (int id = 140; id > 100; --id)
+        records += replies::transaction(id, QStringLiteral("1"));
+    answerAll(replies::kWallets, replies::addresses(), u'[' + records.join(u',') + u']');
+    run([this] { kvt().GetWallets(); });
+    QCoreApplication::processEvents();
+    const int before = harness->history->height();
+    EXPECT_GE(before, 600);
+    harness->resize(366, 656 + 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(harness->history->height(), before + 300);
+    EXPECT_EQ(harness->addresses->height(), 245);
+}
+
 TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)
 {
     sent();

@@ -248,6 +248,13 @@ TEST(BoxHeights, FollowTheRowsShownUpToTheirMaximum)
         { rows::coinAddressBoxHeight(Coin::Btc, 5, 5), 300 },
         { rows::unspentBoxHeight(0), 75 },
         { rows::unspentBoxHeight(9), 270 },
+        // A taller window lets a box grow past its maximum, as far as its rows need.
+        { rows::kvtAddressBoxHeight(10, 50), 450 },
+        { rows::historyBoxHeight(100, 300), 900 },
+        { rows::historyBoxHeight(3, 300), 335 },
+        { rows::coinAddressBoxHeight(Coin::Btc, 5, 5, 200), 500 },
+        { rows::coinAddressBoxHeight(Coin::Pkoin, 9, 1, 1000), 615 },
+        { rows::unspentBoxHeight(10, 100), 370 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.height, c.expected);

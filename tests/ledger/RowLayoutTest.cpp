@@ -180,7 +180,8 @@ TEST(RowLayout, LongestTextsNeitherOverlapNorCutNumbersAtTheNarrowestWindow)
     }
 }
 
-// A short row keeps the places it was given on W.
+// A short row keeps the places it was given on W; its date ends at the
+// row's right end.
 TEST(RowLayout, RowsThatFitKeepTheirPlaces)
 {
     const rows::FontMeasure measure(QApplication::font());
@@ -198,7 +199,40 @@ TEST(RowLayout, RowsThatFitKeepTheirPlaces)
     for (qsizetype i = 0; i < built.items.size(); ++i) {
         if (laid.items[i].text.isEmpty())
             continue;
-        EXPECT_EQ(laid.items[i].rect.x(), built.items[i].rect.x()) << qPrintable(built.items[i].name);
-        EXPECT_FALSE(laid.items[i].elided) << qPrintable(built.items[i].name);
+        const rows::Slot& slot = laid.items[i];
+        if (slot.right)
+            EXPECT_EQ(slot.rect.x() + slot.rect.width(), kW - 4) << qPrintable(slot.name);
+        else
+            EXPECT_EQ(slot.rect.x(), built.items[i].rect.x()) << qPrintable(slot.name);
+        EXPECT_FALSE(slot.elided) << qPrintable(slot.name);
     }
+}
+
+// However wide the window, a row's dates end at its right end, not at 65 %
+// of W, and every text stays inside the row. Rows are as much narrower than
+// the window as at the default.
+TEST(RowLayout, DatesEndAtTheRightEndOfRowsOfAnyWidth)
+{
+    const rows::FontMeasure measure(QApplication::font());
+    int dates = 0;
+    for (int width : { kW, 720, 1600 }) {
+        rows::Context context;
+        context.width = width;
+        const int rowWidth = width - (kW - kListWidth);
+        for (const Family& family : families()) {
+            Row row = family.build(context);
+            rows::layOut(row, rowWidth, measure);
+            for (const rows::Slot& slot : std::as_const(row.items)) {
+                if (!visible(slot))
+                    continue;
+                const QString where = QStringLiteral("%1 at %2: %3").arg(QLatin1StringView(family.name)).arg(width).arg(slot.name);
+                EXPECT_TRUE(QRect(0, 0, rowWidth, row.height).contains(slot.rect)) << qPrintable(where);
+                if (slot.right) {
+                    ++dates;
+                    EXPECT_EQ(slot.rect.x() + slot.rect.width(), rowWidth - 4) << qPrintable(where);
+                }
+            }
+        }
+    }
+    EXPECT_GE(dates, 3 * 6);
 }

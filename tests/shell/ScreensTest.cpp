@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace kestrova;
 
@@ -104,14 +105,25 @@ TEST(PullToRefresh, MovesDownMoreThan250PointsFromTheTop)
 TEST_F(ScreensTest, PullShowsTheWaitOverlayAndRefreshesButNotOnTheFiatPanel)
 {
     std::atomic<int> chains = 0;
-    screens().setPanelChain(PanelKind::Kestrova, [&chains] { ++chains; });
+    std::atomic<bool> release = true;
+    screens().setPanelChain(PanelKind::Kestrova, [&chains, &release] {
+        ++chains;
+        while (!release)
+            QThread::msleep(1);
+    });
     screens().setPanelChain(PanelKind::Fiat, [&chains] { ++chains; });
     screens().RectKestrovaVisible();
     screens().pulled(PanelKind::Kestrova, 0, 0, 250, 0);
     EXPECT_FALSE(navigator().isVisible(view::Wait));
-    screens().pulled(PanelKind::Kestrova, 0, 0, 251, 0);
-    EXPECT_TRUE(navigator().isVisible(view::Wait));
     ASSERT_TRUE(m_client->tasks().waitForIdle());
+    release = false;
+    screens().pulled(PanelKind::Kestrova, 0, 0, 251, 0);
+    // The overlay stays over the refresh's chain and goes with it.
+    EXPECT_TRUE(navigator().isVisible(view::Wait));
+    release = true;
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(navigator().isVisible(view::Wait));
     EXPECT_EQ(chains, 2);
 
     m_client->navigator().hide(view::Wait);

@@ -217,3 +217,35 @@ TEST_F(SettingsTest, ExitAsksFirstAndSavesOnOk)
     EXPECT_TRUE(readIni().contains(QStringLiteral("email=ann@mail.example")));
     EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=en")));
 }
+
+// The window's place is read before the load (the window is placed before it
+// is first shown), written once the file is loaded, and kept by the saves.
+TEST_F(SettingsTest, WindowPlaceRoundTripAndUnreadablePlaces)
+{
+    auto client = makeClient();
+    SettingsFile& settings = client->settings();
+    EXPECT_FALSE(settings.windowPlace());
+    settings.saveWindowPlace({ QRect(10, 20, 366, 656), false });
+    EXPECT_FALSE(QFile::exists(iniPath()));
+
+    writeIni("[settings]\nemail=a@b.c\n[window]\nx=-5\ny=40\nwidth=720\nheight=900\nmaximized=1\n");
+    const auto read = settings.windowPlace();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->rect, QRect(-5, 40, 720, 900));
+    EXPECT_TRUE(read->maximized);
+
+    settings.load();
+    settings.saveWindowPlace({ QRect(100, 50, 500, 700), false });
+    settings.saveSettings();
+    const QString text = readIni();
+    EXPECT_TRUE(text.contains(QStringLiteral("[window]\nx=100\ny=50\nwidth=500\nheight=700\nmaximized=0\n")))
+        << text.toStdString();
+    EXPECT_EQ(settings.windowPlace()->rect, QRect(100, 50, 500, 700));
+
+    for (const char* broken : { "[window]\nx=1\ny=2\nwidth=300\n", "[window]\nx=1\ny=2\nwidth=wide\nheight=600\n",
+             "[window]\nx=1\ny=2\nwidth=0\nheight=600\n" }) {
+        writeIni(broken);
+        auto fresh = makeClient();
+        EXPECT_FALSE(fresh->settings().windowPlace()) << broken;
+    }
+}

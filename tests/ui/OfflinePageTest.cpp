@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,37 @@ TEST_F(OfflinePageTest, ViewIsMadeOnlyOnceAllowedAndShown)
     EXPECT_EQ(maker.last->loads, QStringList { url });
     EXPECT_EQ(m_host->view(), maker.last);
     EXPECT_EQ(m_host->view()->objectName(), QStringLiteral("WebBrowserView"));
+}
+
+// Hidden for the idle time, the view goes with its page (and so the engine's
+// renderer); shown again, a new one loads the address the host kept. A host
+// shown again within the idle time keeps its view.
+TEST_F(OfflinePageTest, ViewHiddenForTheIdleTimeIsClosedAndMadeAgainWhenShown)
+{
+    FakeMaker maker;
+    m_host->setViewMaker(&maker);
+    m_host->setIdleClose(300);
+    const QString url = QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html");
+    m_host->allowView(m_session, true);
+    m_host->showPage(url);
+    show();
+    ASSERT_EQ(maker.made, 1);
+    QPointer<QWidget> first = m_host->view();
+
+    m_host->hide();
+    show();
+    QTest::qWait(500);
+    EXPECT_EQ(m_host->view(), first.data());
+
+    m_host->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&first] { return first.isNull(); }, 2000));
+    EXPECT_EQ(m_host->view(), nullptr);
+    EXPECT_EQ(maker.made, 1);
+
+    show();
+    ASSERT_EQ(maker.made, 2);
+    EXPECT_EQ(maker.last->loads, QStringList { url });
+    EXPECT_TRUE(maker.last->hooks.keepNothing);
 }
 
 // This test binary has no module beside it: the host shows its own page.

@@ -317,6 +317,43 @@ TEST_F(PanelsTest, TapOnTheBannersTextDismissesIt)
     EXPECT_FALSE(navigator.isVisible(view::Banner));
 }
 
+// In the default window the Bitcoin and Pocketcoin boxes of addresses,
+// unspent outputs and history are as high as their rows make them (empty:
+// one placeholder row each, and one for the address groupings).
+TEST_F(PanelsTest, CoinBoxesTakeTheHeightsOfTheirRows)
+{
+    const struct {
+        const QString& panel;
+        int addresses;
+        int unspent;
+        int history;
+    } cases[] = {
+        { view::Bitcoin, 2 * 50 + 105, 50 + 25, 60 + 95 },
+        { view::Pocketcoin, 2 * 50 + 115, 50 + 25, 60 + 95 },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(findIn<QWidget>(c.panel, QStringLiteral("RectAddresses"))->height(), c.addresses);
+        EXPECT_EQ(findIn<QWidget>(c.panel, QStringLiteral("RectUnspent"))->height(), c.unspent);
+        EXPECT_EQ(findIn<QWidget>(c.panel, QStringLiteral("RectTransactions"))->height(), c.history);
+    }
+}
+
+// The window's size and place are written as it closes and taken by the
+// next window of the same settings.
+TEST_F(PanelsTest, WindowPlaceIsKeptAcrossStarts)
+{
+    m_window->resize(500, 550);
+    m_window->move(20, 30);
+    QCoreApplication::processEvents();
+    m_window->close();
+    const auto stored = m_client->settings().windowPlace();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rect.size(), QSize(500, 550));
+    EXPECT_FALSE(stored->maximized);
+    MainWindow next(m_client->windowParts());
+    EXPECT_EQ(next.size(), QSize(500, 550));
+}
+
 TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
 {
     const struct {
@@ -392,6 +429,29 @@ TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
     EXPECT_TRUE(m_client->navigator().isVisible(view::ScanQrCode));
     EXPECT_FALSE(m_client->banner().text().isEmpty());
     EXPECT_EQ(m_client->payments().sheet(Member::BtcSend).amount.text(), QStringLiteral("0.002"));
+}
+
+TEST(WindowPlace, StoredPlacesAreMovedAndCutToFitAScreen)
+{
+    const QRect left(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1280, 1024);
+    const struct {
+        const char* name;
+        QRect stored;
+        QList<QRect> screens;
+        QRect placed;
+    } cases[] = {
+        { "on the screen", QRect(100, 100, 366, 656), { left }, QRect(100, 100, 366, 656) },
+        { "past the right edge", QRect(3000, 100, 366, 656), { left }, QRect(1554, 100, 366, 656) },
+        { "above and left of it", QRect(-500, -50, 366, 656), { left }, QRect(0, 0, 366, 656) },
+        { "below it", QRect(100, 900, 366, 656), { left }, QRect(100, 424, 366, 656) },
+        { "larger than the screen", QRect(0, 0, 4000, 3000), { left }, left },
+        { "mostly on the second screen", QRect(1800, 100, 366, 656), { left, right }, QRect(1920, 100, 366, 656) },
+        { "on no screen: the first", QRect(9000, 9000, 366, 656), { right, left }, QRect(2834, 368, 366, 656) },
+        { "no screens known", QRect(5, 5, 366, 656), {}, QRect(5, 5, 366, 656) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindow::placeWithin(c.stored, c.screens), c.placed) << c.name;
 }
 
 // The client's own start: the bare window is shown and painted first; the

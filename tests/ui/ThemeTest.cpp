@@ -101,7 +101,8 @@ QStringList viewsOf(const QWidget* widget)
     return path;
 }
 
-enum class Background { Field, Inner, Card, AnyOfTheme };
+// A scroll bar's handle, in the secondary text colour, may cover most of it.
+enum class Background { Field, Inner, Card, AnyOfTheme, ScrollBar };
 
 class ThemeTest;
 
@@ -238,7 +239,7 @@ const ControlCase kControls[] = {
         [](ThemeTest& t) { return t.shown<QWidget>(view::Fiat, QStringLiteral("ListFiatHistory")); } },
     { "ReadOnlyText", Background::Card,
         [](ThemeTest& t) { return t.shown<QWidget>(view::QrCode, QStringLiteral("MemoQrAddress")); } },
-    { "ScrollBar", Background::AnyOfTheme,
+    { "ScrollBar", Background::ScrollBar,
         [](ThemeTest& t) -> QWidget* {
             auto* area = t.shown<QScrollArea>(view::Bitcoin, QStringLiteral("ScrollPanel"));
             return area != nullptr && area->verticalScrollBar()->isVisible() ? area->verticalScrollBar() : nullptr;
@@ -337,8 +338,11 @@ TEST_P(ThemeTest, ControlIsDrawnInTheThemeColours)
         allowed = { p[Palette::CardBackground].rgb() };
         break;
     case Background::AnyOfTheme:
+    case Background::ScrollBar:
         allowed = { p[Palette::PanelBackground].rgb(), p[Palette::CardBackground].rgb(),
             p[Palette::InnerBackground].rgb(), fieldBackground(p).rgb() };
+        if (control.background == Background::ScrollBar)
+            allowed += p[Palette::SecondaryText].rgb();
         break;
     }
     const QRgb seen = dominant(image);

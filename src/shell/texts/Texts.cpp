@@ -173,6 +173,17 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "This image cannot be read.") },
     { QT_TRANSLATE_NOOP("Kestrova", "No camera was found. Open an image file with the code instead.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Open image file") },
+    // Links from outside: the command line and later starts
+    { QT_TRANSLATE_NOOP("Kestrova", "This is not a payment or address link: %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The links handed over are too long.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "What was handed over is not a list of links.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Kestrova Bank Wallet, the desktop client of Kestrova Bank.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Show this help.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Show the version.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Try \"%1 --help\" for the options.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The links are too long to hand over.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "The running client did not take the links.") },
     // Bitcoin and Pocketcoin panels
     { QT_TRANSLATE_NOOP("Kestrova", "BITCOIN wallets") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet UTXO") },

@@ -604,6 +604,46 @@
         <translation>Bilddatei öffnen</translation>
     </message>
     <message>
+        <source>This is not a payment or address link: %1</source>
+        <translation>Dies ist weder ein Zahlungslink noch ein Adresslink: %1</translation>
+    </message>
+    <message>
+        <source>The links handed over are too long.</source>
+        <translation>Die übergebenen Links sind zu lang.</translation>
+    </message>
+    <message>
+        <source>What was handed over is not a list of links.</source>
+        <translation>Das Übergebene ist keine Liste von Links.</translation>
+    </message>
+    <message>
+        <source>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</source>
+        <translation>Kestrova Bank Wallet, der Desktop-Client der Kestrova Bank.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</source>
+        <translation>Zahlungs- oder Adresslinks (kestrova:, bitcoin:, pocketcoin:) zum Ausfüllen; ein bereits laufender Client übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the options.</source>
+        <translation>Die Optionen zeigt „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>The links are too long to hand over.</source>
+        <translation>Die Links sind zu lang zum Übergeben.</translation>
+    </message>
+    <message>
+        <source>The running client did not take the links.</source>
+        <translation>Der laufende Client hat die Links nicht angenommen.</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>BITCOIN-Brieftaschen</translation>
     </message>

@@ -604,6 +604,46 @@
         <translation>Open image file</translation>
     </message>
     <message>
+        <source>This is not a payment or address link: %1</source>
+        <translation>This is not a payment or address link: %1</translation>
+    </message>
+    <message>
+        <source>The links handed over are too long.</source>
+        <translation>The links handed over are too long.</translation>
+    </message>
+    <message>
+        <source>What was handed over is not a list of links.</source>
+        <translation>What was handed over is not a list of links.</translation>
+    </message>
+    <message>
+        <source>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</source>
+        <translation>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</source>
+        <translation>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the options.</source>
+        <translation>Try "%1 --help" for the options.</translation>
+    </message>
+    <message>
+        <source>The links are too long to hand over.</source>
+        <translation>The links are too long to hand over.</translation>
+    </message>
+    <message>
+        <source>The running client did not take the links.</source>
+        <translation>The running client did not take the links.</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>BITCOIN wallets</translation>
     </message>

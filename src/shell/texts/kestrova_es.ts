@@ -604,6 +604,46 @@
         <translation>Abrir archivo de imagen</translation>
     </message>
     <message>
+        <source>This is not a payment or address link: %1</source>
+        <translation>Esto no es un enlace de pago ni de dirección: %1</translation>
+    </message>
+    <message>
+        <source>The links handed over are too long.</source>
+        <translation>Los enlaces recibidos son demasiado largos.</translation>
+    </message>
+    <message>
+        <source>What was handed over is not a list of links.</source>
+        <translation>Lo recibido no es una lista de enlaces.</translation>
+    </message>
+    <message>
+        <source>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</source>
+        <translation>Kestrova Bank Wallet, el cliente de escritorio de Kestrova Bank.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</source>
+        <translation>Enlaces de pago o de dirección (kestrova:, bitcoin:, pocketcoin:) para rellenar; un cliente ya en ejecución los recibe.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the options.</source>
+        <translation>Las opciones se muestran con «%1 --help».</translation>
+    </message>
+    <message>
+        <source>The links are too long to hand over.</source>
+        <translation>Los enlaces son demasiado largos para entregarlos.</translation>
+    </message>
+    <message>
+        <source>The running client did not take the links.</source>
+        <translation>El cliente en ejecución no aceptó los enlaces.</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Billeteras BITCOIN</translation>
     </message>

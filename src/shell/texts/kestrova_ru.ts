@@ -604,6 +604,46 @@
         <translation>Открыть файл изображения</translation>
     </message>
     <message>
+        <source>This is not a payment or address link: %1</source>
+        <translation>Это не платёжная ссылка и не ссылка на адрес: %1</translation>
+    </message>
+    <message>
+        <source>The links handed over are too long.</source>
+        <translation>Переданные ссылки слишком длинные.</translation>
+    </message>
+    <message>
+        <source>What was handed over is not a list of links.</source>
+        <translation>Переданное не является списком ссылок.</translation>
+    </message>
+    <message>
+        <source>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</source>
+        <translation>Kestrova Bank Wallet — настольный клиент Kestrova Bank.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показать эту справку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показать версию.</translation>
+    </message>
+    <message>
+        <source>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</source>
+        <translation>Платёжные ссылки или ссылки на адрес (kestrova:, bitcoin:, pocketcoin:) для заполнения; уже запущенный клиент примет их.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the options.</source>
+        <translation>Список параметров: «%1 --help».</translation>
+    </message>
+    <message>
+        <source>The links are too long to hand over.</source>
+        <translation>Ссылки слишком длинные для передачи.</translation>
+    </message>
+    <message>
+        <source>The running client did not take the links.</source>
+        <translation>Запущенный клиент не принял ссылки.</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Кошельки BITCOIN</translation>
     </message>

@@ -604,6 +604,46 @@
         <translation>Відкрити файл зображення</translation>
     </message>
     <message>
+        <source>This is not a payment or address link: %1</source>
+        <translation>Це не платіжне посилання і не посилання на адресу: %1</translation>
+    </message>
+    <message>
+        <source>The links handed over are too long.</source>
+        <translation>Передані посилання задовгі.</translation>
+    </message>
+    <message>
+        <source>What was handed over is not a list of links.</source>
+        <translation>Передане не є списком посилань.</translation>
+    </message>
+    <message>
+        <source>Kestrova Bank Wallet, the desktop client of Kestrova Bank.</source>
+        <translation>Kestrova Bank Wallet — настільний клієнт Kestrova Bank.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Показати цю довідку.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Показати версію.</translation>
+    </message>
+    <message>
+        <source>Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.</source>
+        <translation>Платіжні посилання або посилання на адресу (kestrova:, bitcoin:, pocketcoin:) для заповнення; вже запущений клієнт прийме їх.</translation>
+    </message>
+    <message>
+        <source>Try "%1 --help" for the options.</source>
+        <translation>Перелік параметрів: «%1 --help».</translation>
+    </message>
+    <message>
+        <source>The links are too long to hand over.</source>
+        <translation>Посилання задовгі для передачі.</translation>
+    </message>
+    <message>
+        <source>The running client did not take the links.</source>
+        <translation>Запущений клієнт не прийняв посилання.</translation>
+    </message>
+    <message>
         <source>BITCOIN wallets</source>
         <translation>Гаманці BITCOIN</translation>
     </message>

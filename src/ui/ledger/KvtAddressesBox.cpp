@@ -43,9 +43,6 @@ KvtAddressesBox::KvtAddressesBox(const Session& session, KvtLedger& ledger, QWid
     connect(m_add, &QToolButton::clicked, &ledger, &KvtLedger::openAddAddress);
     connect(m_delete, &QToolButton::clicked, &ledger, &KvtLedger::askDeleteAddress);
     connect(m_list, &RowListView::rowTapped, &ledger, &KvtLedger::addressChosen);
-    const auto follow = [this, &ledger] { setFixedHeight(ledger.addressBoxHeight()); };
-    connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
-    follow();
     texts().text(m_title, "Wallet addresses");
     texts().name(m_list, "Wallet addresses");
     texts().tool(m_copy, "Copy address");

@@ -42,9 +42,6 @@ KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, Banner& 
     connect(m_search, &SearchBar::searchRequested, &ledger, &KvtLedger::search);
     connect(m_search, &SearchBar::dateRangeRequested, &ledger, &KvtLedger::openDateRange);
     connect(m_list, &RowListView::rowTapped, &ledger, &KvtLedger::historyRowTapped);
-    const auto follow = [this, &ledger] { setFixedHeight(ledger.historyBoxHeight()); };
-    connect(&ledger, &KvtLedger::boxHeightsChanged, this, follow);
-    follow();
     texts().text(m_title, "Wallet transactions");
     texts().name(m_list, "Wallet transactions");
     finishSetup();
