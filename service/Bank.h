@@ -120,6 +120,11 @@ private:
     std::string opNodeUnload(Ctx& c);
 
     // Accounts.
+    void checkSigninWait(Ctx& c, const std::string& account);
+    // The password against the account's hash, or against a hash of no
+    // account (as slow) when there is none; counted by the sign-in limits.
+    bool passwordMatches(
+        Ctx& c, const std::string& account, const std::string* hash, const std::string& password);
     std::string opSettings(Ctx& c);
     std::string opSignin(Ctx& c);
     std::string opRegistration(Ctx& c);
