@@ -144,19 +144,20 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
 
 TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
 {
-    const auto s = funded("buyer", "kvt", "Main", "500");
+    const auto s = funded("buyer", "kvt", "Main", "1200");
     const auto r = rates();
     struct Coin {
         std::string name;
         double usdPerCoin, network, minBank;
     };
-    double expectedKvt = 500;
+    double expectedKvt = 1200;
     for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.0001 },
              Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 0.01 } }) {
         const auto wallet = createNodeWallet(s, coin.name, "Target " + coin.name);
         const auto address = nodeAddresses(s, coin.name, wallet).at(0).at(coin.name + "_address");
-        const double amount = 100;
-        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * r.kvtRate * amount * 0.0275);
+        // Large enough that the coin-side bank fee is above its minimum for Bitcoin too.
+        const double amount = 500;
+        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * amount / r.kvtRate * 0.0275);
         const double coinFees = coin.network + coinBank;
         const double kvtBank = std::max(0.5, cents(amount * 0.0275));
         const double total = cents(coinFees * coin.usdPerCoin) * r.kvtRate + amount + kvtBank;
@@ -167,9 +168,15 @@ TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
             { mainWallet(s), "$swapdesk$", plain(transfer), "", "Exchange KVT for BTC. x", "true",
                 plain(transfer), plain(kvtBank) });
         ASSERT_NE(first.find("success"), std::string::npos) << first;
-        const auto second = sendNode(s, coin.name,
-            { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received), plain(coinFees),
-                plain(coinBank), plain(coin.network) });
+        auto payout = [&](double bank) {
+            return sendNode(s, coin.name,
+                { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received),
+                    plain(coin.network + bank), plain(bank), plain(coin.network) });
+        };
+        // 2.75 % of the coin value, not of that value times R squared.
+        const auto tooLow = payout(round8(coinBank * r.kvtRate));
+        EXPECT_EQ(tooLow.rfind("The bank fee for this transfer is at least ", 0), 0u) << tooLow;
+        const auto second = payout(coinBank);
         ASSERT_EQ(second.size(), 64u) << second;
         expectedKvt -= cents(transfer) + kvtBank;
         EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
