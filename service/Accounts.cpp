@@ -102,7 +102,7 @@ std::string Bank::opSettings(Ctx&)
         + jsonText(site + "/kestrovabank/instruction/ru/default.html") + ",\"prog_obnov_gp\":"
         + jsonText(site + "/download/") + ",\"prog_obnov_as\":" + jsonText(site + "/download/")
         + ",\"ownsite\":" + jsonText(site + "/") + ",\"dollar\":" + jsonText(chf)
-        + ",\"chf\":" + jsonText(chf) + ",\"chfauto\":" + jsonText(chfauto) + "}";
+        + ",\"chf\":" + jsonText(chf) + ",\"chfauto\":" + jsonText(chfauto) + ",\"request_ids\":\"Y\"}";
 }
 
 std::string Bank::opSignin(Ctx& c)
@@ -285,7 +285,7 @@ std::string Bank::opDelete(Ctx& c)
     db_.exec(
         "DELETE FROM node_addresses WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
     for (const char* table : { "kvt_wallets", "node_wallets", "tokens", "credits", "payouts", "invoices",
-             "bank_history", "scheduled" }) {
+             "bank_history", "scheduled", "request_replies" }) {
         // Table names come from the fixed list above, never from a request.
         db_.exec(("DELETE FROM " + std::string(table) + " WHERE user_id=?").c_str(), id);
     }

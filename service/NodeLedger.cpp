@@ -482,8 +482,7 @@ std::string Bank::opNodeSend(Ctx& c)
         consumeCredits(c, code, need);
         const auto txid
             = nodePay(c.coin, *desk, address, spend, c.now, std::string("Kestrova exchange payout"));
-        tx.commit();
-        return txid;
+        return commitReply(c, tx, txid);
     }
 
     Wallet w = unlockWallet(c, real, passphrase);
@@ -514,8 +513,7 @@ std::string Bank::opNodeSend(Ctx& c)
         addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now);
     else
         markScheduledDone(c.userId, code, address, sent, kSat);
-    tx.commit();
-    return txid;
+    return commitReply(c, tx, txid);
 }
 
 } // namespace kestrova::service
