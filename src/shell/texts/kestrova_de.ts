@@ -1167,5 +1167,9 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>Kestrova Bank ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Betrag. Der zu tauschende Betrag in BTC. Die Gebühr wird anhand des aktuellen Werts des Bitcoin-Netzwerks berechnet.</translation>
+    </message>
 </context>
 </TS>

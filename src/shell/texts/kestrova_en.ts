@@ -1167,5 +1167,9 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>Kestrova Bank cannot be reached. Check your connection and try again.</translation>
     </message>
+    <message>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</translation>
+    </message>
 </context>
 </TS>

@@ -1167,5 +1167,9 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>No se puede conectar con Kestrova Bank. Compruebe su conexión e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Importe. Importe en BTC a cambiar. La comisión se calcula según el valor actual de la red bitcoin.</translation>
+    </message>
 </context>
 </TS>

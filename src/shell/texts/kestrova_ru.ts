@@ -1167,5 +1167,9 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>Не удаётся связаться с Kestrova Bank. Проверьте подключение и попробуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Сумма. Сумма в BTC для обмена. Комиссия рассчитывается исходя из текущего состояния сети bitcoin.</translation>
+    </message>
 </context>
 </TS>

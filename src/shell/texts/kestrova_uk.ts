@@ -1167,5 +1167,9 @@
         <source>Kestrova Bank cannot be reached. Check your connection and try again.</source>
         <translation>Не вдається зв’язатися з Kestrova Bank. Перевірте з’єднання та спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Сума. Сума в BTC для обміну. Комісія розраховується на основі поточного стану мережі bitcoin.</translation>
+    </message>
 </context>
 </TS>
