@@ -67,6 +67,26 @@ void Bank::checkPassword(Ctx& c, const std::string& password)
         refuse(c, Msg::PasswordRule);
 }
 
+void Bank::checkSigninWait(Ctx& c, const std::string& account)
+{
+    if (const int minutes = signins_.waitMinutes(account, c.peer, c.now))
+        refuse(c, Msg::SigninLimited, { std::to_string(minutes) });
+}
+
+bool Bank::passwordMatches(
+    Ctx& c, const std::string& account, const std::string* hash, const std::string& password)
+{
+    // An unknown or inactive account costs the same hash as a known one, so
+    // that the time of the reply does not tell which addresses exist.
+    static const std::string noAccount = hashSecret(randomHex(16));
+    const bool ok = verifySecret(hash ? *hash : noAccount, password) && hash;
+    if (ok)
+        signins_.succeeded(account);
+    else
+        signins_.failed(account, c.peer, c.now);
+    return ok;
+}
+
 std::string Bank::opSettings(Ctx&)
 {
     auto tx = db_.transaction();
@@ -82,7 +102,7 @@ std::string Bank::opSettings(Ctx&)
         + jsonText(site + "/kestrovabank/instruction/ru/default.html") + ",\"prog_obnov_gp\":"
         + jsonText(site + "/download/") + ",\"prog_obnov_as\":" + jsonText(site + "/download/")
         + ",\"ownsite\":" + jsonText(site + "/") + ",\"dollar\":" + jsonText(chf)
-        + ",\"chf\":" + jsonText(chf) + ",\"chfauto\":" + jsonText(chfauto) + "}";
+        + ",\"chf\":" + jsonText(chf) + ",\"chfauto\":" + jsonText(chfauto) + ",\"request_ids\":\"Y\"}";
 }
 
 std::string Bank::opSignin(Ctx& c)
@@ -95,8 +115,7 @@ std::string Bank::opSignin(Ctx& c)
     std::replace(mail.begin(), mail.end(), '$', '@');
     std::transform(mail.begin(), mail.end(), mail.begin(), [](unsigned char ch) { return std::tolower(ch); });
 
-    if (const int minutes = signins_.waitMinutes(mail, c.peer, c.now))
-        return tr(c.lang, Msg::SigninLimited, { std::to_string(minutes) });
+    checkSigninWait(c, mail);
 
     std::int64_t id = 0, active = 0;
     std::string hash, name, language, iban, holder;
@@ -116,15 +135,8 @@ std::string Bank::opSignin(Ctx& c)
             holder = s.text(6);
         }
     }
-    // An unknown or inactive account costs the same hash as a known one, so
-    // that the time of the reply does not tell which addresses exist.
-    static const std::string unknownAccount = hashSecret(randomHex(16));
-    const bool passwordOk = verifySecret(id ? hash : unknownAccount, *password);
-    if (!id || !active || !passwordOk) {
-        signins_.failed(mail, c.peer, c.now);
+    if (!passwordMatches(c, mail, id && active ? &hash : nullptr, *password))
         return kLoginFailed;
-    }
-    signins_.succeeded(mail);
 
     const std::string token = randomHex(16);
     auto tx = db_.transaction();
@@ -217,14 +229,17 @@ std::string Bank::opUpdateUser(Ctx& c)
     if (!iban.empty() && !isValidIban(iban))
         refuse(c, Msg::IbanInvalid);
 
-    std::string hash;
+    std::string account, hash;
     {
         auto tx = db_.transaction();
-        auto s = db_.query("SELECT pass_hash FROM users WHERE id=?", c.userId);
-        if (s.step())
-            hash = s.text(0);
+        auto s = db_.query("SELECT email,pass_hash FROM users WHERE id=?", c.userId);
+        if (s.step()) {
+            account = s.text(0);
+            hash = s.text(1);
+        }
     }
-    if (!verifySecret(hash, current))
+    checkSigninWait(c, account);
+    if (!passwordMatches(c, account, &hash, current))
         refuse(c, Msg::WrongPassword);
     const std::string newHash = hashSecret(password);
     auto tx = db_.transaction();
@@ -241,6 +256,7 @@ std::string Bank::opDelete(Ctx& c)
 {
     const std::string mail = email(c, "email");
     const std::string password = text(c, "passw", 200, false);
+    checkSigninWait(c, mail);
     std::string hash;
     std::int64_t id = 0;
     {
@@ -251,7 +267,7 @@ std::string Bank::opDelete(Ctx& c)
             hash = s.text(1);
         }
     }
-    if (!id || !verifySecret(hash, password))
+    if (!passwordMatches(c, mail, id ? &hash : nullptr, password))
         refuse(c, Msg::WrongPassword);
     auto tx = db_.transaction();
     const auto funds = db_.scalar(
@@ -269,7 +285,7 @@ std::string Bank::opDelete(Ctx& c)
     db_.exec(
         "DELETE FROM node_addresses WHERE wallet_id IN (SELECT id FROM node_wallets WHERE user_id=?)", id);
     for (const char* table : { "kvt_wallets", "node_wallets", "tokens", "credits", "payouts", "invoices",
-             "bank_history", "scheduled" }) {
+             "bank_history", "scheduled", "request_replies" }) {
         // Table names come from the fixed list above, never from a request.
         db_.exec(("DELETE FROM " + std::string(table) + " WHERE user_id=?").c_str(), id);
     }

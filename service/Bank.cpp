@@ -109,7 +109,7 @@ Bank::Bank(Database& db, Config config)
 std::string Bank::handle(Port port, const std::string& target, const std::string& peer)
 {
     const Query q = Query::parse(target);
-    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt, {} };
+    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt, {}, {} };
     c.lang = langFrom(q.value("language"));
     c.now = static_cast<std::int64_t>(std::time(nullptr));
     c.prices = pricesAt(c.now);
@@ -126,7 +126,28 @@ std::string Bank::handle(Port port, const std::string& target, const std::string
     try {
         if (it->second.needsToken && !authenticate(c))
             return it->second.list ? "-" : tr(c.lang, Msg::SessionInvalid);
-        return (this->*(it->second.handler))(c);
+        if (takesRequestId(it->second.handler) && q.has("request_id")) {
+            c.requestId = q.value("request_id");
+            const bool valid = c.requestId.size() <= 64
+                && std::all_of(c.requestId.begin(), c.requestId.end(), [](unsigned char ch) {
+                       return std::isalnum(ch) || ch == '-' || ch == '_';
+                   });
+            if (c.requestId.empty() || !valid)
+                return tr(c.lang, Msg::RequestIdInvalid);
+            auto tx = db_.transaction();
+            if (auto kept = keptReply(c))
+                return *kept;
+        }
+        try {
+            return (this->*(it->second.handler))(c);
+        } catch (const Refused& r) {
+            if (c.requestId.empty())
+                return r.text;
+            auto tx = db_.transaction();
+            return commitReply(c, tx, r.text);
+        }
+    } catch (const Answered& a) {
+        return a.text;
     } catch (const Refused& r) {
         return r.text;
     } catch (const std::exception& e) {

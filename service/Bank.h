@@ -77,6 +77,7 @@ private:
         Prices prices;
         Coin coin = Coin::Kvt;
         std::string peer; // the client's network address
+        std::string requestId; // a money-moving request's own id, when it sends one
     };
     using Handler = std::string (Bank::*)(Ctx&);
     struct Route {
@@ -102,6 +103,19 @@ private:
     std::string email(Ctx& c, const char* key);
     [[noreturn]] void refuse(Ctx& c, Msg msg, std::initializer_list<std::string> args = {});
 
+    // Request ids of the money-moving operations: the first request with an
+    // id is carried out and its reply kept with what it moved; a repeat gets
+    // that reply and moves nothing.
+    struct Answered {
+        std::string text; // the reply kept for the id
+    };
+    static bool takesRequestId(Handler handler);
+    std::optional<std::string> keptReply(Ctx& c);
+    // Keeps the reply under the request's id in the same transaction as what
+    // the request moved, then commits. Throws Answered when a request with
+    // the same id was answered first: the transaction then moves nothing.
+    std::string commitReply(Ctx& c, Database::Transaction& tx, const std::string& reply);
+
     // Wallets of any coin: the port's coin, KVT on the main port.
     std::optional<Wallet> walletByReal(Coin coin, const std::string& realName);
     Wallet wallet(Ctx& c, const std::string& realName);
@@ -120,6 +134,11 @@ private:
     std::string opNodeUnload(Ctx& c);
 
     // Accounts.
+    void checkSigninWait(Ctx& c, const std::string& account);
+    // The password against the account's hash, or against a hash of no
+    // account (as slow) when there is none; counted by the sign-in limits.
+    bool passwordMatches(
+        Ctx& c, const std::string& account, const std::string* hash, const std::string& password);
     std::string opSettings(Ctx& c);
     std::string opSignin(Ctx& c);
     std::string opRegistration(Ctx& c);

@@ -58,6 +58,9 @@ CREATE TABLE IF NOT EXISTS scheduled(
   id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, currency TEXT NOT NULL, address TEXT NOT NULL,
   amount TEXT NOT NULL, description TEXT NOT NULL, created INTEGER NOT NULL, done INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS totals(name TEXT PRIMARY KEY, amount INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS request_replies(user_id INTEGER NOT NULL, request_id TEXT NOT NULL,
+  reply TEXT NOT NULL, created INTEGER NOT NULL, PRIMARY KEY(user_id, request_id));
+CREATE INDEX IF NOT EXISTS request_replies_created ON request_replies(created);
 )SQL";
 
 } // namespace

@@ -281,8 +281,7 @@ std::string Bank::opWithdrawal(Ctx& c)
     } catch (const Refused& r) {
         // The KVT already moved to the exchange come back rather than wait.
         const auto back = returnWithdrawalCredit(c);
-        tx.commit();
-        return back ? tr(c.lang, Msg::WithdrawalReturned, { r.text }) : r.text;
+        return commitReply(c, tx, back ? tr(c.lang, Msg::WithdrawalReturned, { r.text }) : r.text);
     }
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
@@ -292,8 +291,8 @@ std::string Bank::opWithdrawal(Ctx& c)
     const auto id = db_.lastInsertId();
     const std::string reference = "WD-" + std::to_string(id);
     db_.exec("UPDATE bank_history SET transaction_id=? WHERE id=?", reference, id);
-    tx.commit();
-    return tr(c.lang, Msg::WithdrawalAccepted, { formatAmount(cents, 2), maskIban(iban), reference });
+    return commitReply(
+        c, tx, tr(c.lang, Msg::WithdrawalAccepted, { formatAmount(cents, 2), maskIban(iban), reference }));
 }
 
 std::string Bank::opPayments(Ctx& c)

@@ -68,7 +68,8 @@ double exchangedKvt(std::int64_t transfer, double kvtPerUsd, std::int64_t now)
     const double centsPerBtc = usdPerBtc * kvtPerUsd * 100;
     const double network = priority * kVirtualBytes / 1e8 * centsPerBtc;
     const double least = static_cast<double>(fees::kBtcFromExchange.minimum) / 1e8 * centsPerBtc;
-    const double share = fees::kBtcFromExchange.rate * kvtPerUsd * kvtPerUsd;
+    // The coin-side fee is 2.75 % of the coin value of A, so 2.75 % of A in KVT.
+    const double share = fees::kBtcFromExchange.rate;
     const double proportional = (static_cast<double>(transfer) - network) / (1 + share);
     if (share * proportional >= least)
         return proportional;

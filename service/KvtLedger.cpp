@@ -193,8 +193,7 @@ std::string Bank::opKvtSend(Ctx& c)
             static_cast<double>(purchase ? sent : sent + fee), kKvtDecimals);
         consumeCredits(c, "KVT", sent + fee);
         kvtMove(desk->id, *dest, sent, fee, address, firstKvtAddress(desk->id), comment, c.now, paymentId);
-        tx.commit();
-        return tr(c.lang, Msg::KvtSent, { paymentId });
+        return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
     }
 
     Wallet w = unlockWallet(c, real, passphrase);
@@ -219,8 +218,7 @@ std::string Bank::opKvtSend(Ctx& c)
             std::string(kBankFeeAccount));
         db_.exec("UPDATE kvt_wallets SET balance=balance+? WHERE id=?", back + feeBack, w.id);
         kvtRecord(w.id, "refund", paymentId, firstKvtAddress(desk->id), comment, back + feeBack, 0, c.now);
-        tx.commit();
-        return tr(c.lang, Msg::ExchangeReturned);
+        return commitReply(c, tx, tr(c.lang, Msg::ExchangeReturned));
     }
 
     // Paying the exchange account's own address counts as paying "$swapdesk$".
@@ -242,8 +240,7 @@ std::string Bank::opKvtSend(Ctx& c)
             c.now, paymentId);
         addCredit(
             c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now);
-        tx.commit();
-        return tr(c.lang, Msg::KvtSent, { paymentId });
+        return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
     }
 
     if (!dest)
@@ -255,8 +252,7 @@ std::string Bank::opKvtSend(Ctx& c)
         refuse(c, Msg::InsufficientFunds, { formatAmount(w.balance, kKvtDecimals), "KVT" });
     kvtMove(w.id, *dest, sent, fee, address, firstKvtAddress(w.id), comment, c.now, paymentId);
     markScheduledDone(c.userId, "KVT", address, sent, kKvtDecimals);
-    tx.commit();
-    return tr(c.lang, Msg::KvtSent, { paymentId });
+    return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
 }
 
 } // namespace kestrova::service

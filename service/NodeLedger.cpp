@@ -474,17 +474,15 @@ std::string Bank::opNodeSend(Ctx& c)
         if (openInvoiceCredit(c.userId)) {
             checkBankFee(c, bankFee, fees::kBtcPurchase, static_cast<double>(a), kSat);
         } else {
-            // The client's coin-side fee multiplies by R where its payout divides by it.
-            const double r = kvtPerUsd();
+            // What leaves the exchange is the coin value of the KVT exchanged.
             checkBankFee(c, bankFee,
                 c.coin == Coin::Bitcoin ? fees::kBtcFromExchange : fees::kPkoinFromExchange,
-                static_cast<double>(need) * r * r, kSat);
+                static_cast<double>(need), kSat);
         }
         consumeCredits(c, code, need);
         const auto txid
             = nodePay(c.coin, *desk, address, spend, c.now, std::string("Kestrova exchange payout"));
-        tx.commit();
-        return txid;
+        return commitReply(c, tx, txid);
     }
 
     Wallet w = unlockWallet(c, real, passphrase);
@@ -515,8 +513,7 @@ std::string Bank::opNodeSend(Ctx& c)
         addCredit(c.userId, code, sent, bankFee, w.id, "exchange", c.now);
     else
         markScheduledDone(c.userId, code, address, sent, kSat);
-    tx.commit();
-    return txid;
+    return commitReply(c, tx, txid);
 }
 
 } // namespace kestrova::service

@@ -159,6 +159,12 @@ const Entry kTexts[] = {
     { "Too many failed sign-in attempts. Please wait %1 minutes and try again.",
         "Слишком много неудачных попыток входа. Подождите %1 мин. и попробуйте снова.",
         "Забагато невдалих спроб входу. Зачекайте %1 хв. і спробуйте знову." },
+    { "The parameter request_id must hold 1 to 64 Latin letters, digits, hyphens or underscores. Nothing "
+      "was carried out.",
+        "Параметр request_id должен содержать от 1 до 64 латинских букв, цифр, дефисов или подчёркиваний. "
+        "Ничего не выполнено.",
+        "Параметр request_id має містити від 1 до 64 латинських літер, цифр, дефісів або підкреслень. "
+        "Нічого не виконано." },
 };
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)

@@ -75,6 +75,7 @@ enum class Msg {
     BankFeeLow,
     NetworkFeeLow,
     SigninLimited,
+    RequestIdInvalid,
 };
 
 std::string tr(Lang lang, Msg msg, std::initializer_list<std::string> args = {});

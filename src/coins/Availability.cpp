@@ -21,10 +21,9 @@ Reading readAvailability(const QString& reply, const NumberFormat& format)
 QString availabilityText(Coin coin, double available, const RateValues& rates, const NumberFormat& format)
 {
     const NodeCoin& node = nodeCoin(coin);
-    const double usd = node.usd(available, rates);
     return number::amountText(available, format) + QStringLiteral("  ") + QLatin1String(node.code)
-        + QStringLiteral(" [") + number::fixed(convert::kvtOfUsd(usd, rates.kvtRate), 2, format)
-        + QStringLiteral(" KVT, ") + number::fixed(usd, 2, format) + QStringLiteral(" USD]");
+        + QStringLiteral(" [") + number::fixed(node.kvt(available, rates), 2, format) + QStringLiteral(" KVT, ")
+        + number::fixed(node.usd(available, rates), 2, format) + QStringLiteral(" USD]");
 }
 
 } // namespace kestrova::coins

@@ -41,7 +41,8 @@ DumpReply readDump(const QString& reply)
 {
     DumpReply dump;
     if (!reply.startsWith(u'#')) {
-        dump.bannerText = reply.isEmpty() ? kDumpNotSaved : kDumpNotSaved + QStringLiteral("\r\n") + reply;
+        // Nothing of the reply: a dump the service wrapped in another form would put the keys on screen.
+        dump.bannerText = kDumpNotSaved;
         return dump;
     }
     dump.save = true;

@@ -31,7 +31,7 @@ struct DumpReply {
     QString bannerText; // when nothing is saved
 };
 // A dump opens with the node's "#" comment lines; an empty reply, an error or
-// any other text is not saved, and the banner says so (with the reply, if any).
+// any other text is not saved, and the banner says so and nothing more.
 DumpReply readDump(const QString& reply);
 // The banner text after the file was written.
 QString dumpSavedText(const QString& path);

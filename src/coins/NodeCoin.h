@@ -27,6 +27,10 @@ struct NodeCoin {
     QString pending() const;
     QString total() const;
     double usd(double amount, const RateValues& rates) const { return usdOf(amount, rates.*coinPerUsd); }
+    double kvt(double amount, const RateValues& rates) const
+    {
+        return convert::kvtOfCoin(amount, rates.*coinPerUsd, rates.kvtRate);
+    }
 };
 
 // Bitcoin's line for Coin::Btc, Pocketcoin's for Coin::Pkoin.

@@ -205,8 +205,9 @@ void NodeLedger::GetWallets()
     int row = 0;
     m_requests.onUi([&] {
         if (!reply.contains(u'}')) {
-            // Only an empty list tells that no wallet is left; an error text tells nothing.
-            if (reply.trimmed() == QLatin1String("[]")) {
+            // Only a reply without records tells that no wallet is left; an error text tells nothing.
+            const QString bare = reply.trimmed();
+            if (bare.isEmpty() || bare == QLatin1String("null") || bare == QLatin1String("[]")) {
                 m_wallets.clear();
                 m_walletModel.rebuild();
                 showNoWallet();
@@ -376,8 +377,10 @@ void NodeLedger::GetAddresses()
 void NodeLedger::GetTransactions()
 {
     NumberFormat numbers;
+    bool filtered = false;
     const QString reply = m_requests.get([&] {
         numbers = m_session.numbers();
+        filtered = !labelFilter.isEmpty() || !countFilter.isEmpty() || !skipFilter.isEmpty();
         return m_session.url(op(NodeOp::Transactions),
             { { "wallet_real_name", currentInternalName() }, { "label", labelFilter.text() },
                 { "count", countFilter.text() }, { "skip", skipFilter.text() } });
@@ -389,6 +392,10 @@ void NodeLedger::GetTransactions()
         m_history = std::move(table);
         m_historyModel.rebuild();
         emit listSyncWanted();
+        // The top of a list found by label, count or skip is no news: the
+        // notice compares the tops of the whole list only.
+        if (filtered)
+            return;
         const std::optional<QString> previous = m_newestId;
         const coins::NewestTransaction newest = coins::checkNewest(m_newestId, m_history, reply);
         m_newestId = newest.remembered;
@@ -420,7 +427,8 @@ void NodeLedger::GetAvailableSt()
 
 void NodeLedger::search()
 {
-    m_requests.start([this] { GetTransactions(); });
+    if (hasWallet())
+        m_requests.start([this] { GetTransactions(); });
 }
 
 void NodeLedger::markWallet(WalletList list, int row)
@@ -649,7 +657,8 @@ void NodeLedger::openKeys()
 
 void NodeLedger::GetWif()
 {
-    m_requests.start([this] { GetAddressWIF(); });
+    if (hasWallet())
+        m_requests.start([this] { GetAddressWIF(); });
 }
 
 void NodeLedger::GetAddressWIF()
@@ -689,6 +698,8 @@ void NodeLedger::phraseToWif()
 
 void NodeLedger::askImport()
 {
+    if (!hasWallet())
+        return;
     m_dialogs.confirm(texts::tr("Are you sure about the operation? There is a risk of lost coins. The operation will "
                                 "take a long time. If you do not see your coins within 24 hours, please contact "
                                 "support."),
@@ -712,7 +723,8 @@ void NodeLedger::ImportPrivKey()
 
 void NodeLedger::dumpWallet()
 {
-    m_requests.start([this] { DumpWallet(); });
+    if (hasWallet())
+        m_requests.start([this] { DumpWallet(); });
 }
 
 QString NodeLedger::dumpPath() const

@@ -116,7 +116,8 @@ public:
     void syncLists();
 
     // A user's choice in a list, by position from 0. Wallet choices arrive
-    // through the lists' selection models.
+    // through the lists' selection models, and a tap on the wallet already
+    // chosen in the main list chooses it again, which reads it again.
     void walletChosen(WalletList list, int position);
     void addressChosen(int position);
     void copyAddress();

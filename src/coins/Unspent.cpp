@@ -117,10 +117,8 @@ std::optional<BalanceTexts> balanceTexts(
     if (read.status == UnspentRead::Zeros) {
         texts.fiat = QStringLiteral("0 USD, 0 KVT");
     } else {
-        const double usd = node.usd(read.confirmed, rates);
-        const double kvt = number::cents(convert::kvtOfUsd(usd, rates.kvtRate));
-        texts.fiat = number::plain(usd, format) + QStringLiteral(" USD  ") + number::plain(kvt, format)
-            + QStringLiteral(" KVT");
+        texts.fiat = number::plain(node.usd(read.confirmed, rates), format) + QStringLiteral(" USD  ")
+            + number::plain(node.kvt(read.confirmed, rates), format) + QStringLiteral(" KVT");
     }
     return texts;
 }

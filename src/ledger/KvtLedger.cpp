@@ -372,6 +372,8 @@ void KvtLedger::historyRowTapped(int position)
 
 void KvtLedger::search()
 {
+    if (!hasWallet())
+        return;
     forgetNewest();
     const int row = currentWallet();
     m_requests.start([this, row] { GetTransactions(row); });

@@ -33,4 +33,9 @@ double usdOfPkoin(double pkoin, double pkoinPerUsd)
     return centsOfQuotient(pkoin, pkoinPerUsd);
 }
 
+double kvtOfCoin(double coin, double coinPerUsd, double kvtRate)
+{
+    return coinPerUsd > 0.0 ? number::cents(coin / coinPerUsd * kvtRate) : 0.0;
+}
+
 } // namespace kestrova::convert

@@ -14,7 +14,7 @@ struct RateValues {
     double pkoinNetworkFee = 0.0;
 };
 
-// The four conversions every USD figure of the client is made with. A rate
+// The conversions every USD figure of the client is made with. A rate
 // that is not known yet (0) gives 0 instead of an infinite amount.
 namespace convert {
 
@@ -26,6 +26,8 @@ double kvtOfUsd(double usd, double kvtRate);
 double usdOfBtc(double btc, double btcPerUsd);
 // cents(P / PKOIN per USD)
 double usdOfPkoin(double pkoin, double pkoinPerUsd);
+// cents(C / coin per USD * R): rounded once, not from the rounded USD value.
+double kvtOfCoin(double coin, double coinPerUsd, double kvtRate);
 
 } // namespace convert
 } // namespace kestrova

@@ -143,9 +143,12 @@ QList<ScanReading> ScanReading::read(const QString& text, const NumberFormat& nu
         readings += paymentLink(ScanKind::KvtPayment, text, numbers);
     if (text.indexOf(u"btcpayment", 1) >= 0)
         readings += paymentLink(ScanKind::BitcoinPayment, text, numbers);
-    if (text.startsWith(Kestrova)) {
+    if (text.startsWith(Kestrova, Qt::CaseInsensitive)) {
+        QStringView rest = QStringView(text).mid(Kestrova.size());
+        if (rest.startsWith(u"//"))
+            rest = rest.mid(2);
         ScanReading reading(ScanKind::KvtAddress);
-        reading.address = QString(text).remove(Kestrova);
+        reading.address = rest.toString().remove(Kestrova, Qt::CaseInsensitive);
         readings += reading;
     }
     if (text.startsWith(Bitcoin, Qt::CaseInsensitive))

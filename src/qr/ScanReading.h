@@ -13,7 +13,7 @@ class NumberFormat;
 enum class ScanKind {
     KvtPayment, // "kvtpayment" at position 2 or later
     BitcoinPayment, // "btcpayment" at position 2 or later
-    KvtAddress, // "kestrova:" + address
+    KvtAddress, // "kestrova:" or "kestrova://" in any case + address
     BitcoinAddress, // "bitcoin:" + address, with an optional BIP 21 query
     PocketcoinAddress, // "pocketcoin:" + address, read like a Bitcoin link
     BankTransfer, // an EPC credit-transfer code ("BCD" and its lines)

@@ -72,8 +72,10 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
         = addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
     connect(remove, &QToolButton::clicked, &ledger, &NodeLedger::askDeleteWallet);
     rows->addLayout(bar);
-    addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.walletModel(),
+    RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.walletModel(),
         &ledger.walletSelection(NodeLedger::MainList));
+    connect(wallets, &RowListView::currentRowTapped, &ledger,
+        [&ledger](int position) { ledger.walletChosen(NodeLedger::MainList, position); });
 
     addCard(QStringLiteral("RectBalance"), form.cardTitle, &rows);
     QLabel* name = makeLabel(this, QStringLiteral("LabelWalletName"));

@@ -110,12 +110,12 @@ const PaymentForm& exchangeBtcToKvt()
             { R::Available, "BTC available :", nullptr, "LabelAvailable" },
             { R::Destination, "Address. The Kestrova address to exchange. (required)", "Kestrova address",
                 "EditAddress" },
-            { R::Amount, "Amount [KVT]", "Amount", "EditAmount" },
+            { R::Amount, "Amount [BTC]", "Amount", "EditAmount" },
             { R::Fee, "Fee [BTC]", "Fee BTC", "EditFeeCoin" },
             { R::Fee, "Fee [KVT]", "Fee KVT", "EditFee" },
             { R::Hint,
-                "Amount. The amount in KVT to exchange. The fee is calculated based on the current value of the "
-                "kestrova network.",
+                "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the "
+                "bitcoin network.",
                 nullptr, "LabelAmountHint" },
             { R::Passphrase, "Enter wallet passphrase.", "Passphrase", "EditPassphrase" },
             { R::Field, nullptr, "Enter comment to this transaction.", "EditComment" },

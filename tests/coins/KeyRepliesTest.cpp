@@ -66,19 +66,21 @@ TEST(WalletDump, FileTextAndBanner)
     EXPECT_EQ(coins::readDump(QStringLiteral("# a\n\n")).fileText, QStringLiteral("# a\n\n"));
     EXPECT_EQ(coins::dumpSavedText(QStringLiteral("/home/u/Documents/wallet_dump.dat")),
         QStringLiteral("Wallet dump was copied to clipboard and saved /home/u/Documents/wallet_dump.dat"));
+}
 
-    const coins::DumpReply empty = coins::readDump(QString());
-    EXPECT_FALSE(empty.save);
-    EXPECT_EQ(empty.bannerText, QStringLiteral("Wallet dump was not saved."));
-
-    // A refusal is not a dump: nothing is written and the banner says why.
+// Whatever a reply that is not a dump holds stays off the screen: a dump the
+// service wrapped as a node answer would show its keys.
+TEST(WalletDump, AnythingButADumpShowsOnlyTheFixedText)
+{
+    const QString wrapped = quoted(QStringLiteral(R"({"result":"# Wallet dump\n)") + kWif
+        + QStringLiteral(R"( 2025-01-01T00:00:00Z reserve=1\n# End of dump","error":null,"id":"dumpwallet"})"));
     const QString refusal = QStringLiteral(
         R"({"result":null,"error":{"code":-14,"message":"Error: The wallet passphrase entered was incorrect."},"id":"dumpwallet"})");
-    for (const QString& reply : { refusal, QStringLiteral("Wallet not found.") }) {
+    for (const QString& reply : { QString(), wrapped, refusal, QStringLiteral("Wallet not found.") }) {
         const coins::DumpReply refused = coins::readDump(reply);
-        EXPECT_FALSE(refused.save);
+        EXPECT_FALSE(refused.save) << reply.toStdString();
         EXPECT_TRUE(refused.fileText.isEmpty());
-        EXPECT_EQ(refused.bannerText, QStringLiteral("Wallet dump was not saved.\r\n") + reply);
+        EXPECT_EQ(refused.bannerText, QStringLiteral("Wallet dump was not saved.")) << reply.toStdString();
     }
 }
 

@@ -403,3 +403,74 @@ TEST_F(NodeLedgerTest, ANewIncomingTransactionRaisesTheNoticeWithTheCoin)
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(notices->notices.size(), 1);
 }
+
+TEST_F(NodeLedgerTest, AReadFoundByLabelCountOrSkipRaisesNoNotice)
+{
+    loadBitcoin();
+    const struct {
+        TextField NodeLedger::*filter;
+        const char* value;
+    } filters[] = {
+        { &NodeLedger::labelFilter, "Salary" },
+        { &NodeLedger::countFilter, "5" },
+        { &NodeLedger::skipFilter, "1" },
+    };
+    qsizetype raised = 0;
+    for (const auto& f : filters) {
+        (btc().*f.filter).setText(QLatin1String(f.value));
+        answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("found ") + f.value, QStringLiteral("0.1")));
+        btc().search();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_EQ(notices->notices.size(), raised) << f.value;
+        // The whole list's top is compared with the whole list's last top.
+        (btc().*f.filter).clear();
+        answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("new ") + f.value, QStringLiteral("0.2")));
+        btc().search();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_EQ(notices->notices.size(), ++raised) << f.value;
+    }
+}
+
+TEST_F(NodeLedgerTest, AfterTheLastWalletAReplyWithoutRecordsEmptiesTheLists)
+{
+    const struct {
+        QString reply;
+        bool empties;
+    } cases[] = {
+        { QStringLiteral("[]"), true },
+        { QString(), true },
+        { QStringLiteral("null"), true },
+        { QStringLiteral(" [] \n"), true },
+        // An error says nothing about the wallets.
+        { QStringLiteral("The service is busy. Please try again."), false },
+    };
+    for (const auto& c : cases) {
+        loadBitcoin();
+        ASSERT_EQ(btc().walletModel().shownRows(), 2);
+        answer(QStringLiteral("get_bitcoin_wallets"), c.reply);
+        run([this] { btc().GetWallets(); });
+        EXPECT_EQ(btc().walletModel().shownRows(), c.empties ? 0 : 2) << c.reply.toStdString();
+        EXPECT_EQ(btc().historyModel().shownRows(), c.empties ? 0 : 1) << c.reply.toStdString();
+        EXPECT_EQ(btc().available.isEmpty(), c.empties) << c.reply.toStdString();
+    }
+}
+
+TEST_F(NodeLedgerTest, WithoutAWalletNoRequestNamesOne)
+{
+    answer(QStringLiteral("get_bitcoin_wallets"), QStringLiteral("[]"));
+    answerAll(QStringLiteral("[]"), QStringLiteral("[]"), QStringLiteral("[]"));
+    run([this] {
+        btc().GetWallets();
+        kvt().GetWallets();
+    });
+    sent();
+    btc().search();
+    btc().openKeys();
+    btc().GetWif();
+    btc().dumpWallet();
+    btc().askImport();
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(client->navigator().isVisible(view::BtcKeys)) << "the key panel still opens";
+}

@@ -98,6 +98,10 @@ TEST(UnspentBalance, FiatLineInUsdAndKvt)
     read.confirmed = 1.5;
     EXPECT_EQ(coins::balanceTexts(Coin::Pkoin, read, rates(2.0, 1.0), kComma)->fiat,
         QStringLiteral("0,75 USD  0,75 KVT"));
+    // 10.0054 USD at R = 0.9 is 9.00486 KVT: rounded once, not from the 10.01 USD shown.
+    read.confirmed = 0.00100054;
+    EXPECT_EQ(coins::balanceTexts(Coin::Btc, read, rates(0.0001, 0.9), kDot)->fiat,
+        QStringLiteral("10.01 USD  9 KVT"));
     // No price yet: nothing to convert with.
     EXPECT_EQ(
         coins::balanceTexts(Coin::Btc, read, rates(0.0, 1.1), kDot)->fiat, QStringLiteral("0 USD  0 KVT"));
@@ -292,6 +296,8 @@ TEST(Availability, LabelText)
         QStringLiteral("120  PKOIN [60,00 KVT, 60,00 USD]"));
     EXPECT_EQ(coins::availabilityText(Coin::Btc, 0.25, rates(0.0, 1.1), kDot),
         QStringLiteral("0.25  BTC [0.00 KVT, 0.00 USD]"));
+    EXPECT_EQ(coins::availabilityText(Coin::Btc, 0.00100054, rates(0.0001, 0.9), kDot),
+        QStringLiteral("0.00100054  BTC [9.00 KVT, 10.01 USD]"));
 }
 
 } // namespace

@@ -395,6 +395,36 @@ TEST_F(serviceSignin, FailuresForOneAccountLockItForAWhile)
         << "other accounts still sign in";
 }
 
+// Deleting the account and changing the profile check the password too: their
+// wrong guesses count toward the same limit.
+TEST_F(serviceSignin, WrongPasswordsOfDeleteAndProfileUpdateCount)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string(const Session&, const std::string& password)> attempt;
+    };
+    const Case cases[] = {
+        { "delete",
+            [](const Session& s, const std::string& password) {
+                return onMain("delete", { { "email", s.email }, { "passw", password } });
+            } },
+        { "update_user",
+            [](const Session& s, const std::string& password) {
+                return onMain("update_user",
+                    { { "email", s.email }, { "passw", password }, { "token", s.token }, { "new_name", "Same" },
+                        { "new_email", s.email }, { "new_passw", s.password }, { "iban", "" },
+                        { "holders_name", "" } });
+            } },
+    };
+    for (const Case& c : cases) {
+        const auto s = registerUser(std::string("guessed-") + c.name);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(c.attempt(s, "Wrong-guess1"), "The password is incorrect.") << c.name;
+        EXPECT_EQ(c.attempt(s, s.password), kLimited) << c.name << ": the right password waits too";
+        EXPECT_EQ(onMain("signin", { { "email", s.email }, { "passw", s.password } }), kLimited) << c.name;
+    }
+}
+
 TEST_F(serviceSignin, FailuresFromOneAddressLockIt)
 {
     std::string reply;

@@ -43,7 +43,8 @@ TEST_F(serviceContract, SettingsAreReadKeyByKeyInTheClientsOrder)
               { "video_drv", site + "kestrovabank/instruction/en/default.html" },
               { "video_pas", site + "kestrovabank/instruction/ru/default.html" },
               { "prog_obnov_gp", site + "download/" }, { "prog_obnov_as", site + "download/" },
-              { "ownsite", site }, { "dollar", "0.90" }, { "chf", "0.90" }, { "chfauto", "" } };
+              { "ownsite", site }, { "dollar", "0.90" }, { "chf", "0.90" }, { "chfauto", "" },
+              { "request_ids", "Y" } };
     std::size_t previous = 0;
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(valueOf(reply, key), value) << key;

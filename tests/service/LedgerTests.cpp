@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <latch>
 #include <thread>
 
 namespace kestrova::test {
@@ -144,19 +145,20 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
 
 TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
 {
-    const auto s = funded("buyer", "kvt", "Main", "500");
+    const auto s = funded("buyer", "kvt", "Main", "1200");
     const auto r = rates();
     struct Coin {
         std::string name;
         double usdPerCoin, network, minBank;
     };
-    double expectedKvt = 500;
+    double expectedKvt = 1200;
     for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.0001 },
              Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 0.01 } }) {
         const auto wallet = createNodeWallet(s, coin.name, "Target " + coin.name);
         const auto address = nodeAddresses(s, coin.name, wallet).at(0).at(coin.name + "_address");
-        const double amount = 100;
-        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * r.kvtRate * amount * 0.0275);
+        // Large enough that the coin-side bank fee is above its minimum for Bitcoin too.
+        const double amount = 500;
+        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * amount / r.kvtRate * 0.0275);
         const double coinFees = coin.network + coinBank;
         const double kvtBank = std::max(0.5, cents(amount * 0.0275));
         const double total = cents(coinFees * coin.usdPerCoin) * r.kvtRate + amount + kvtBank;
@@ -167,9 +169,15 @@ TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
             { mainWallet(s), "$swapdesk$", plain(transfer), "", "Exchange KVT for BTC. x", "true",
                 plain(transfer), plain(kvtBank) });
         ASSERT_NE(first.find("success"), std::string::npos) << first;
-        const auto second = sendNode(s, coin.name,
-            { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received), plain(coinFees),
-                plain(coinBank), plain(coin.network) });
+        auto payout = [&](double bank) {
+            return sendNode(s, coin.name,
+                { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received),
+                    plain(coin.network + bank), plain(bank), plain(coin.network) });
+        };
+        // 2.75 % of the coin value, not of that value times R squared.
+        const auto tooLow = payout(round8(coinBank * r.kvtRate));
+        EXPECT_EQ(tooLow.rfind("The bank fee for this transfer is at least ", 0), 0u) << tooLow;
+        const auto second = payout(coinBank);
         ASSERT_EQ(second.size(), 64u) << second;
         expectedKvt -= cents(transfer) + kvtBank;
         EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
@@ -357,6 +365,138 @@ TEST_F(serviceLedger, ParallelClientsKeepTheBalances)
     EXPECT_EQ(fromA + fromB, kThreads * kRequests * 2 / 3);
     EXPECT_NEAR(kvt(a), 1000 - 1.75 * fromA + 1.5 * fromB, 1e-6);
     EXPECT_NEAR(kvt(b), 1000 - 2.0 * fromB + 1.25 * fromA, 1e-6);
+    expectBalanced();
+}
+
+// A client that lost an answer sends the request again with the same id.
+TEST_F(serviceLedger, ARepeatedRequestIdMovesKvtOnce)
+{
+    const auto a = funded("repeater", "kvt", "Main", "100");
+    const auto b = registerUser("repeatee");
+    const auto toB = firstKvtAddress(b, mainWallet(b));
+    const KvtSend ten { mainWallet(a), toB, "10", "", "once", "True", "10", "0.5" };
+    const auto first = sendKvt(a, ten, "pay-1");
+    ASSERT_NE(first.find("success"), std::string::npos) << first;
+    EXPECT_EQ(sendKvt(a, ten, "pay-1"), first);
+    EXPECT_EQ(sendKvt(a, { mainWallet(a), toB, "20", "", "", "True", "20", "0.5" }, "pay-1"), first)
+        << "the kept reply, whatever the repeat carries";
+    EXPECT_DOUBLE_EQ(kvt(a), 89.5);
+    EXPECT_DOUBLE_EQ(kvt(b), 10);
+
+    const auto second = sendKvt(a, ten, "pay-2");
+    EXPECT_NE(second.find("success"), std::string::npos) << second;
+    EXPECT_NE(second, first);
+    EXPECT_DOUBLE_EQ(kvt(a), 79);
+    const auto back
+        = sendKvt(b, { mainWallet(b), firstKvtAddress(a, mainWallet(a)), "5", "", "", "True", "5", "0.5" }, "pay-1");
+    EXPECT_NE(back.find("success"), std::string::npos) << "an id belongs to its account: " << back;
+    EXPECT_DOUBLE_EQ(kvt(b), 14.5);
+
+    // A refusal is kept too: its repeat moves nothing, even where it would pass now.
+    const auto refused = sendKvt(a, { mainWallet(a), toB, "500", "", "", "True", "500", "5" }, "pay-3");
+    EXPECT_EQ(refused.rfind("Insufficient funds", 0), 0u) << refused;
+    EXPECT_EQ(sendKvt(a, ten, "pay-3"), refused);
+    EXPECT_DOUBLE_EQ(kvt(a), 84);
+    EXPECT_NE(sendKvt(a, ten).find("success"), std::string::npos);
+    EXPECT_NE(sendKvt(a, ten).find("success"), std::string::npos) << "without an id every request acts";
+    EXPECT_DOUBLE_EQ(kvt(a), 63);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, RequestsWithOneIdAtOnceMoveOnce)
+{
+    // The passphrase's slow check keeps every request in flight while the others arrive.
+    const auto a = registerUser("eager");
+    ASSERT_NE(onMain("create_wallet_kestrova",
+                  with(credentials(a), { { "wallet_name", "Safe" }, { "passphrase", "Safe-pass1" } }))
+                  .find("Safe"),
+        std::string::npos);
+    ASSERT_EQ(command({ "credit", "--coin", "kvt", "--email", QString::fromStdString(a.email), "--wallet", "Safe",
+                  "--amount", "100" }),
+        0);
+    const auto safe = kvtWallets(a).at(1).at("wallet_real_name");
+    const auto b = registerUser("awaited");
+    const KvtSend ten { safe, firstKvtAddress(b, mainWallet(b)), "10", "Safe-pass1", "", "True", "10", "0.5" };
+    constexpr int kRounds = 2, kThreads = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::string> replies(kThreads);
+        std::latch start(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                start.arrive_and_wait();
+                replies[t] = sendKvt(a, ten, "together-" + std::to_string(round));
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        EXPECT_NE(replies[0].find("success"), std::string::npos) << replies[0];
+        for (const auto& reply : replies)
+            EXPECT_EQ(reply, replies[0]) << "round " << round;
+    }
+    EXPECT_DOUBLE_EQ(std::stod(kvtBalance(a, safe)), 100 - kRounds * 10.5);
+    EXPECT_DOUBLE_EQ(kvt(b), kRounds * 10);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, NodeSendsAndWithdrawalsKeepTheirReplyToo)
+{
+    const auto s = funded("keeper", "kvt", "Main", "300");
+    const auto from = createNodeWallet(s, "bitcoin", "Spend");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  "Spend", "--amount", "0.01" }),
+        0);
+    const auto to = nodeAddresses(s, "bitcoin", createNodeWallet(s, "bitcoin", "Keep")).at(0).at("bitcoin_address");
+    const NodeSend send { from, to, "0.003", "", "False", "0.003", "2.4E-5", "0.0001", "2.4E-5" };
+    const auto txid = sendNode(s, "bitcoin", send, "node-1");
+    ASSERT_EQ(txid.size(), 64u) << txid;
+    EXPECT_EQ(sendNode(s, "bitcoin", send, "node-1"), txid);
+    EXPECT_EQ(nodeBalanceSats(s, "bitcoin", from), 1000000 - 300000 - 2400 - 10000);
+
+    ASSERT_NE(sendKvt(s, { mainWallet(s), "$swapdesk$", "106.00", "", "Withdrawal KVT to IBAN. ", "true",
+                             "106.00", "6" })
+                  .find("success"),
+        std::string::npos);
+    const Params withdrawal = with(credentials(s),
+        { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", plain(cents(100 / rates().kvtRate)) },
+            { "name", "Keeper Holder" }, { "utime", "1700000000" } });
+    const auto accepted = onMain("withdrawal", withRequestId(withdrawal, "wd-1"));
+    EXPECT_NE(accepted.find("accepted"), std::string::npos) << accepted;
+    EXPECT_EQ(onMain("withdrawal", withRequestId(withdrawal, "wd-1")), accepted);
+    const auto history = onMain("getpayment",
+        { { "email", s.email }, { "passw", s.password }, { "language", "en" }, { "token", s.token },
+            { "comment", "" }, { "utime_from", "0" }, { "utime_to", "4000000000" }, { "language", "en" } });
+    EXPECT_EQ(scanRecords(history, { { "transaction_id" } }).size(), 1u) << history;
+    EXPECT_DOUBLE_EQ(kvt(s), 194);
+    expectBalanced();
+}
+
+TEST_F(serviceLedger, ARequestIdOutsideItsFormIsRefusedAndMovesNothing)
+{
+    const auto a = funded("malformed", "kvt", "Main", "100");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(a.email), "--wallet",
+                  QString::fromStdString(createNodeWallet(a, "bitcoin", "Coins")), "--amount", "0.01" }),
+        0);
+    const auto b = registerUser("unpaid");
+    const KvtSend ten { mainWallet(a), firstKvtAddress(b, mainWallet(b)), "10", "", "", "True", "10", "0.5" };
+    const NodeSend coins { nodeWallets(a, "bitcoin").at(0).at("wallet_real_name"),
+        "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "0.003", "", "False", "0.003", "2.4E-5", "0.0001",
+        "2.4E-5" };
+    const Params withdrawal = with(credentials(a),
+        { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", "10" }, { "name", "A B" }, { "utime", "1" } });
+    const std::string refused = "The parameter request_id must hold 1 to 64 Latin letters, digits, hyphens or "
+                                "underscores. Nothing was carried out.";
+    for (const std::string& id : { std::string(), std::string(65, 'a'), std::string("two words"),
+             std::string("dot.ted"), std::string("a$b"), std::string("\xc3\xa9t\xc3\xa9") }) {
+        EXPECT_EQ(sendKvt(a, ten, id), refused) << id;
+        EXPECT_EQ(sendNode(a, "bitcoin", coins, id), refused) << id;
+        EXPECT_EQ(onMain("withdrawal", withRequestId(withdrawal, id)), refused) << id;
+    }
+    EXPECT_DOUBLE_EQ(kvt(a), 100);
+    EXPECT_EQ(nodeBalanceSats(a, "bitcoin", coins.wallet), 1000000);
+    const std::string longest = std::string(31, 'Z') + std::string(31, '9') + "-_";
+    EXPECT_NE(sendKvt(a, ten, longest).find("success"), std::string::npos);
+    EXPECT_DOUBLE_EQ(kvt(a), 89.5);
     expectBalanced();
 }
 

@@ -402,24 +402,34 @@ std::string ServiceTest::createNodeWallet(
     return {};
 }
 
-std::string ServiceTest::sendKvt(const Session& s, const KvtSend& k)
+Params ServiceTest::withRequestId(Params params, const RequestId& requestId)
 {
-    return onMain("send_raw_transaction_kestrova",
-        with(credentials(s),
-            { { "wallet_name", k.wallet }, { "wallet_real_name", k.wallet }, { "address", k.address },
-                { "amount", k.amount }, { "passphrase", k.passphrase }, { "comment", k.comment },
-                { "subtractfeefromamount", k.subtract }, { "amount_send", k.amountSend },
-                { "fee_bank", k.feeBank } }));
+    if (requestId)
+        params.emplace_back("request_id", *requestId);
+    return params;
 }
 
-std::string ServiceTest::sendNode(const Session& s, const std::string& coin, const NodeSend& n)
+std::string ServiceTest::sendKvt(const Session& s, const KvtSend& k, const RequestId& requestId)
+{
+    return onMain("send_raw_transaction_kestrova",
+        withRequestId(with(credentials(s),
+                          { { "wallet_name", k.wallet }, { "wallet_real_name", k.wallet },
+                              { "address", k.address }, { "amount", k.amount }, { "passphrase", k.passphrase },
+                              { "comment", k.comment }, { "subtractfeefromamount", k.subtract },
+                              { "amount_send", k.amountSend }, { "fee_bank", k.feeBank } }),
+            requestId));
+}
+
+std::string ServiceTest::sendNode(
+    const Session& s, const std::string& coin, const NodeSend& n, const RequestId& requestId)
 {
     return call(portOf(coin), "send_raw_transaction_" + coin,
-        with(credentials(s),
-            { { "wallet_name", n.wallet }, { "wallet_real_name", n.wallet }, { "address", n.address },
-                { "amount", n.amount }, { "passphrase", n.passphrase },
-                { "subtractfeefromamount", n.subtract }, { "amount_send", n.amountSend }, { "fee", n.fee },
-                { "fee_bank", n.feeBank }, { "feeprior", n.feePrior } }));
+        withRequestId(with(credentials(s),
+                          { { "wallet_name", n.wallet }, { "wallet_real_name", n.wallet },
+                              { "address", n.address }, { "amount", n.amount }, { "passphrase", n.passphrase },
+                              { "subtractfeefromamount", n.subtract }, { "amount_send", n.amountSend },
+                              { "fee", n.fee }, { "fee_bank", n.feeBank }, { "feeprior", n.feePrior } }),
+            requestId));
 }
 
 } // namespace kestrova::test

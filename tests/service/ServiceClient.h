@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,9 +91,13 @@ protected:
     struct NodeSend {
         std::string wallet, address, amount, passphrase, subtract, amountSend, fee, feeBank, feePrior;
     };
-    // Wallet "$swapdesk$" makes the exchange account pay, as the client's exchange flows do.
-    static std::string sendKvt(const Session& s, const KvtSend& send);
-    static std::string sendNode(const Session& s, const std::string& coin, const NodeSend& send);
+    // Wallet "$swapdesk$" makes the exchange account pay, as the client's exchange flows do. A request
+    // id, when given (even an empty one), goes last.
+    using RequestId = std::optional<std::string>;
+    static std::string sendKvt(const Session& s, const KvtSend& send, const RequestId& requestId = {});
+    static std::string sendNode(
+        const Session& s, const std::string& coin, const NodeSend& send, const RequestId& requestId = {});
+    static Params withRequestId(Params params, const RequestId& requestId);
     static int command(const QStringList& args, QString* output = nullptr)
     {
         return service_->command(args, output);

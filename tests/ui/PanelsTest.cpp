@@ -18,6 +18,7 @@
 #include "payments/Payments.h"
 #include "ui/SideMenu.h"
 #include "ui/ToolBar.h"
+#include "ui/ledger/RowListView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,88 @@ TEST_F(PanelsTest, PullOf251PointsRefreshesAndOf250DoesNot)
         QCoreApplication::processEvents();
         EXPECT_FALSE(m_client->navigator().isVisible(view::Wait)) << pull;
         EXPECT_EQ(chains, pull == 251 ? 2 : 1) << pull;
+    }
+}
+
+namespace {
+
+// A service whose wallet lists (of every coin) answer `wallets` and whose node
+// wallets load.
+test::FakeTransport::Handler walletsService(const QByteArray& wallets)
+{
+    return [wallets](const QString& url) -> std::optional<QByteArray> {
+        const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+        if (type.endsWith(QLatin1String("_wallets")))
+            return wallets;
+        if (type.startsWith(QLatin1String("load_wallet_")))
+            return QByteArray("+");
+        return QByteArray();
+    };
+}
+
+const QByteArray kTwoWallets
+    = R"([{"id":1,"userid":5,"wallet_display_name":"One","wallet_real_name":"w1","passphrase":"null",)"
+      R"("amount":"1.00","utime":1765700000},{"id":2,"userid":5,"wallet_display_name":"Two",)"
+      R"("wallet_real_name":"w2","passphrase":"null","amount":"2.00","utime":1765700100}])";
+
+} // namespace
+
+TEST_F(PanelsTest, TappingTheChosenWalletAgainReadsItAgain)
+{
+    m_transport->setHandler(walletsService(kTwoWallets));
+    const struct {
+        PanelKind panel;
+        const char* list;
+        QStringList reads; // each sent once for a wallet chosen
+    } cases[] = {
+        { PanelKind::Kestrova, "ListKvtWallets", { "get_kestrova_wallet_addresses" } },
+        { PanelKind::Bitcoin, "ListWallets", { "unload_wallet_bitcoin", "load_wallet_bitcoin" } },
+        { PanelKind::Pocketcoin, "ListWallets", { "load_wallet_pocketcoin" } },
+    };
+    for (const auto& c : cases) {
+        screens().openPanel(c.panel);
+        settle();
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        if (c.panel == PanelKind::Kestrova)
+            m_client->kvt().syncLists();
+        else
+            m_client->nodeLedger(c.panel == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin).syncLists();
+        auto* list = findIn<RowListView>(Screens::panelView(c.panel), QLatin1String(c.list));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->currentIndex().row(), 0);
+        const auto tap = [&](int row) {
+            const qsizetype before = m_transport->urls().size();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            EXPECT_TRUE(m_client->tasks().waitForIdle());
+            const QStringList urls = m_transport->urls().mid(before);
+            for (const QString& type : c.reads)
+                EXPECT_EQ(urls.filter(QStringLiteral("type=") + type + u'&').size(), 1) << type.toStdString() << " after a tap on " << row;
+        };
+        tap(0);
+        tap(1);
+        tap(1);
+    }
+}
+
+TEST_F(PanelsTest, PullOnACoinPanelWithoutWalletsTakesTheOverlayAway)
+{
+    m_transport->setHandler(walletsService("[]"));
+    for (const PanelKind panel : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin }) {
+        screens().openPanel(panel);
+        settle();
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        QWidget* viewport = m_window->coinPanel(int(panel))->scrollArea()->viewport();
+        const qsizetype before = m_transport->urls().size();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+        QTest::mouseMove(viewport, QPoint(100, 300));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 300));
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        QCoreApplication::processEvents();
+        // The KVT panel reads its lists again; a node panel has no wallet to read.
+        EXPECT_EQ(m_transport->urls().mid(before).filter(QStringLiteral("type=get_kestrova_wallets&")).size(),
+            panel == PanelKind::Kestrova ? 1 : 0);
+        EXPECT_FALSE(m_client->waitHolds().isHeld()) << int(panel);
+        EXPECT_FALSE(m_client->navigator().isVisible(view::Wait)) << int(panel);
     }
 }
 

@@ -196,6 +196,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Exchange BTC to KVT") },
     { QT_TRANSLATE_NOOP("Kestrova", "Address. The Kestrova address to exchange. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "BTC available :") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Send BTC") },
     { QT_TRANSLATE_NOOP("Kestrova", "The Bitcoin address to send to. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount [BTC]") },

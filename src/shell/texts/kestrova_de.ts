@@ -1234,6 +1234,8 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Sie haben diesen Betrag bereits am %1 ausgezahlt. Erneut auszahlen?</translation>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Betrag. Der zu tauschende Betrag in BTC. Die Gebühr wird anhand des aktuellen Werts des Bitcoin-Netzwerks berechnet.</translation>
     </message>
 </context>
 </TS>

@@ -1234,6 +1234,8 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>You already withdrew this amount on %1. Withdraw it again?</translation>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</translation>
     </message>
 </context>
 </TS>

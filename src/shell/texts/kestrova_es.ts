@@ -1234,6 +1234,8 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Ya retiró este importe el %1. ¿Retirarlo de nuevo?</translation>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Importe. Importe en BTC a cambiar. La comisión se calcula según el valor actual de la red bitcoin.</translation>
     </message>
 </context>
 </TS>

@@ -1234,6 +1234,8 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Вы уже вывели эту сумму %1. Вывести ещё раз?</translation>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Сумма. Сумма в BTC для обмена. Комиссия рассчитывается исходя из текущего состояния сети bitcoin.</translation>
     </message>
 </context>
 </TS>

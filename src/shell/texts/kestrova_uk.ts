@@ -1234,6 +1234,8 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Ви вже вивели цю суму %1. Вивести ще раз?</translation>
+        <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
+        <translation>Сума. Сума в BTC для обміну. Комісія розраховується на основі поточного стану мережі bitcoin.</translation>
     </message>
 </context>
 </TS>

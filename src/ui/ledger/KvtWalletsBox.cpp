@@ -35,6 +35,8 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
     layout->addLayout(toolbar);
     layout->addWidget(m_list, 1);
 
+    connect(m_list, &RowListView::currentRowTapped, &ledger,
+        [&ledger](int position) { ledger.walletChosen(KvtLedger::MainList, position); });
     connect(m_add, &QToolButton::clicked, &ledger, &KvtLedger::openAddWallet);
     connect(m_edit, &QToolButton::clicked, &ledger, &KvtLedger::openEditWallet);
     connect(m_lock, &QToolButton::clicked, &ledger, &KvtLedger::openLockPanel);

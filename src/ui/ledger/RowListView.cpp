@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QMouseEvent>
 
 namespace kestrova {
 
@@ -37,7 +38,11 @@ RowListView::RowListView(const Session& session, ListModel& model, QItemSelectio
         viewport()->setUpdatesEnabled(true);
         viewport()->update();
     });
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit rowTapped(index.row()); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        emit rowTapped(index.row());
+        if (m_pressedOnCurrent)
+            emit currentRowTapped(index.row());
+    });
     connect(&session, &Session::themeChanged, this, &RowListView::restyle);
     restyle();
 }
@@ -47,9 +52,19 @@ void RowListView::tapRow(int position)
     const QModelIndex index = m_model.index(position, 0);
     if (!index.isValid())
         return;
+    const bool wasCurrent = index == currentIndex();
     setCurrentIndex(index);
     scrollTo(index);
     emit rowTapped(position);
+    if (wasCurrent)
+        emit currentRowTapped(position);
+}
+
+void RowListView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    m_pressedOnCurrent = pressed.isValid() && pressed == currentIndex();
+    QListView::mousePressEvent(event);
 }
 
 void RowListView::restyle()

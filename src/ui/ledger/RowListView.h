@@ -27,9 +27,13 @@ public:
 signals:
     // A row was tapped, by its position from 0.
     void rowTapped(int position);
+    // A tap on the row that was already the current one, which changes no
+    // selection: a wallet list reads that wallet again.
+    void currentRowTapped(int position);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -40,6 +44,7 @@ private:
     ListModel& m_model;
     RowDelegate* m_delegate;
     QWidget* m_window = nullptr; // whose width is W
+    bool m_pressedOnCurrent = false;
 };
 
 } // namespace kestrova
