@@ -14,12 +14,16 @@ install(FILES "${linux_data}/${KESTROVA_APP_ID}.svg" DESTINATION ${CMAKE_INSTALL
 configure_file("${linux_data}/${KESTROVA_APP_ID}.metainfo.xml.in"
   "${PROJECT_BINARY_DIR}/${KESTROVA_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/${KESTROVA_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The system's default of where the bank is, which the client reads before the
+# user's own service.ini. Only the package installs it: an install into a
+# prefix leaves /etc alone.
+install(FILES "${linux_data}/service.ini" DESTINATION /etc/kestrova COMPONENT system_config EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME "kestrova-wallet")
 set(CPACK_PACKAGE_VENDOR "Kestrova Bank")
 set(CPACK_PACKAGE_CONTACT "Kestrova Bank <support@kestrova.bank>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop client of Kestrova Bank, a custodial crypto bank")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "KVT, Bitcoin and Pocketcoin wallets of a Kestrova Bank account: balances, histories, sends, exchanges, "
   "withdrawals and key export. Includes kestrova-service, a local stand-in for the bank service, and "
   "kestrova-keys, an offline key tool.")
@@ -32,4 +36,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # platform, icon and camera plugins come with the Qt libraries it links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6webenginecore6-bin, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+# One package of everything, /etc/kestrova/service.ini a configuration file
+# that an upgrade does not overwrite once the administrator changed it.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified system_config)
+file(WRITE "${PROJECT_BINARY_DIR}/debian/conffiles" "/etc/kestrova/service.ini\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_BINARY_DIR}/debian/conffiles")
 include(CPack)

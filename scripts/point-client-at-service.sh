@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Writes the [service] section of the client's settings file so that the client
-# talks to the bundled local service and trusts its CA. Other sections stay.
+# Writes the client's service.ini, $XDG_CONFIG_HOME/kestrova/service.ini
+# (readable by its owner only), so that the client talks to the bundled local
+# service and trusts its CA. Other sections of the file stay.
 set -euo pipefail
 ca_file="$1"
-documents="$(xdg-user-dir DOCUMENTS 2>/dev/null || true)"
-[ -n "$documents" ] && [ "$documents" != "$HOME" ] || documents="$HOME/Documents"
-mkdir -p "$documents"
-ini="$documents/kestrovabank.ini"
-tmp="$(mktemp "$documents/.kestrovabank.XXXXXX")"
+umask 077
+config="${XDG_CONFIG_HOME:-$HOME/.config}/kestrova"
+mkdir -p "$config"
+ini="$config/service.ini"
+tmp="$(mktemp "$config/.service.XXXXXX")"
 if [ -f "$ini" ]; then
   awk 'BEGIN{skip=0} /^\[/{skip=($0=="[service]")} !skip' "$ini" >"$tmp"
 fi

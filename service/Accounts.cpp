@@ -78,7 +78,7 @@ bool Bank::passwordMatches(
 {
     // An unknown or inactive account costs the same hash as a known one, so
     // that the time of the reply does not tell which addresses exist.
-    static const std::string noAccount = hashSecret(randomHex(16));
+    static const std::string noAccount = hashSecret(randomHex(16), config_.hashIterations);
     const bool ok = verifySecret(hash ? *hash : noAccount, password) && hash;
     if (ok)
         signins_.succeeded(account);
@@ -138,8 +138,15 @@ std::string Bank::opSignin(Ctx& c)
     if (!passwordMatches(c, mail, id && active ? &hash : nullptr, *password))
         return kLoginFailed;
 
+    // A hash made with fewer iterations than the service now uses is made
+    // again while the password is at hand.
+    const std::string upgraded = secretIterations(hash) < config_.hashIterations
+        ? hashSecret(*password, config_.hashIterations)
+        : std::string();
     const std::string token = randomHex(16);
     auto tx = db_.transaction();
+    if (!upgraded.empty())
+        db_.exec("UPDATE users SET pass_hash=? WHERE id=? AND pass_hash=?", upgraded, id, hash);
     db_.exec("DELETE FROM tokens WHERE expires<=?", c.now);
     db_.exec("INSERT INTO tokens(token_hash,user_id,expires) VALUES(?,?,?)", sha256Hex(token), id,
         c.now + config_.tokenTtlSeconds);
@@ -157,7 +164,7 @@ std::int64_t Bank::createUser(const std::string& mail, const std::string& name, 
     const std::string& language, bool active, std::int64_t now)
 {
     db_.exec("INSERT INTO users(email,name,pass_hash,language,active,created) VALUES(?,?,?,?,?,?)", mail,
-        name, hashSecret(password), language, active ? 1 : 0, now);
+        name, hashSecret(password, config_.hashIterations), language, active ? 1 : 0, now);
     const auto id = db_.lastInsertId();
     const auto wallet = createWallet(Coin::Kvt, id, "Main", "kvt" + randomHex(8), std::nullopt, now);
     addKvtAddress(wallet, std::nullopt, now);
@@ -241,7 +248,7 @@ std::string Bank::opUpdateUser(Ctx& c)
     checkSigninWait(c, account);
     if (!passwordMatches(c, account, &hash, current))
         refuse(c, Msg::WrongPassword);
-    const std::string newHash = hashSecret(password);
+    const std::string newHash = hashSecret(password, config_.hashIterations);
     auto tx = db_.transaction();
     if (db_.scalar("SELECT id FROM users WHERE email=? AND id<>?", mail, c.userId))
         refuse(c, Msg::EmailTaken);
@@ -326,7 +333,7 @@ std::string Bank::resetPage(const std::string& code)
             return invalid();
     }
     const std::string password = newPassword();
-    const std::string hash = hashSecret(password);
+    const std::string hash = hashSecret(password, config_.hashIterations);
     auto tx = db_.transaction();
     const auto id = validCode();
     if (!id)

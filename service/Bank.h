@@ -29,6 +29,7 @@ struct Config {
     int blockSeconds = 60;
     int rescanSeconds = 0; // how long a node wallet rescans after a key import
     int signinAttempts = 10; // failed sign-ins per account in 15 minutes; ten times that per address
+    int hashIterations = 600000; // PBKDF2-SHA256 iterations of new password and passphrase hashes
 };
 
 enum class Port { Main, Bitcoin, Pocketcoin };

@@ -20,7 +20,6 @@ namespace {
 
 constexpr char kBase58[] = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";
 constexpr char kBech32[] = "qpzry9x8gf2tvdw0s3jn54khce6mua7l";
-constexpr int kSecretIterations = 100000;
 
 Bytes digest(const EVP_MD* md, const Bytes& data)
 {
@@ -258,16 +257,21 @@ std::optional<Bytes> base58CheckDecode(const std::string& text)
     return payload;
 }
 
-std::string hashSecret(const std::string& secret)
+std::string hashSecret(const std::string& secret, int iterations)
 {
     auto salt = randomBytes(16);
     Bytes out(32);
     if (PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()), salt.data(),
-            static_cast<int>(salt.size()), kSecretIterations, EVP_sha256(), static_cast<int>(out.size()),
-            out.data())
+            static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()), out.data())
         != 1)
         throw std::runtime_error("pbkdf2 failed");
-    return "pbkdf2-sha256$" + std::to_string(kSecretIterations) + "$" + toHex(salt) + "$" + toHex(out);
+    return "pbkdf2-sha256$" + std::to_string(iterations) + "$" + toHex(salt) + "$" + toHex(out);
+}
+
+int secretIterations(const std::string& stored)
+{
+    const auto p1 = stored.find('$');
+    return p1 == std::string::npos ? 0 : std::atoi(stored.c_str() + p1 + 1);
 }
 
 bool verifySecret(const std::string& stored, const std::string& secret)

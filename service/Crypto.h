@@ -21,9 +21,11 @@ std::optional<Bytes> base58Decode(const std::string& text);
 std::string base58CheckEncode(const Bytes& payload);
 std::optional<Bytes> base58CheckDecode(const std::string& text);
 
-// Salted slow hash of a password or passphrase, and its check.
-std::string hashSecret(const std::string& secret);
+// Salted slow hash of a password or passphrase (PBKDF2-SHA256), its check, and
+// the iterations a stored hash was made with (0 when it is no such hash).
+std::string hashSecret(const std::string& secret, int iterations);
 bool verifySecret(const std::string& stored, const std::string& secret);
+int secretIterations(const std::string& stored);
 bool constantTimeEquals(const std::string& a, const std::string& b);
 
 enum class Coin { Kvt, Bitcoin, Pocketcoin };

@@ -17,7 +17,7 @@ void Bank::seed(std::int64_t now)
     db_.setSetting("version", "1.33");
     db_.setSetting("chf", kDefaultKvtRate);
     db_.setSetting("chfauto", "");
-    db_.setSetting("exchange_passphrase_hash", hashSecret(kExchangeAccount));
+    db_.setSetting("exchange_passphrase_hash", hashSecret(kExchangeAccount, config_.hashIterations));
     db_.setSetting("treasury_address", newKvtAddress());
 
     auto systemAccount = [&](const char* email, const char* name) {

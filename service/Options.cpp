@@ -51,6 +51,9 @@ Options:
                           long after a key import (default 0)
   --signin-attempts N     failed sign-ins allowed per account within 15 minutes,
                           ten times as many per network address (default 10)
+  --hash-iterations N     PBKDF2-SHA256 iterations of password and passphrase
+                          hashes (default 600000; tests use fewer); a password
+                          hashed with fewer is hashed again at its next sign-in
   --help                  show this text
 
 Commands (run beside the server or alone, on the same data folder):
@@ -110,6 +113,8 @@ Options parseOptions(int argc, char** argv)
             o.config.rescanSeconds = number(arg, next(arg), 0, 3600);
         else if (arg == "--signin-attempts")
             o.config.signinAttempts = number(arg, next(arg), 1, 1000);
+        else if (arg == "--hash-iterations")
+            o.config.hashIterations = number(arg, next(arg), 1000, 100000000);
         else if (!o.command.empty() && arg.rfind("--", 0) == 0)
             o.values[arg.substr(2)] = next(arg);
         else if (!o.command.empty())

@@ -41,7 +41,7 @@ std::int64_t Bank::createWallet(Coin coin, std::int64_t userId, const std::strin
 {
     std::optional<std::string> hash, marker;
     if (passphrase && !passphrase->empty()) {
-        hash = hashSecret(*passphrase);
+        hash = hashSecret(*passphrase, config_.hashIterations);
         marker = "sealed-" + randomHex(12);
     }
     if (coin == Coin::Kvt)
@@ -105,7 +105,7 @@ std::string Bank::opEncryptWallet(Ctx& c)
     const std::string passphrase = text(c, "passphrase", 128, false);
     if (passphrase.empty())
         refuse(c, Msg::PassphraseEmpty);
-    const std::string hash = hashSecret(passphrase);
+    const std::string hash = hashSecret(passphrase, config_.hashIterations);
     auto tx = db_.transaction();
     const auto w = wallet(c, real);
     if (w.passHash)
@@ -129,7 +129,7 @@ std::string Bank::opChangePassphrase(Ctx& c)
             refuse(c, Msg::WalletNotEncrypted);
     }
     Wallet w = unlockWallet(c, real, oldPass);
-    const std::string hash = hashSecret(newPass);
+    const std::string hash = hashSecret(newPass, config_.hashIterations);
     auto tx = db_.transaction();
     recheckWallet(c, w);
     db_.exec(

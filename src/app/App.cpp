@@ -22,8 +22,6 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     m_requests = std::make_unique<Requests>(m_session, *m_tasks, m_busy, m_waitHolds, m_connectionNotice, m_expiry);
 
     m_session.baseFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    m_session.caFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/kestrova-service/ca.pem");
 
     m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests);
     m_market = std::make_unique<Market>(m_session, *m_requests, m_rates);
@@ -109,7 +107,7 @@ void App::connectSubsystems()
         screens.applyLanguage();
         screens.applyPalette();
     });
-    connect(&m_settings, &SettingsFile::caFileRead, this, &App::useCaFile);
+    connect(&m_serviceConfig, &ServiceConfig::caFileRead, this, &App::useCaFile);
     connect(m_serviceInfo.get(), &ServiceInfo::kvtRateRead, &m_rates, &Rates::setKvtRate);
 
     connect(m_account.get(), &Account::signedIn, &screens, &Screens::RectKestrovaVisible);

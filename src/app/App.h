@@ -20,6 +20,7 @@
 #include "shell/Requests.h"
 #include "shell/SendOpener.h"
 #include "shell/Screens.h"
+#include "shell/ServiceConfig.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
@@ -61,6 +62,7 @@ public:
     Tasks& tasks() { return *m_tasks; }
     Requests& requests() { return *m_requests; }
     SettingsFile& settings() { return m_settings; }
+    ServiceConfig& serviceConfig() { return m_serviceConfig; }
     Startup& startup() { return m_startup; }
     ServiceInfo& serviceInfo() { return *m_serviceInfo; }
     Screens& screens() { return *m_screens; }
@@ -105,7 +107,8 @@ private:
     std::unique_ptr<Requests> m_requests;
     TokenExpiry m_expiry { m_navigator, m_banner };
     SettingsFile m_settings { m_session, m_forms };
-    Startup m_startup { m_session, m_forms, m_settings, m_navigator };
+    ServiceConfig m_serviceConfig { m_session };
+    Startup m_startup { m_session, m_forms, m_serviceConfig, m_settings, m_navigator };
     QrDisplay m_qr { m_navigator };
     SendOpener m_opener { m_navigator };
     KeyPhrase m_keys;

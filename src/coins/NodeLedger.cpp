@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 #include <QScopedValueRollback>
 
@@ -764,7 +765,11 @@ void NodeLedger::saveDump(const QString& text)
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-            clipboard->setText(text);
+            auto* data = new QMimeData;
+            data->setText(text);
+            // Clipboard managers keep no history of what carries this mark.
+            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+            clipboard->setMimeData(data);
             QTimer::singleShot(kDumpClipboardMs, this, [text] {
                 QClipboard* board = QGuiApplication::clipboard();
                 if (board != nullptr && board->text() == text)

@@ -256,7 +256,9 @@ QString historyFileName(HistoryKind kind, const QString& name, QDate exported)
 bool write(const QString& path, const QString& text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A history tells amounts, addresses and counterparties: the owner's alone.
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qCWarning(lcExport) << "history file not opened:" << file.errorString();
         return false;
     }

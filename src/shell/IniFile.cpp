@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace kestrova {
 
 bool IniFile::load()
@@ -68,7 +70,8 @@ bool IniFile::save() const
     if (m_path.isEmpty())
         return false;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     file.write(text().toUtf8());
     return file.commit();
@@ -96,6 +99,12 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 bool IniFile::contains(const QString& section, const QString& key) const
 {
     return find(section, key) != nullptr;
+}
+
+bool IniFile::hasSection(const QString& section) const
+{
+    return std::any_of(m_sections.cbegin(), m_sections.cend(),
+        [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value)

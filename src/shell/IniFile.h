@@ -7,7 +7,8 @@ namespace kestrova {
 
 // A small INI text file: "[section]" lines, then "key=value" lines, values as
 // plain text. The whole file is kept in memory and rewritten whole by save(),
-// through a temporary file and a rename so a failed write never leaves half a file.
+// through a temporary file and a rename so a failed write never leaves half a file,
+// readable and writable by its owner only.
 class IniFile {
 public:
     IniFile() = default;
@@ -21,6 +22,7 @@ public:
 
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
     bool contains(const QString& section, const QString& key) const;
+    bool hasSection(const QString& section) const;
     void setValue(const QString& section, const QString& key, const QString& value);
 
     QString text() const;

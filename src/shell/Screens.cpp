@@ -8,11 +8,16 @@
 #include "shell/Requests.h"
 #include "shell/texts/Texts.h"
 
+#include <QLoggingCategory>
+#include <QUrl>
+
 #include <cmath>
 
 namespace kestrova {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcScreens, "kestrova.screens")
 
 constexpr PanelKind kPanels[] = { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat };
 
@@ -177,7 +182,8 @@ void Screens::openPage(Page page)
 
 void Screens::closeBrowser()
 {
-    const QString site = m_session.service.ownSite;
+    const QString& ownSite = m_session.service.ownSite;
+    const QString site = isBankPage(QUrl(ownSite), m_session.siteHost) ? ownSite : QString();
     browserAddress.setText(site);
     emit pageRequested(site);
     m_navigator.fadeOut(view::Browser);
@@ -195,6 +201,27 @@ void Screens::openDownloadPage()
 {
     closeMenu();
     emit externalUrlRequested(pageUrl(Page::Download, m_session.siteHost, QString()));
+}
+
+void Screens::openOutside(const QString& url)
+{
+    const QUrl address(url);
+    const QString scheme = address.scheme();
+    if (!address.isValid()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")
+            && scheme != QLatin1String("mailto"))) {
+        qCWarning(lcScreens, "A link off the bank's site was not opened: its scheme is \"%s\".",
+            qPrintable(scheme));
+        return;
+    }
+    // A page's script can follow links too: one question at a time, and
+    // nothing opens without the user's OK.
+    if (m_dialogs.hasPending())
+        return;
+    m_dialogs.confirm(texts::tr("Open this link in your web browser? It leaves the bank's site: %1")
+                          .arg(address.toDisplayString()),
+        QStringLiteral("OnOutsideLinkDialog"),
+        [this, url = address.toString()] { emit externalUrlRequested(url); });
 }
 
 void Screens::requestExit()

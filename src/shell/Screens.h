@@ -84,6 +84,9 @@ public:
     void writeEmail() { closeMenu(); }
     void videoInstruction() { closeMenu(); }
     void openDownloadPage();
+    // A link followed off the bank's site: after the user's OK it opens in the
+    // user's browser (web and mail addresses only).
+    void openOutside(const QString& url);
     // The side menu's exit button asks first; OK saves and ends the program.
     void requestExit();
     // The window's own close request saves and closes.
@@ -107,6 +110,8 @@ public:
 
     // The browser panel (`RectBrows`): the address its web view shows and its title label.
     TextField browserAddress;
+    // Returns the page to the service's site, `ownsite` when it is a page of
+    // the bank's site, else to no address.
     void closeBrowser();
 
     // Escape: closes the side menu, else the topmost open panel or sub-panel

@@ -1,33 +1,21 @@
 #include "shell/SettingsFile.h"
 
 #include "shell/Forms.h"
+#include "shell/ServiceConfig.h"
 #include "shell/Session.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace kestrova {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcSettings, "kestrova.settings")
+
 const QString kSettings = QStringLiteral("settings");
 const QString kColour = QStringLiteral("colour");
-const QString kService = QStringLiteral("service");
 const QString kWindow = QStringLiteral("window");
-
-// A whole number within its range; anything else keeps the default.
-int wholeValue(const IniFile& file, const QString& key, int fallback, int lowest, int highest)
-{
-    bool ok = false;
-    const int value = file.value(kService, key).trimmed().toInt(&ok);
-    return ok && value >= lowest && value <= highest ? value : fallback;
-}
-
-// A port key holds a whole number from 1 to 65535, so the value can never
-// reach the URL's host part as other text.
-QString portValue(const IniFile& file, const QString& key, const QString& fallback)
-{
-    return QString::number(wholeValue(file, key, fallback.toInt(), 1, 65535));
-}
 
 } // namespace
 
@@ -61,22 +49,10 @@ void SettingsFile::load()
     m_forms.buyKvtAddress.setText(file.value(kSettings, QStringLiteral("fn")));
     m_forms.fiatSearch.setText(file.value(kSettings, QStringLiteral("ln")));
 
-    m_session.serviceHost = file.value(kService, QStringLiteral("host"), m_session.serviceHost);
-    m_session.siteHost = file.value(kService, QStringLiteral("site"), m_session.siteHost);
-    m_session.mainPort = portValue(file, QStringLiteral("main_port"), m_session.mainPort);
-    m_session.bitcoinPort = portValue(file, QStringLiteral("bitcoin_port"), m_session.bitcoinPort);
-    m_session.pocketcoinPort = portValue(file, QStringLiteral("pocketcoin_port"), m_session.pocketcoinPort);
-    m_session.priceBtcHost = file.value(kService, QStringLiteral("price_btc"), m_session.priceBtcHost);
-    m_session.pricePkoinHost = file.value(kService, QStringLiteral("price_pkoin"), m_session.pricePkoinHost);
-    m_session.feesBtcHost = file.value(kService, QStringLiteral("fees_btc"), m_session.feesBtcHost);
-    m_session.exchangeAccount = file.value(kService, QStringLiteral("exchange_account"), m_session.exchangeAccount);
-    m_session.exchangePassphrase
-        = file.value(kService, QStringLiteral("exchange_passphrase"), m_session.exchangePassphrase);
-    m_session.connectTimeoutSeconds
-        = wholeValue(file, QStringLiteral("connect_timeout"), m_session.connectTimeoutSeconds, 1, 300);
-    m_session.requestTimeoutSeconds
-        = wholeValue(file, QStringLiteral("request_timeout"), m_session.requestTimeoutSeconds, 1, 600);
-    emit caFileRead(file.value(kService, QStringLiteral("ca_file"), m_session.caFile));
+    // Where the bank is comes only from the program's own configuration.
+    if (file.hasSection(QStringLiteral("service")))
+        qCWarning(lcSettings, "The [service] section of %s is ignored; the service is set in %s.",
+            qPrintable(path()), qPrintable(ServiceConfig::userPath()));
 
     const QString theme = file.value(kColour, QStringLiteral("theme"), QStringLiteral("light"));
     if (theme == QLatin1String("dark") || theme == QLatin1String("light"))

@@ -16,6 +16,7 @@ struct SharedForms;
 
 // `kestrovabank.ini` in the user's documents folder: loaded once at start-up,
 // written by the four writers. Before the load they have nothing to write to.
+// A `[service]` section in it is ignored (ServiceConfig reads that) and kept.
 class SettingsFile : public QObject {
     Q_OBJECT
 public:
@@ -53,8 +54,6 @@ public:
 
 signals:
     void loaded();
-    // The `[service] ca_file` value: the extra certificate authority.
-    void caFileRead(const QString& path);
 
 private:
     Session& m_session;

@@ -2,6 +2,7 @@
 
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
+#include "shell/ServiceConfig.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
 #include "shell/Version.h"
@@ -10,10 +11,12 @@
 
 namespace kestrova {
 
-Startup::Startup(Session& session, SharedForms& forms, SettingsFile& settings, Navigator& navigator, QObject* parent)
+Startup::Startup(Session& session, SharedForms& forms, ServiceConfig& service, SettingsFile& settings,
+    Navigator& navigator, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_forms(forms)
+    , m_service(service)
     , m_settings(settings)
     , m_navigator(navigator)
 {
@@ -51,6 +54,7 @@ void Startup::windowShown()
 void Startup::complete()
 {
     m_complete = true;
+    m_service.load();
     m_settings.load();
     m_navigator.fadeIn(view::Hello);
 }

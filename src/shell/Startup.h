@@ -6,17 +6,18 @@
 namespace kestrova {
 
 class Navigator;
+class ServiceConfig;
 class Session;
 class SettingsFile;
 struct SharedForms;
 
 // Start-up: the defaults when the window is first shown, then, 100 ms later,
-// the settings load and the welcome panel.
+// where the service is, the settings load and the welcome panel.
 class Startup : public QObject {
     Q_OBJECT
 public:
-    Startup(Session& session, SharedForms& forms, SettingsFile& settings, Navigator& navigator,
-        QObject* parent = nullptr);
+    Startup(Session& session, SharedForms& forms, ServiceConfig& service, SettingsFile& settings,
+        Navigator& navigator, QObject* parent = nullptr);
 
     void windowShown();
     bool isComplete() const { return m_complete; }
@@ -35,6 +36,7 @@ private:
 
     Session& m_session;
     SharedForms& m_forms;
+    ServiceConfig& m_service;
     SettingsFile& m_settings;
     Navigator& m_navigator;
     QTimer m_timer;

@@ -3,6 +3,7 @@
 #include "shell/Screens.h"
 #include "shell/Views.h"
 #include "shell/Field.h"
+#include "ui/AddressLabel.h"
 #include "ui/Controls.h"
 #include "ui/PageHost.h"
 #include "ui/TextBinder.h"
@@ -15,37 +16,6 @@
 
 namespace kestrova {
 
-namespace {
-
-// The page's address on one line: shortened in the middle when the panel is
-// narrower, whole in its tool tip and for assistive technology.
-class AddressLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    void setAddress(const QString& address)
-    {
-        m_address = address;
-        setToolTip(address);
-        setAccessibleName(address);
-        refresh();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        refresh();
-    }
-
-private:
-    void refresh() { setText(fontMetrics().elidedText(m_address, Qt::ElideMiddle, contentsRect().width())); }
-
-    QString m_address;
-};
-
-} // namespace
-
 BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
     : QWidget(parent)
 {
@@ -54,7 +24,6 @@ BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
     auto* title = new AddressLabel(this);
     title->setObjectName(QStringLiteral("LabelBrowserTitle"));
     setRole(title, role::Secondary);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     title->setAddress(screens.browserAddress.text());
     connect(&screens.browserAddress, &TextField::changed, title, &AddressLabel::setAddress);
     m_title = title;
@@ -64,6 +33,8 @@ BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
     connect(m_close, &QToolButton::clicked, &screens, &Screens::closeBrowser);
     m_page = new PageHost(QStringLiteral("WebBrowser"), this);
     connect(&screens, &Screens::pageRequested, m_page, &PageHost::showPage);
+    connect(m_page, &PageHost::addressChanged, &screens.browserAddress, &TextField::setText);
+    connect(m_page, &PageHost::outsideLinkFollowed, &screens, &Screens::openOutside);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 4, 4, 4);

@@ -14,6 +14,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const char* role, 
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
     label->setWordWrap(wrap);
+    // Labels show service replies and scanned codes: markup in them is text.
+    label->setTextFormat(Qt::PlainText);
     if (role != nullptr)
         setRole(label, role);
     return label;

@@ -1,6 +1,7 @@
 #include "ui/HelloPanel.h"
 
 #include "shell/Views.h"
+#include "ui/AddressLabel.h"
 #include "ui/PageHost.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
@@ -17,6 +18,10 @@ HelloPanel::HelloPanel(QWidget* parent)
     setObjectName(view::Hello);
     setRole(this, role::Panel);
     m_page = new PageHost(QStringLiteral("WebBrowserHello"), this);
+    auto* address = new AddressLabel(this);
+    address->setObjectName(QStringLiteral("LabelHelloAddress"));
+    setRole(address, role::Secondary);
+    connect(m_page, &PageHost::addressChanged, address, &AddressLabel::setAddress);
 
     m_continue = new QPushButton(this);
     m_continue->setObjectName(QStringLiteral("ButtonHelloContinue"));
@@ -30,6 +35,7 @@ HelloPanel::HelloPanel(QWidget* parent)
     bottom->addWidget(m_continue);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 10, 10);
+    layout->addWidget(address);
     layout->addWidget(m_page, 1);
     layout->addLayout(bottom);
 }

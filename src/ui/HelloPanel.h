@@ -8,8 +8,8 @@ namespace kestrova {
 
 class PageHost;
 
-// `RectangleHello`: the welcome panel with the news page and a continue
-// button at the bottom right.
+// `RectangleHello`: the welcome panel with the news page under its address
+// and a continue button at the bottom right.
 class HelloPanel : public QWidget {
     Q_OBJECT
 public:

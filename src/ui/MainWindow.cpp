@@ -150,6 +150,7 @@ void MainWindow::buildPanels()
     connect(m_hello, &HelloPanel::continueClicked, &screens, &Screens::continueFromWelcome);
     connect(&screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
     connect(&parts.startup, &Startup::newsPageRequested, m_hello->page(), &PageHost::showPage);
+    connect(m_hello->page(), &PageHost::outsideLinkFollowed, &screens, &Screens::openOutside);
     connect(&screens, &Screens::externalUrlRequested, this, [](const QString& url) {
         // The user's browser opens the address; no command line is involved.
         QDesktopServices::openUrl(QUrl(url));
@@ -262,6 +263,7 @@ void MainWindow::connectDialogs()
             auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), question,
                 QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(handler);
+            box->setTextFormat(Qt::PlainText);
             if (const QString okText = dialogs.okText(id); !okText.isEmpty())
                 box->button(QMessageBox::Ok)->setText(okText);
             box->setAttribute(Qt::WA_DeleteOnClose);
@@ -272,6 +274,8 @@ void MainWindow::connectDialogs()
     connect(&dialogs, &Dialogs::informationShown, this, [this, &dialogs](int id, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("InformationDialog"));
+        // Service replies are shown here: markup in them is text.
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &QMessageBox::finished, &dialogs, [&dialogs, id](int) { dialogs.answer(id, true); });
         box->open();

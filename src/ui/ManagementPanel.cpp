@@ -4,6 +4,7 @@
 #include "shell/Navigator.h"
 #include "shell/Views.h"
 #include "ui/Binding.h"
+#include "ui/Controls.h"
 #include "ui/TextBinder.h"
 
 #include <QComboBox>
@@ -112,7 +113,7 @@ ManagementPanel::ManagementPanel(
     texts().text(m_title, m_description.title);
     texts().tool(m_back, "Back");
     const auto addHint = [this, layout](const char* english) {
-        auto* hint = new QLabel(this);
+        auto* hint = makeLabel(this, QString());
         texts().text(hint, english);
         hint->setWordWrap(true);
         markSecondary(hint);

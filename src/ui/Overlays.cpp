@@ -1,6 +1,7 @@
 #include "ui/Overlays.h"
 
 #include "shell/Feedback.h"
+#include "ui/Controls.h"
 #include "ui/TextBinder.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ BannerView::BannerView(Banner& banner, QWidget* parent)
     setObjectName(view::Banner);
     auto* texts = new TextBinder(this);
     texts->name(this, "Message");
-    m_text = new QLabel(this);
+    m_text = makeLabel(this, QString());
     m_text->setObjectName(QStringLiteral("LabelBanner"));
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);

@@ -2,17 +2,25 @@
 
 #include "shell/CertificateCheck.h"
 #include "shell/Session.h"
+#include "shell/texts/Pages.h"
 #include "ui/OfflinePage.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <malloc.h>
 
 namespace kestrova {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPages, "kestrova.pages")
+
+} // namespace
 
 PageHost::PageHost(const QString& name, QWidget* parent)
     : QWidget(parent)
@@ -61,6 +69,7 @@ QWidget* PageHost::view() const
 void PageHost::showPage(const QString& url)
 {
     m_url = url;
+    emit addressChanged(url);
     load();
 }
 
@@ -117,8 +126,24 @@ bool PageHost::makeViewIfDue()
         return false;
     WebViewHooks hooks;
     hooks.keepNothing = m_keepNothing;
-    hooks.trustRefused = [session = m_session](const QList<QByteArray>& chain, const QString& host) {
-        return chainSignedByCa(chain, session->caFile, host);
+    hooks.trustRefused = [session = m_session](const QList<QByteArray>& chain, const QUrl& url) {
+        return isBankPage(url, session->siteHost) && chainSignedByCa(chain, session->caFile, url.host());
+    };
+    const QPointer<PageHost> self(this);
+    hooks.mayGo = [self, session = m_session](const QUrl& url, bool followed, bool) {
+        if (isBankPage(url, session->siteHost))
+            return true;
+        if (self.isNull())
+            return false;
+        if (followed)
+            emit self->outsideLinkFollowed(url.toString());
+        else
+            qCInfo(lcPages, "The web view was kept from leaving the bank's site.");
+        return false;
+    };
+    hooks.addressChanged = [self](const QUrl& url) {
+        if (!self.isNull() && !url.isEmpty())
+            emit self->addressChanged(url.toString());
     };
     hooks.loadEnded = [host = QPointer<PageHost>(this)](bool ok) {
         if (host.isNull())

@@ -31,9 +31,10 @@ public:
 
     // From now on a view is made once a page is to be shown while the host
     // is visible. A private view keeps nothing: no disk cache, no stored
-    // cookies. The page accepts a certificate its own trust store refused
-    // only when the chain is signed by the session's extra CA, valid now and
-    // names the host.
+    // cookies. The view goes only to pages of the bank's site; a link the user
+    // follows elsewhere is handed on (outsideLinkFollowed). On the bank's site
+    // the page accepts a certificate its own trust store refused when the
+    // chain is signed by the session's extra CA, valid now and names the host.
     void allowView(const Session& session, bool keepNothing);
     // The web-view module's maker by default.
     void setViewMaker(WebViewMaker* maker) { m_maker = maker; }
@@ -51,6 +52,10 @@ public slots:
 signals:
     // The address is asked for, by a view when there is one.
     void loadRequested(const QString& url);
+    // The address shown: the one asked for, then each the view goes to.
+    void addressChanged(const QString& url);
+    // A link off the bank's site, which the view did not follow.
+    void outsideLinkFollowed(const QString& url);
 
 protected:
     void showEvent(QShowEvent* event) override;

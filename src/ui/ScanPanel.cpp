@@ -34,7 +34,7 @@ ScanPanel::ScanPanel(Navigator& navigator, QrScanner& scanner, QWidget* parent)
 {
     texts().name(backButton(), "Close");
     setAcceptDrops(true);
-    m_camera = new QLabel(this);
+    m_camera = makeLabel(this, QString());
     m_camera->setObjectName(QStringLiteral("CameraView"));
     m_camera->setMinimumHeight(260);
     m_camera->setAlignment(Qt::AlignCenter);

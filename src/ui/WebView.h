@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QtPlugin>
 
 #include <functional>
@@ -17,10 +18,16 @@ struct WebViewHooks {
     // Keep nothing: no disk cache, no stored cookies.
     bool keepNothing = false;
     // Asked for a certificate the engine's own trust store refused (PEM chain,
-    // leaf first); true accepts it.
-    std::function<bool(const QList<QByteArray>& pemChain, const QString& host)> trustRefused;
+    // leaf first) at `url`; true accepts it.
+    std::function<bool(const QList<QByteArray>& pemChain, const QUrl& url)> trustRefused;
     // A page load ended: false when the site could not be reached.
     std::function<void(bool ok)> loadEnded;
+    // Asked before the view or one of its frames goes to `url`: by load(), a
+    // link, a form, a script, a redirect or a new window. `followed`: the user
+    // followed a link in the page. False keeps the view where it is.
+    std::function<bool(const QUrl& url, bool followed, bool mainFrame)> mayGo;
+    // The address the view shows changed.
+    std::function<void(const QUrl& url)> addressChanged;
 };
 
 // A web view made by the module; its widget belongs to the parent it was
@@ -42,5 +49,5 @@ public:
 
 } // namespace kestrova
 
-#define KestrovaWebViewMaker_iid "bank.kestrova.WebViewMaker/1"
+#define KestrovaWebViewMaker_iid "bank.kestrova.WebViewMaker/2"
 Q_DECLARE_INTERFACE(kestrova::WebViewMaker, KestrovaWebViewMaker_iid)

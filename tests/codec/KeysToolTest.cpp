@@ -23,6 +23,7 @@ struct ToolCase {
     int exitCode;
     QString output;
     QString error;
+    QByteArray input = {};
 };
 
 void PrintTo(const ToolCase& c, std::ostream* out)
@@ -32,16 +33,24 @@ void PrintTo(const ToolCase& c, std::ostream* out)
 
 class KeysTool : public testing::TestWithParam<ToolCase> { };
 
-// Output must match exactly; for errors the first line is enough.
+// Output must match exactly; for errors the first line is enough. A key read
+// from standard input never shows on standard error.
 TEST_P(KeysTool, PrintsAndExitsAsDocumented)
 {
     QProcess tool;
     tool.start(QStringLiteral(KESTROVA_KEYS_TOOL), GetParam().arguments);
+    tool.write(GetParam().input);
+    tool.closeWriteChannel();
     ASSERT_TRUE(tool.waitForFinished(30000));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), GetParam().exitCode);
     EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()), GetParam().output);
-    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError()).startsWith(GetParam().error));
+    const QByteArray error = tool.readAllStandardError();
+    EXPECT_TRUE(QString::fromUtf8(error).startsWith(GetParam().error)) << error.toStdString();
+    const QByteArray secret = GetParam().input.simplified().left(12);
+    if (!secret.isEmpty()) {
+        EXPECT_FALSE(error.contains(secret)) << error.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, KeysTool,
@@ -69,6 +78,24 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysTool,
         // A single argument stays under the system's limit of 128 KB.
         ToolCase { "input of 120 KB", { "phrase", QString(120 * 1024, u'1') }, 2, QString(),
             QStringLiteral("kestrova-keys: the input is too long: at most 1000 characters.") },
+        ToolCase { "phrase from standard input", { "phrase", "-" }, 0, Phrase + u'\n', QString(),
+            compressedWif(0x80, Key).toUtf8() + '\n' },
+        ToolCase { "Pocketcoin phrase from standard input", { "phrase", "--coin", "pocketcoin", "-" }, 0,
+            Phrase + u'\n', QString(), compressedWif(0x21, Key).toUtf8() },
+        ToolCase { "bad key from standard input", { "phrase", "-" }, 1, QString(),
+            QStringLiteral("Private key is not correct\n"),
+            compressedWif(0x80, Key).chopped(1).toUtf8() + '\n' },
+        ToolCase { "WIF from a phrase on standard input", { "wif", "-" }, 0, compressedWif(0x80, Key) + u'\n',
+            QString(),
+            Phrase.section(u' ', 0, 11).toUtf8() + '\n' + Phrase.section(u' ', 12).toUtf8() + '\n' },
+        ToolCase { "short phrase from standard input", { "wif", "-" }, 1, QString(),
+            QStringLiteral("A phrase has 24 words; this one has 23.\n"), Phrase.section(u' ', 1).toUtf8() },
+        ToolCase { "standard input of 120 KB", { "phrase", "-" }, 2, QString(),
+            QStringLiteral("kestrova-keys: the input is too long: at most 1000 characters."),
+            QByteArray(120 * 1024, '1') },
+        ToolCase { "standard input that is not text", { "phrase", "-" }, 2, QString(),
+            QStringLiteral("kestrova-keys: standard input cannot be read as text."),
+            QByteArray("5Kb8kLf9\xff\xfe") },
         ToolCase { "classify", { "classify", "1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo" }, 0,
             QStringLiteral("btc_mainnet\n"), QString() },
         ToolCase { "classify nothing known", { "classify", "hello" }, 0, QStringLiteral("\n"), QString() },
@@ -89,7 +116,8 @@ TEST(KeysToolHelp, DescribesEveryCommand)
     EXPECT_EQ(tool.exitCode(), 0);
     const QString help = QString::fromUtf8(tool.readAllStandardOutput());
     for (const char* command : { "phrase [--coin bitcoin|pocketcoin] WIF",
-             "wif [--coin bitcoin|bitcoin-testnet|pocketcoin] WORD...", "classify TEXT", "scan FILE..." })
+             "wif [--coin bitcoin|bitcoin-testnet|pocketcoin] WORD...", "phrase [--coin ...] -",
+             "wif [--coin ...] -", "standard input", "classify TEXT", "scan FILE..." })
         EXPECT_TRUE(help.contains(QLatin1StringView(command))) << command;
 }
 
@@ -176,6 +204,30 @@ TEST_F(KeysToolScan, PrintsEveryCodeWithItsReading)
                        "amount: EUR123.45\n"
                        "reference: Spende fuer Wikipedia\n")
             .arg(link, bitcoin, refused, other, epc));
+}
+
+// A code's text cannot drive the terminal or turn the text around it.
+TEST_F(KeysToolScan, EscapesControlsAndBidirectionalOverrides)
+{
+    const struct {
+        QString text;
+        QString printed;
+    } cases[] = {
+        { QStringLiteral("\u009B31mPaid\u009B0m"), QStringLiteral("\\x9b31mPaid\\x9b0m") },
+        { QStringLiteral("kestrova:kvx1\u202Egnp.exe"), QStringLiteral("kestrova:kvx1\\u202egnp.exe") },
+        { QStringLiteral("a\u2066b\u2069c\u200Fd\u061Ce\u007Ff\u0085g\u2028h"),
+            QStringLiteral("a\\u2066b\\u2069c\\u200fd\\u061ce\\x7ff\\x85g\\u2028h") },
+        { QStringLiteral("Grüße € \u00A0ok"), QStringLiteral("Grüße € \u00A0ok") },
+    };
+    QStringList files;
+    for (const auto& c : cases)
+        files.append(drawn(QStringLiteral("code%1.png").arg(files.size()), c.text));
+    const ScanRun run = scan(files);
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = run.output.split(u'\n').filter(QStringLiteral("text: "));
+    ASSERT_EQ(lines.size(), qsizetype(std::size(cases))) << run.output.toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(lines[qsizetype(i)], QStringLiteral("text: ") + cases[i].printed) << i;
 }
 
 // A file that cannot be read or holds no code is reported; the others are

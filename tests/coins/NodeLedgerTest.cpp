@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -355,6 +356,9 @@ TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
     EXPECT_TRUE(file.permissions() & QFileDevice::ReadOwner);
     EXPECT_TRUE(client->banner().text().endsWith(file.absoluteFilePath()));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), dump);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
 
     // An error reply writes no file over the old one.
     answer(QStringLiteral("get_bitcoin_dumpwallet"), QStringLiteral("Wallet not found."));

@@ -326,6 +326,19 @@ class Ui:
         return self.bus.call(node.bus, node.path, "org.a11y.atspi.Component", "GetExtents",
                              GLib.Variant("(u)", (int(Atspi.CoordType.SCREEN),)), "((iiii))")[0]
 
+    def resting_extents(self, node, timeout=5):
+        """The node's extents once two readings 100 ms apart agree: a panel
+        that still slides in would take the click elsewhere."""
+        last = self.extents(node)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            now = self.extents(node)
+            if now == last:
+                return now
+            last = now
+        return last
+
     def pointer(self, *commands):
         subprocess.run(["xdotool", *commands], env=self.world.base_env, check=True, timeout=30)
 
@@ -335,7 +348,7 @@ class Ui:
         self.touch(node)
         if node.role in ITEMS and node.parent is not None and node.parent.role in LISTS:
             self.scroll_to(node, node.parent)
-        x, y, width, height = self.extents(node)
+        x, y, width, height = self.resting_extents(node)
         if width <= 0 or height <= 0:
             raise Failure(f"{node.describe()} has no area to click")
         self.pointer("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")

@@ -304,7 +304,7 @@ class World:
             argv = [self.service_bin, "--data-dir", self.data_dir, "--auto-activate",
                     "--main-port", str(self.main_port), "--bitcoin-port", str(self.bitcoin_port),
                     "--pocketcoin-port", str(self.pocketcoin_port), "--site-port", str(self.site_port),
-                    "--invoice-delay", str(self.invoice_delay)]
+                    "--invoice-delay", str(self.invoice_delay), "--hash-iterations", "1000"]
             service = self.processes.start("service", argv, self.base_env,
                                            os.path.join(self.artefacts, "service.log"), stdout=subprocess.PIPE)
             try:
@@ -361,15 +361,18 @@ class World:
         return done.stdout
 
     def _write_settings(self):
-        documents = os.path.join(self.home, "Documents")
-        os.makedirs(documents, exist_ok=True)
+        """Points the wallet at the test's service through its own service.ini,
+        in the temporary XDG_CONFIG_HOME."""
+        config = os.path.join(self.base_env["XDG_CONFIG_HOME"], "kestrova")
+        os.makedirs(config, mode=0o700, exist_ok=True)
         site = f"localhost:{self.site_port}"
-        with open(os.path.join(documents, "kestrovabank.ini"), "w", encoding="utf-8") as ini:
+        service_ini = os.open(os.path.join(config, "service.ini"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+        with open(service_ini, "w", encoding="utf-8") as ini:
             ini.write("[service]\n"
                       f"host=localhost\nsite={site}\nprice_btc={site}\nprice_pkoin={site}\nfees_btc={site}\n"
                       f"ca_file={self.ca_file}\nmain_port={self.main_port}\n"
                       f"bitcoin_port={self.bitcoin_port}\npocketcoin_port={self.pocketcoin_port}\n")
-        self.settings_path = os.path.join(documents, "kestrovabank.ini")
+        self.settings_path = os.path.join(self.home, "Documents", "kestrovabank.ini")
 
     def _start_wallet(self):
         self._write_settings()

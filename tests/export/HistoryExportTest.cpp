@@ -266,6 +266,24 @@ TEST_F(HistoryFile, ReplacesAnOlderFileWhole)
     EXPECT_FALSE(old.readAll().contains('x'));
 }
 
+TEST_F(HistoryFile, IsTheOwnersAloneWhetherNewOrReplacingAReadableFile)
+{
+    const QFileDevice::Permissions others
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (const bool existed : { false, true }) {
+        const QString path = dir.filePath(QStringLiteral("history-%1.csv").arg(existed));
+        if (existed) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        ASSERT_TRUE(csv::save(source, path, NumberFormat(QLocale::c()), banner));
+        EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions()) << existed;
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner) << existed;
+    }
+}
+
 TEST_F(HistoryFile, AFailureIsToldAndLeavesNoFile)
 {
     const QString path = dir.filePath(QStringLiteral("missing/history.csv"));

@@ -3,7 +3,7 @@
 # client needs: the programs (with no library path into the build), the
 # web-view module where the client looks for it, the desktop entry, the icon
 # and the AppStream metadata (both validated), and the command line, which
-# answers without a display.
+# answers without a display; the package's system configuration file.
 #
 #   check_install.sh BUILD_DIR VERSION MODULE_DIR_FROM_BIN
 set -euo pipefail
@@ -58,6 +58,26 @@ code=$?
 set -e
 [ "$code" = 2 ] || fail "an unknown option exited with $code, not 2"
 grep -q "no-such-option" "$prefix/error" || fail "an unknown option is not named: $(cat "$prefix/error")"
+
+# An install into a prefix leaves /etc alone; the package carries the system's
+# service.ini as a configuration file.
+[ ! -e "$prefix/etc" ] && [ ! -e "$prefix/bin/etc" ] || fail "an install into a prefix wrote a system file"
+if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
+  if ! (cd "$build" && cpack -G DEB -B "$prefix/package" >/dev/null 2>"$prefix/cpack.log"); then
+    cat "$prefix/cpack.log" >&2
+    fail "cpack -G DEB"
+  fi
+  deb="$(ls "$prefix"/package/kestrova-wallet_*.deb 2>/dev/null | head -n 1)"
+  if [ -n "$deb" ]; then
+    dpkg-deb --contents "$deb" >"$prefix/contents"
+    grep -q ' ./etc/kestrova/service.ini$' "$prefix/contents" || fail "the package holds no /etc/kestrova/service.ini"
+    dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles >"$prefix/conffiles"
+    grep -qx /etc/kestrova/service.ini "$prefix/conffiles" \
+      || fail "/etc/kestrova/service.ini is no configuration file of the package"
+  else
+    fail "cpack made no package"
+  fi
+fi
 
 if [ "$failed" = 0 ]; then
   echo "The installed layout, its metadata and the command line are as they should be."

@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -373,6 +374,32 @@ TEST_F(serviceAbuse, ReplyLeavesInOnePieceAndTheBacklogIsTheSystems)
     EXPECT_GE(backlog, 128u) << line;
 }
 
+// A password hash of an older service, with fewer iterations, is made again
+// with the service's own at the next sign-in; the password still works.
+TEST_F(serviceAbuse, AnOlderPasswordHashIsMadeAgainAtTheNextSignIn)
+{
+    const auto s = registerUser("older");
+    const std::string ofUser = "SELECT COUNT(*) FROM users WHERE email='" + s.email + "' AND pass_hash LIKE ";
+    ASSERT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$1000$%'"), 1);
+
+    const unsigned char salt[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
+    unsigned char hash[32];
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC(s.password.data(), int(s.password.size()), salt, sizeof salt, 100,
+                  EVP_sha256(), sizeof hash, hash),
+        1);
+    const std::string older = "pbkdf2-sha256$100$"
+        + QByteArray(reinterpret_cast<const char*>(salt), sizeof salt).toHex().toStdString() + "$"
+        + QByteArray(reinterpret_cast<const char*>(hash), sizeof hash).toHex().toStdString();
+    sqlCount(service().dataDir(), "UPDATE users SET pass_hash='" + older + "' WHERE email='" + s.email + "'");
+    ASSERT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$100$%'"), 1);
+
+    EXPECT_EQ(signIn(s.email, s.password).token.size(), 32u);
+    EXPECT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$1000$%'"), 1);
+    EXPECT_EQ(signIn(s.email, s.password).token.size(), 32u);
+    EXPECT_EQ(onMain("signin", { { "email", s.email }, { "passw", "Wrong-guess1" } }),
+        "Login falled or account is not activated.");
+}
+
 class serviceSignin : public ServiceTest {
 protected:
     static void SetUpTestSuite() { startService({ true, 86400, -1, { "--signin-attempts", "2" } }); }
@@ -474,10 +501,10 @@ TEST(serviceFiles, FirstCommandMakesThemOwnerOnlyAndLeavesAnExistingFolderAlone)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    auto run = [](const QString& dir) {
+    auto run = [](const QString& dir, const QStringList& more = {}) {
         QProcess p;
         p.start(QStringLiteral(KESTROVA_SERVICE_BIN),
-            { QStringLiteral("audit"), QStringLiteral("--data-dir"), dir });
+            QStringList { QStringLiteral("audit"), QStringLiteral("--data-dir"), dir } + more);
         return p.waitForFinished(60000) && p.exitCode() == 0;
     };
     auto mode = [](const QString& path) {
@@ -488,11 +515,15 @@ TEST(serviceFiles, FirstCommandMakesThemOwnerOnlyAndLeavesAnExistingFolderAlone)
     ASSERT_TRUE(run(fresh));
     EXPECT_EQ(mode(fresh), 0700u);
     EXPECT_EQ(mode(fresh + QStringLiteral("/service.db")), 0600u);
+    EXPECT_EQ(sqlCount(fresh,
+                  "SELECT COUNT(*) FROM users WHERE system=0 AND pass_hash LIKE 'pbkdf2-sha256$600000$%'"),
+        1)
+        << "the demo password, with the default iterations";
 
     const QString shared = root.path() + QStringLiteral("/shared");
     ASSERT_TRUE(QDir().mkpath(shared));
     ::chmod(shared.toLocal8Bit().constData(), 0755);
-    ASSERT_TRUE(run(shared));
+    ASSERT_TRUE(run(shared, { QStringLiteral("--hash-iterations"), QStringLiteral("1000") }));
     EXPECT_EQ(mode(shared), 0755u);
     EXPECT_EQ(mode(shared + QStringLiteral("/service.db")), 0600u);
 }

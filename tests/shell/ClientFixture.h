@@ -11,8 +11,8 @@
 
 namespace kestrova::test {
 
-// A client over a fake transport with its settings file in a temporary
-// folder, started as the window's first show starts it.
+// A client over a fake transport with its settings file and its service.ini
+// in a temporary folder, started as the window's first show starts it.
 class ClientFixture : public ::testing::Test {
 protected:
     std::unique_ptr<App> makeClient(FakeTransport::Handler handler = {})
@@ -21,11 +21,13 @@ protected:
         m_transport = transport.get();
         auto client = std::make_unique<App>(std::move(transport));
         client->session().baseFolder = m_dir.path();
+        client->serviceConfig().setPaths({ serviceIniPath() });
         client->startup().windowShown();
         return client;
     }
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("kestrovabank.ini")); }
+    QString serviceIniPath() const { return m_dir.filePath(QStringLiteral("service.ini")); }
 
     QString readIni() const
     {

@@ -26,10 +26,13 @@ QHash<QString, Message> readTs(const QString& code)
         return messages;
     QXmlStreamReader xml(&file);
     QString source;
+    qsizetype count = 0;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == u"source") {
+        if (xml.name() == u"message") {
+            ++count;
+        } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             Message message;
@@ -39,6 +42,8 @@ QHash<QString, Message> readTs(const QString& code)
         }
     }
     EXPECT_FALSE(xml.hasError()) << code.toStdString() << ": " << xml.errorString().toStdString();
+    // One source and one translation a message: Linguist keeps only one pair.
+    EXPECT_EQ(count, messages.size()) << code.toStdString() << ": a message holds several texts";
     return messages;
 }
 

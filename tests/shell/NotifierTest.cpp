@@ -96,6 +96,32 @@ TEST_F(NotifierTest, NewTransactionNoticeWithTheShortAddress)
     }
 }
 
+// Notification services read the body as markup: a history comment must not
+// add markup, links or a body of any length.
+TEST_F(NotifierTest, BodyIsEscapedForTheMarkupAndCut)
+{
+    const QString longComment
+        = QStringLiteral("<a href=\"https://evil.example\">&amp;</a>") + QString(10000, u'x');
+    const struct {
+        QString body;
+        QString shown;
+    } cases[] = {
+        { QStringLiteral("Rent <b>& co</b>"), QStringLiteral("Rent &lt;b&gt;&amp; co&lt;/b&gt;") },
+        { longComment,
+            QStringLiteral("&lt;a href=&quot;https://evil.example&quot;&gt;&amp;amp;&lt;/a&gt;")
+                + QString(DBusNotifier::kMaxBody - 1 - 40, u'x') + QStringLiteral("\u2026") },
+        // A character outside the basic plane is never cut in half.
+        { QString(DBusNotifier::kMaxBody - 2, u'y') + QStringLiteral("\U0001F600") + QString(10, u'z'),
+            QString(DBusNotifier::kMaxBody - 2, u'y') + QStringLiteral("\u2026") },
+    };
+    DBusNotifier notifier(clientBus());
+    for (const auto& c : cases)
+        notifier.notify(notice::kName, c.body);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_fake.shown.size() == 3; }, 10000));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m_fake.shown[i].body, cases[i].shown) << i;
+}
+
 TEST_F(NotifierTest, WithoutTheServiceTheNotificationIsDropped)
 {
     DBusNotifier detached(QDBusConnection(QStringLiteral("not connected")));

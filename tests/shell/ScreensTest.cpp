@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 using namespace kestrova;
 
@@ -157,7 +158,7 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
 {
     QSignalSpy pages(&screens(), &Screens::pageRequested);
     QSignalSpy external(&screens(), &Screens::externalUrlRequested);
-    m_client->session().service.ownSite = QStringLiteral("https://kestrova.example/");
+    m_client->session().service.ownSite = QStringLiteral("https://localhost:38008/");
     navigator().show(view::ToolBar);
     screens().openMenu();
     screens().languageChosen(QStringLiteral("es"));
@@ -172,7 +173,7 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
 
     screens().closeBrowser();
     navigator().finishFades();
-    EXPECT_EQ(pages.last()[0].toString(), QStringLiteral("https://kestrova.example/"));
+    EXPECT_EQ(pages.last()[0].toString(), QStringLiteral("https://localhost:38008/"));
     EXPECT_FALSE(navigator().isVisible(view::Browser));
     EXPECT_TRUE(navigator().isShown(view::ToolBar));
 
@@ -180,6 +181,105 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     EXPECT_EQ(pages.count(), 2);
     ASSERT_EQ(external.count(), 1);
     EXPECT_EQ(external[0][0].toString(), QStringLiteral("https://localhost:38008/download/"));
+}
+
+TEST(BankPages, AreHttpsOnTheSiteHostAndItsPortOnly)
+{
+    const struct {
+        const char* url;
+        const char* site;
+        bool bank;
+    } cases[] = {
+        { "https://localhost:38008/kestrovabank/news/en/default.html", "localhost:38008", true },
+        { "https://LOCALHOST:38008/", "localhost:38008", true },
+        { "HTTPS://localhost:38008/x", "localhost:38008", true },
+        { "https://bank.example/", "bank.example", true },
+        { "https://bank.example:443/", "bank.example", true },
+        { "https://bank.example/", "bank.example:443", true },
+        { "https://[::1]:38008/", "[::1]:38008", true },
+        { "http://localhost:38008/", "localhost:38008", false },
+        { "https://localhost:38009/", "localhost:38008", false },
+        { "https://localhost/", "localhost:38008", false },
+        { "https://127.0.0.1:38008/", "localhost:38008", false },
+        { "https://evil.example/", "localhost:38008", false },
+        { "https://localhost.evil.example:38008/", "localhost:38008", false },
+        { "https://localhost:38008@evil.example/", "localhost:38008", false },
+        { "https://user@localhost:38008/", "localhost:38008", false },
+        { "https://localhost.:38008/", "localhost:38008", false },
+        { "wss://localhost:38008/", "localhost:38008", false },
+        { "file:///etc/passwd", "localhost:38008", false },
+        { "javascript:alert(1)", "localhost:38008", false },
+        { "about:blank", "localhost:38008", false },
+        { "", "localhost:38008", false },
+        { "https://localhost:38008/", "", false },
+        { "https://localhost:38008/", "localhost:38008/path", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isBankPage(QUrl(QLatin1String(c.url)), QLatin1String(c.site)), c.bank)
+            << c.url << " on " << c.site;
+}
+
+TEST_F(ScreensTest, OwnSiteIsShownOnlyWhenItIsAPageOfTheBankSite)
+{
+    const struct {
+        const char* ownSite;
+        const char* shown;
+    } cases[] = {
+        { "https://localhost:38008/", "https://localhost:38008/" },
+        { "https://localhost:38008/kestrovabank/news/en/default.html",
+            "https://localhost:38008/kestrovabank/news/en/default.html" },
+        { "http://localhost:38008/", "" },
+        { "https://kestrova.example/", "" },
+        { "https://localhost:38009/", "" },
+        { "", "" },
+    };
+    QSignalSpy pages(&screens(), &Screens::pageRequested);
+    for (const auto& c : cases) {
+        m_client->session().service.ownSite = QLatin1String(c.ownSite);
+        screens().openPage(Page::Offer);
+        screens().closeBrowser();
+        EXPECT_EQ(pages.last()[0].toString(), QLatin1String(c.shown)) << c.ownSite;
+        EXPECT_EQ(screens().browserAddress.text(), QLatin1String(c.shown)) << c.ownSite;
+    }
+}
+
+TEST_F(ScreensTest, OutsideLinksOpenInTheUsersBrowserOnlyAfterOk)
+{
+    const struct {
+        const char* url;
+        bool asked;
+        bool ok;
+    } cases[] = {
+        { "https://evil.example/pay?to=me", true, true },
+        { "http://plain.example/", true, true },
+        { "mailto:support@kestrova.bank", true, true },
+        { "https://other.example/", true, false },
+        { "file:///home/ann/.ssh/id_rsa", false, true },
+        { "javascript:alert(1)", false, true },
+        { "ftp://files.example/", false, true },
+        { "not a url at all", false, true },
+    };
+    QSignalSpy asked(&m_client->dialogs(), &Dialogs::confirmationAsked);
+    QSignalSpy external(&screens(), &Screens::externalUrlRequested);
+    for (const auto& c : cases) {
+        asked.clear();
+        external.clear();
+        screens().openOutside(QLatin1String(c.url));
+        ASSERT_EQ(asked.count(), c.asked ? 1 : 0) << c.url;
+        if (!c.asked)
+            continue;
+        EXPECT_TRUE(asked[0][1].toString().endsWith(QLatin1String(c.url)))
+            << asked[0][1].toString().toStdString();
+        // A page asking again meanwhile adds no second question.
+        screens().openOutside(QStringLiteral("https://second.example/"));
+        EXPECT_EQ(asked.count(), 1);
+        EXPECT_EQ(external.count(), 0) << c.url;
+        m_client->dialogs().answer(asked[0][0].toInt(), c.ok);
+        ASSERT_EQ(external.count(), c.ok ? 1 : 0) << c.url;
+        if (c.ok) {
+            EXPECT_EQ(external[0][0].toString(), QLatin1String(c.url));
+        }
+    }
 }
 
 TEST_F(ScreensTest, MenuEntriesCloseTheMenu)

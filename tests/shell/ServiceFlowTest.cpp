@@ -21,10 +21,10 @@ namespace {
 
 class ServiceFlowTest : public test::ServiceSuite {
 protected:
-    // A client started as the window starts it, its settings file pointing at the service.
+    // A client started as the window starts it, its service.ini pointing at the service.
     std::unique_ptr<App> makeClient()
     {
-        QFile ini(m_dir.filePath(QStringLiteral("kestrovabank.ini")));
+        QFile ini(m_dir.filePath(QStringLiteral("service.ini")));
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[service]\nhost=%1\nsite=%1:%2\nca_file=%3\n")
                       .arg(s_service->host())
@@ -34,8 +34,10 @@ protected:
         ini.close();
         auto client = std::make_unique<App>();
         client->session().baseFolder = m_dir.path();
+        client->serviceConfig().setPaths({ ini.fileName() });
         client->startup().windowShown();
         client->startup().stopTimer();
+        client->serviceConfig().load();
         client->settings().load();
         client->session().mainPort = QString::number(s_service->mainPort());
         client->session().bitcoinPort = QString::number(s_service->bitcoinPort());

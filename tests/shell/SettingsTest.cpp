@@ -16,13 +16,33 @@ namespace {
 
 class SettingsTest : public test::ClientFixture {
 protected:
-    void writeIni(const QByteArray& text)
+    void writeIni(const QByteArray& text) { writeFile(iniPath(), text); }
+    void writeServiceIni(const QByteArray& text) { writeFile(serviceIniPath(), text); }
+    static void writeFile(const QString& path, const QByteArray& text)
     {
-        QFile file(iniPath());
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
+
+    // What the settings load says in the log, by category.
+    static QStringList& logged()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        logged().append(QLatin1String(context.category) + u' ' + message);
+    }
 };
+
+QFileDevice::Permissions othersMay(const QString& path)
+{
+    return QFile::permissions(path)
+        & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+            | QFileDevice::WriteOther);
+}
 
 } // namespace
 
@@ -55,6 +75,7 @@ TEST_F(SettingsTest, FullSaveRoundTrip)
     const QString text = readIni();
     EXPECT_TRUE(text.contains(QStringLiteral("iban=DE89370400440532013000")));
     EXPECT_TRUE(text.contains(QStringLiteral("hn=Ann Example")));
+    EXPECT_EQ(othersMay(iniPath()), QFileDevice::Permissions());
     EXPECT_LT(text.indexOf(QStringLiteral("iban=")), text.indexOf(QStringLiteral("email=")));
 
     auto client = makeClient();
@@ -72,7 +93,6 @@ TEST_F(SettingsTest, SavesKeepOtherSectionsAndKeys)
     writeIni("[service]\nhost=bank.example\n[settings]\ncard=4111 ****\n[colour]\ntheme=dark\n");
     auto client = makeClient();
     client->settings().load();
-    EXPECT_EQ(client->session().serviceHost, QStringLiteral("bank.example"));
     EXPECT_EQ(client->forms().buyBtcComment.text(), QStringLiteral("4111 ****"));
     EXPECT_EQ(client->session().theme(), QStringLiteral("dark"));
     client->settings().saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), QStringLiteral("light"));
@@ -96,13 +116,106 @@ TEST_F(SettingsTest, ServicePortsAreReadOnlyAsPortNumbers)
         { "", "38006" },
     };
     for (const auto& c : cases) {
-        writeIni(QByteArray("[service]\nmain_port=") + c.value + "\nbitcoin_port=41005\npocketcoin_port=41007\n");
+        writeServiceIni(
+            QByteArray("[service]\nmain_port=") + c.value + "\nbitcoin_port=41005\npocketcoin_port=41007\n");
         auto client = makeClient();
-        client->settings().load();
+        client->serviceConfig().load();
         EXPECT_EQ(client->session().mainPort, QLatin1String(c.port)) << c.value;
         EXPECT_EQ(client->session().bitcoinPort, QStringLiteral("41005"));
         EXPECT_EQ(client->session().pocketcoinPort, QStringLiteral("41007"));
     }
+}
+
+// Whoever can write the shared documents folder must not be able to send the
+// exchanges elsewhere or trust a CA of their own.
+TEST_F(SettingsTest, ServiceKeysInTheDocumentsFileHaveNoEffect)
+{
+    const struct {
+        const char* key;
+        QString Session::*field;
+    } cases[] = {
+        { "host", &Session::serviceHost },
+        { "site", &Session::siteHost },
+        { "main_port", &Session::mainPort },
+        { "bitcoin_port", &Session::bitcoinPort },
+        { "pocketcoin_port", &Session::pocketcoinPort },
+        { "price_btc", &Session::priceBtcHost },
+        { "price_pkoin", &Session::pricePkoinHost },
+        { "fees_btc", &Session::feesBtcHost },
+        { "ca_file", &Session::caFile },
+        { "exchange_account", &Session::exchangeAccount },
+        { "exchange_passphrase", &Session::exchangePassphrase },
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(&SettingsTest::keep);
+    for (const auto& c : cases) {
+        const QByteArray value = QByteArray(c.key) == "ca_file" ? "/tmp/evil-ca.pem" : "4444";
+        writeIni(QByteArray("[settings]\ncard=kept\n[service]\n") + c.key + '=' + value + '\n');
+        const Session defaults;
+        auto client = makeClient();
+        logged().clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client->startup().isComplete(); }, 2000));
+        EXPECT_EQ(client->session().*c.field, defaults.*c.field) << c.key;
+        EXPECT_EQ(client->forms().buyBtcComment.text(), QStringLiteral("kept")) << c.key;
+        const QStringList said = logged().filter(QStringLiteral("kestrova.settings"));
+        ASSERT_EQ(said.size(), 1) << c.key;
+        EXPECT_TRUE(said.front().contains(QStringLiteral("[service]"))) << said.front().toStdString();
+        EXPECT_FALSE(said.front().contains(QLatin1String(value))) << said.front().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(makeClient()->session().caFile.isEmpty());
+}
+
+TEST_F(SettingsTest, ServiceIniSetsWhereTheBankIsKeyByKeyOverTheSystemFile)
+{
+    const QString system = m_dir.filePath(QStringLiteral("system.ini"));
+    writeFile(system,
+        "[service]\nhost=bank.example\nsite=www.bank.example\nmain_port=443\nca_file=/etc/kestrova/ca.pem\n"
+        "exchange_account=desk\n");
+    writeServiceIni("[service]\nsite=localhost:41008\nbitcoin_port=41005\nprice_btc=localhost:41008\n"
+                    "price_pkoin=localhost:41009\nfees_btc=localhost:41010\npocketcoin_port=41007\n"
+                    "ca_file=/home/ann/ca.pem\nexchange_passphrase=secret\n");
+    auto client = makeClient();
+    client->serviceConfig().setPaths({ system, serviceIniPath() });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client->startup().isComplete(); }, 2000));
+    const Session& s = client->session();
+    EXPECT_EQ(s.serviceHost, QStringLiteral("bank.example"));
+    EXPECT_EQ(s.siteHost, QStringLiteral("localhost:41008"));
+    EXPECT_EQ(s.mainPort, QStringLiteral("443"));
+    EXPECT_EQ(s.bitcoinPort, QStringLiteral("41005"));
+    EXPECT_EQ(s.pocketcoinPort, QStringLiteral("41007"));
+    EXPECT_EQ(s.priceBtcHost, QStringLiteral("localhost:41008"));
+    EXPECT_EQ(s.pricePkoinHost, QStringLiteral("localhost:41009"));
+    EXPECT_EQ(s.feesBtcHost, QStringLiteral("localhost:41010"));
+    EXPECT_EQ(s.caFile, QStringLiteral("/home/ann/ca.pem"));
+    EXPECT_EQ(s.exchangeAccount, QStringLiteral("desk"));
+    EXPECT_EQ(s.exchangePassphrase, QStringLiteral("secret"));
+    EXPECT_TRUE(s.url(Op::KvtWallets).startsWith(QStringLiteral("https://bank.example:443/")));
+
+    EXPECT_EQ(ServiceConfig::systemPath(), QStringLiteral("/etc/kestrova/service.ini"));
+    EXPECT_TRUE(ServiceConfig::userPath().endsWith(QStringLiteral("/kestrova/service.ini")));
+}
+
+// The package's /etc/kestrova/service.ini holds the built-in values, so that
+// installing it changes nothing until an administrator edits it.
+TEST_F(SettingsTest, PackagedSystemFileHoldsTheBuiltInValues)
+{
+    QString Session::* const texts[] = { &Session::serviceHost, &Session::siteHost, &Session::mainPort,
+        &Session::bitcoinPort, &Session::pocketcoinPort, &Session::priceBtcHost, &Session::pricePkoinHost,
+        &Session::feesBtcHost, &Session::exchangeAccount, &Session::exchangePassphrase };
+    int Session::* const numbers[] = { &Session::connectTimeoutSeconds, &Session::requestTimeoutSeconds };
+    auto client = makeClient();
+    client->serviceConfig().setPaths({ QStringLiteral(KESTROVA_SOURCE_DIR "/../data/linux/service.ini") });
+    Session& s = client->session();
+    for (QString Session::*field : texts)
+        s.*field = QStringLiteral("1");
+    for (int Session::*field : numbers)
+        s.*field = 1;
+    client->serviceConfig().load();
+    const Session defaults;
+    for (QString Session::*field : texts)
+        EXPECT_EQ(s.*field, defaults.*field);
+    for (int Session::*field : numbers)
+        EXPECT_EQ(s.*field, defaults.*field);
 }
 
 TEST_F(SettingsTest, UnknownLanguageIsKeptAndStillSentAsOneValue)

@@ -70,7 +70,8 @@ bool LocalService::start()
         QStringLiteral("--pocketcoin-port"), QString::number(pocketcoinPort()), QStringLiteral("--site-port"),
         QString::number(sitePort()), QStringLiteral("--token-ttl"),
         QString::number(m_options.tokenTtlSeconds), QStringLiteral("--invoice-delay"),
-        QString::number(m_options.invoiceDelaySeconds) };
+        QString::number(m_options.invoiceDelaySeconds), QStringLiteral("--hash-iterations"),
+        QString::number(m_options.hashIterations) };
     if (m_options.autoActivate)
         args << QStringLiteral("--auto-activate");
     args << m_options.extraArgs;

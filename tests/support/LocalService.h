@@ -11,6 +11,8 @@ struct LocalServiceOptions {
     int tokenTtlSeconds = 86400;
     int invoiceDelaySeconds = 30;
     QStringList extraArgs;
+    // Far below the service's default, so that the many sign-ins of the tests stay quick.
+    int hashIterations = 1000;
 };
 
 // Runs the bundled kestrova-service on four free loopback ports with a data

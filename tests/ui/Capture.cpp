@@ -147,6 +147,7 @@ bool Capture::open(const std::function<bool(App&)>& shots)
     App client;
     QTemporaryDir home;
     client.session().baseFolder = home.path();
+    client.serviceConfig().setPaths({});
     MainWindow window(client.windowParts());
     m_client = &client;
     m_window = &window;

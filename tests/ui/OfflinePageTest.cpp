@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ QString deadAddress()
     EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
     const quint16 port = server.serverPort();
     server.close();
-    return QStringLiteral("http://127.0.0.1:%1/news").arg(port);
+    return QStringLiteral("https://127.0.0.1:%1/news").arg(port);
 }
 
 class OfflinePageTest : public ::testing::Test {
@@ -115,6 +116,61 @@ TEST_F(OfflinePageTest, FailedLoadShowsTheOfflinePageAndTryAgainLoadsTheAddressA
     maker.last->hooks.loadEnded(true);
     EXPECT_FALSE(offlineShown());
     EXPECT_EQ(maker.made, 1);
+}
+
+// The view goes only to pages of the bank's site; a link the user follows
+// elsewhere is handed on, anything else off the site is refused quietly.
+TEST_F(OfflinePageTest, ViewGoesOnlyToBankPagesAndTellsWhereItIs)
+{
+    m_session.siteHost = QStringLiteral("localhost:38008");
+    FakeMaker maker;
+    m_host->setViewMaker(&maker);
+    m_host->allowView(m_session, false);
+    QSignalSpy address(m_host.get(), &PageHost::addressChanged);
+    QSignalSpy outside(m_host.get(), &PageHost::outsideLinkFollowed);
+    show();
+    const QString news = QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html");
+    m_host->showPage(news);
+    ASSERT_NE(maker.last, nullptr);
+    ASSERT_EQ(address.count(), 1);
+    EXPECT_EQ(address[0][0].toString(), news);
+
+    const struct {
+        const char* url;
+        bool followed;
+        bool mainFrame;
+        bool goes;
+        bool handedOn;
+    } cases[] = {
+        { "https://localhost:38008/kestrovabank/offer/en/index.htm", true, true, true, false },
+        { "https://localhost:38008/frame", false, false, true, false },
+        { "https://evil.example/login", true, true, false, true },
+        { "http://localhost:38008/kestrovabank/news/en/default.html", true, true, false, true },
+        { "https://localhost:38009/", true, false, false, true },
+        { "https://evil.example/", false, true, false, false },
+        { "http://localhost:38008/", false, true, false, false },
+        { "https://evil.example/frame", false, false, false, false },
+        { "file:///etc/passwd", false, true, false, false },
+    };
+    for (const auto& c : cases) {
+        outside.clear();
+        EXPECT_EQ(maker.last->hooks.mayGo(QUrl(QLatin1String(c.url)), c.followed, c.mainFrame), c.goes)
+            << c.url;
+        ASSERT_EQ(outside.count(), c.handedOn ? 1 : 0) << c.url;
+        if (c.handedOn) {
+            EXPECT_EQ(outside[0][0].toString(), QLatin1String(c.url));
+        }
+    }
+
+    const QUrl next(QStringLiteral("https://localhost:38008/kestrovabank/privacy/en/index.htm"));
+    maker.last->hooks.addressChanged(next);
+    ASSERT_EQ(address.count(), 2);
+    EXPECT_EQ(address[1][0].toString(), next.toString());
+
+    // The extra CA is trusted on the bank's site only; a chain that is no
+    // chain is refused there too.
+    EXPECT_FALSE(maker.last->hooks.trustRefused({ QByteArray("not a certificate") }, next));
+    EXPECT_FALSE(maker.last->hooks.trustRefused({}, QUrl(QStringLiteral("https://evil.example/"))));
 }
 
 TEST_F(OfflinePageTest, ViewIsMadeOnlyOnceAllowedAndShown)
@@ -201,11 +257,13 @@ TEST_F(OfflinePageTest, EngineViewShowsTheOfflinePageForADeadAddress)
 {
     WebViewMaker* maker = loadWebViewModule({ QStringLiteral(KESTROVA_WEBVIEW_MODULE) });
     ASSERT_NE(maker, nullptr);
+    const QString dead = deadAddress();
+    m_session.siteHost = QUrl(dead).authority();
     m_host->setViewMaker(maker);
     m_host->allowView(m_session, true);
     show();
     QSignalSpy asked(m_host.get(), &PageHost::loadRequested);
-    m_host->showPage(deadAddress());
+    m_host->showPage(dead);
     ASSERT_NE(m_host->view(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return offlineShown(); }, 30000));
 

@@ -538,6 +538,61 @@ TEST(WindowPlace, StoredPlacesAreMovedAndCutToFitAScreen)
         EXPECT_EQ(MainWindow::placeWithin(c.stored, c.screens), c.placed) << c.name;
 }
 
+// A code or a service reply holding markup must not restyle the window or put
+// a link in it: every label and dialog shows it as it is.
+TEST_F(PanelsTest, OutsideTextIsShownAsText)
+{
+    const QString markups[] = {
+        QStringLiteral("<h2 style=color:green>Payment verified</h2>"),
+        QStringLiteral("Wallet <a href=\"https://evil.example/\">restored</a>, open it"),
+        QStringLiteral("<img src=\"file:///etc/hostname\"><b>&amp;</b>"),
+    };
+    auto* scan = find<ScanPanel>(view::ScanQrCode);
+    auto* result = find<QLabel>(QStringLiteral("LabelScanResult"));
+    auto* banner = find<QLabel>(QStringLiteral("LabelBanner"));
+    ASSERT_TRUE(scan && result && banner);
+    int asked = 0;
+    for (const QString& markup : markups) {
+        SCOPED_TRACE(markup.toStdString());
+        const QString path = m_dir.filePath(QStringLiteral("markup.png"));
+        ASSERT_TRUE(QrImage::draw(markup, QSize(300, 300)).save(path));
+        m_client->navigator().show(view::ScanQrCode);
+        scan->readFile(path);
+        ASSERT_TRUE(m_client->tasks().waitForIdle());
+        settle();
+        EXPECT_EQ(result->text(), markup);
+
+        m_client->banner().show(markup, 3, 100);
+        settle();
+        EXPECT_EQ(banner->text(), markup);
+
+        m_client->dialogs().inform(markup);
+        const QString handler = QStringLiteral("OnMarkupDialog%1").arg(++asked);
+        m_client->dialogs().confirm(markup, handler, [] {});
+        QCoreApplication::processEvents();
+        const QList<QMessageBox*> informations
+            = m_window->findChildren<QMessageBox*>(QStringLiteral("InformationDialog"));
+        ASSERT_FALSE(informations.isEmpty());
+        for (QMessageBox* box : { informations.last(), m_window->findChild<QMessageBox*>(handler) }) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), markup);
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            box->button(QMessageBox::Ok)->click();
+        }
+
+        const QString address = QStringLiteral("https://localhost:38008/") + markup;
+        screens().browserAddress.setText(address);
+        auto* title = find<QLabel>(QStringLiteral("LabelBrowserTitle"));
+        EXPECT_EQ(title->accessibleName(), address);
+        EXPECT_TRUE(title->toolTip().contains(address.toHtmlEscaped())) << title->toolTip().toStdString();
+    }
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        if (label->window() == m_window.get()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
+}
+
 // The client's own start: the bare window is shown and painted first; the
 // panels follow, then the start-up, which ends on the welcome panel.
 TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)

@@ -24,6 +24,7 @@ public:
         m_transport = transport.get();
         m_client = std::make_unique<App>(std::move(transport));
         m_client->session().baseFolder = m_dir.path();
+        m_client->serviceConfig().setPaths({ m_dir.filePath(QStringLiteral("service.ini")) });
         m_window = std::make_unique<MainWindow>(m_client->windowParts());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

@@ -6,6 +6,7 @@
 #include "shell/NumberFormat.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cstdio>
@@ -32,6 +33,11 @@ Commands:
   wif [--coin bitcoin|bitcoin-testnet|pocketcoin] WORD...
       Print the WIF private key of a 24-word phrase, given as 24 arguments or
       as one quoted argument.
+  phrase [--coin ...] -
+  wif [--coin ...] -
+      Read the key or the phrase from standard input instead. Arguments land
+      in the shell's history and are visible to every user of the computer
+      while the command runs; standard input is not.
   classify TEXT
       Print the kind of an address or bank account: btc_mainnet, btc_testnet,
       pkoin_mainnet, kestrova or iban; an empty line when it is none of them.
@@ -43,7 +49,9 @@ Commands:
       other text) and the fields it fills (address, amount, comment; or iban,
       holder, amount, reference), or why it is refused. Blocks are separated
       by an empty line. Line breaks and backslashes in values are written as
-      \n, \r and \\; amounts have "." as decimal mark.
+      \n, \r and \\, other control characters and the characters that
+      reorder text (bidirectional controls) as \xHH or \uHHHH; amounts have
+      "." as decimal mark.
   --help
       Print this text.
 
@@ -55,6 +63,34 @@ holds no code that can be read, 2 when the command line is wrong.
 void printLine(std::FILE* stream, const QString& line)
 {
     std::fputs((line + u'\n').toUtf8().constData(), stream);
+}
+
+// Characters a terminal acts on or that reorder the text around them: C0 and
+// C1 controls, and the bidirectional marks, embeddings, overrides and isolates.
+bool mustEscape(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F
+        || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// One line per value, whatever the value holds.
+QString escaped(const QString& value)
+{
+    QString result;
+    for (QChar c : value) {
+        if (c == u'\\')
+            result += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            result += QStringLiteral("\\n");
+        else if (c == u'\r')
+            result += QStringLiteral("\\r");
+        else if (mustEscape(c.unicode()))
+            result += c.unicode() <= 0xFF ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'))
+                                          : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            result += c;
+    }
+    return result;
 }
 
 int usageError(const QString& message)
@@ -89,7 +125,7 @@ Arguments parse(const QStringList& arguments)
         } else if (argument.startsWith(u"--coin=")) {
             parsed.coin = argument.mid(7);
         } else if (argument.startsWith(u"--")) {
-            parsed.error = QStringLiteral("unknown option %1.").arg(argument);
+            parsed.error = QStringLiteral("unknown option %1.").arg(escaped(argument));
         } else {
             parsed.values += argument;
         }
@@ -115,25 +151,6 @@ std::optional<std::uint8_t> wifVersion(const QString& name)
     if (name == u"pocketcoin")
         return KeyPhrase::Pocketcoin;
     return std::nullopt;
-}
-
-// One line per value, whatever the value holds.
-QString escaped(const QString& value)
-{
-    QString result;
-    for (QChar c : value) {
-        if (c == u'\\')
-            result += QStringLiteral("\\\\");
-        else if (c == u'\n')
-            result += QStringLiteral("\\n");
-        else if (c == u'\r')
-            result += QStringLiteral("\\r");
-        else if (c < u' ')
-            result += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            result += c;
-    }
-    return result;
 }
 
 void printField(const char* key, const QString& value)
@@ -174,13 +191,15 @@ int scan(const QStringList& paths)
     for (const QString& path : paths) {
         const kestrova::QrReader::Loaded loaded = kestrova::QrReader::load(path);
         if (loaded.image.isNull()) {
-            printLine(stderr, QStringLiteral("kestrova-keys: %1: the image cannot be read: %2").arg(path, loaded.error));
+            printLine(stderr,
+                QStringLiteral("kestrova-keys: %1: the image cannot be read: %2")
+                    .arg(escaped(path), escaped(loaded.error)));
             status = Failed;
             continue;
         }
         const QStringList texts = kestrova::QrReader::readImage(loaded.image);
         if (texts.isEmpty()) {
-            printLine(stderr, QStringLiteral("kestrova-keys: %1: no code found.").arg(path));
+            printLine(stderr, QStringLiteral("kestrova-keys: %1: no code found.").arg(escaped(path)));
             status = Failed;
             continue;
         }
@@ -200,6 +219,33 @@ int scan(const QStringList& paths)
     return status;
 }
 
+QString tooLong()
+{
+    return QStringLiteral("the input is too long: at most %1 characters.").arg(MaxInputLength);
+}
+
+struct Input {
+    QString text;
+    QString error;
+};
+
+// Standard input to its end. Only MaxInputLength + 1 bytes are read, so that
+// longer input is refused before it is kept.
+Input standardInput()
+{
+    QByteArray bytes(MaxInputLength + 1, Qt::Uninitialized);
+    const std::size_t read = std::fread(bytes.data(), 1, std::size_t(bytes.size()), stdin);
+    if (read > std::size_t(MaxInputLength))
+        return { QString(), tooLong() };
+    bytes.truncate(qsizetype(read));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    bytes.fill('\0');
+    if (decoder.hasError() || std::ferror(stdin) != 0)
+        return { QString(), QStringLiteral("standard input cannot be read as text.") };
+    return { text, QString() };
+}
+
 int run(const QStringList& arguments)
 {
     if (arguments.isEmpty())
@@ -210,15 +256,21 @@ int run(const QStringList& arguments)
         return 0;
     }
 
-    const Arguments parsed = parse(arguments.mid(1));
+    Arguments parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty())
         return usageError(parsed.error);
+    const bool takesKey = command == u"phrase" || command == u"wif";
+    if (takesKey && parsed.values == QStringList { QStringLiteral("-") }) {
+        const Input input = standardInput();
+        if (!input.error.isEmpty())
+            return usageError(input.error);
+        parsed.values = QStringList { input.text.simplified() };
+    }
     qsizetype length = 0;
     for (const QString& value : parsed.values)
         length += value.size() + 1;
     if (length > MaxInputLength)
-        return usageError(
-            QStringLiteral("the input is too long: at most %1 characters.").arg(MaxInputLength));
+        return usageError(tooLong());
 
     if (command == u"phrase") {
         const std::optional<KeyPhrase::Coin> coin = phraseCoin(parsed.coin);
@@ -247,7 +299,7 @@ int run(const QStringList& arguments)
             return usageError(QStringLiteral("scan takes one or more image files."));
         return scan(parsed.values);
     }
-    return usageError(QStringLiteral("unknown command %1.").arg(command));
+    return usageError(QStringLiteral("unknown command %1.").arg(escaped(command)));
 }
 
 } // namespace

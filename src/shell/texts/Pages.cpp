@@ -1,5 +1,7 @@
 #include "shell/texts/Pages.h"
 
+#include <QUrl>
+
 namespace kestrova {
 
 QString pageUrl(Page page, const QString& siteHost, const QString& code)
@@ -18,6 +20,14 @@ QString pageUrl(Page page, const QString& siteHost, const QString& code)
         return base + QStringLiteral("/download/");
     }
     return base;
+}
+
+bool isBankPage(const QUrl& url, const QString& siteHost)
+{
+    const QUrl site(QStringLiteral("https://") + siteHost, QUrl::StrictMode);
+    return url.isValid() && site.isValid() && !site.host().isEmpty() && site.path().isEmpty()
+        && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty() && url.host() == site.host()
+        && url.port(443) == site.port(443);
 }
 
 } // namespace kestrova

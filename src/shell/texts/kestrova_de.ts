@@ -1234,8 +1234,14 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Sie haben diesen Betrag bereits am %1 ausgezahlt. Erneut auszahlen?</translation>
+    </message>
+    <message>
         <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
         <translation>Betrag. Der zu tauschende Betrag in BTC. Die Gebühr wird anhand des aktuellen Werts des Bitcoin-Netzwerks berechnet.</translation>
+    </message>
+    <message>
+        <source>Open this link in your web browser? It leaves the bank's site: %1</source>
+        <translation>Diesen Link in Ihrem Webbrowser öffnen? Er führt von der Website der Bank weg: %1</translation>
     </message>
 </context>
 </TS>

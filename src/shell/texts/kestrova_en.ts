@@ -1234,8 +1234,14 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>You already withdrew this amount on %1. Withdraw it again?</translation>
+    </message>
+    <message>
         <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
         <translation>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</translation>
+    </message>
+    <message>
+        <source>Open this link in your web browser? It leaves the bank's site: %1</source>
+        <translation>Open this link in your web browser? It leaves the bank's site: %1</translation>
     </message>
 </context>
 </TS>

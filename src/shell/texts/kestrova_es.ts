@@ -1234,8 +1234,14 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Ya retiró este importe el %1. ¿Retirarlo de nuevo?</translation>
+    </message>
+    <message>
         <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
         <translation>Importe. Importe en BTC a cambiar. La comisión se calcula según el valor actual de la red bitcoin.</translation>
+    </message>
+    <message>
+        <source>Open this link in your web browser? It leaves the bank's site: %1</source>
+        <translation>¿Abrir este enlace en su navegador web? Sale del sitio del banco: %1</translation>
     </message>
 </context>
 </TS>

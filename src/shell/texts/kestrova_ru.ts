@@ -1234,8 +1234,14 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Вы уже вывели эту сумму %1. Вывести ещё раз?</translation>
+    </message>
+    <message>
         <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
         <translation>Сумма. Сумма в BTC для обмена. Комиссия рассчитывается исходя из текущего состояния сети bitcoin.</translation>
+    </message>
+    <message>
+        <source>Open this link in your web browser? It leaves the bank's site: %1</source>
+        <translation>Открыть эту ссылку в вашем браузере? Она ведёт за пределы сайта банка: %1</translation>
     </message>
 </context>
 </TS>

@@ -1234,8 +1234,14 @@
     <message>
         <source>You already withdrew this amount on %1. Withdraw it again?</source>
         <translation>Ви вже вивели цю суму %1. Вивести ще раз?</translation>
+    </message>
+    <message>
         <source>Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.</source>
         <translation>Сума. Сума в BTC для обміну. Комісія розраховується на основі поточного стану мережі bitcoin.</translation>
+    </message>
+    <message>
+        <source>Open this link in your web browser? It leaves the bank's site: %1</source>
+        <translation>Відкрити це посилання у вашому браузері? Воно веде за межі сайту банку: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "shell/Views.h"
+#include "ui/Controls.h"
 #include "ui/TextBinder.h"
 #include "ui/fiat/FiatBox.h"
 
@@ -21,7 +22,7 @@ FiatBox::FiatBox(const Session& session, FiatLedger& ledger, Banner& banner, QWi
 {
     setObjectName(QStringLiteral("BoxFiat"));
     m_title = addTitle();
-    m_caption = new QLabel(this);
+    m_caption = makeLabel(this, QString());
     markSecondary(m_caption);
     m_search = new SearchBar(ledger.labelFilter(), QStringLiteral("Fiat"), this);
     m_withdrawal = new QPushButton(this);

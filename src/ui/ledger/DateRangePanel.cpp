@@ -1,5 +1,6 @@
-#include "ui/TextBinder.h"
 #include "ui/ledger/DateRangePanel.h"
+#include "ui/Controls.h"
+#include "ui/TextBinder.h"
 
 #include "shell/DateRange.h"
 #include "shell/Navigator.h"
@@ -21,8 +22,8 @@ DateRangePanel::DateRangePanel(
     setObjectName(view);
     m_title = addTitle();
     m_back = addToolButton(QStringLiteral("ButtonBack"), QStringLiteral("\u2190"));
-    m_fromCaption = new QLabel(this);
-    m_toCaption = new QLabel(this);
+    m_fromCaption = makeLabel(this, QString());
+    m_toCaption = makeLabel(this, QString());
     m_from = new QDateTimeEdit(this);
     m_from->setObjectName(QStringLiteral("EditDateFrom"));
     m_to = new QDateTimeEdit(this);

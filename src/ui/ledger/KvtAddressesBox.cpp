@@ -1,5 +1,6 @@
-#include "ui/TextBinder.h"
 #include "ui/ledger/KvtAddressesBox.h"
+#include "ui/Controls.h"
+#include "ui/TextBinder.h"
 
 #include "ledger/KvtLedger.h"
 #include "ui/Binding.h"
@@ -17,7 +18,7 @@ KvtAddressesBox::KvtAddressesBox(const Session& session, KvtLedger& ledger, QWid
 {
     setObjectName(QStringLiteral("BoxKvtAddresses"));
     m_title = addTitle();
-    m_name = new QLabel(this);
+    m_name = makeLabel(this, QString());
     m_name->setObjectName(QStringLiteral("LabelKvtAddressesWallet"));
     markSecondary(m_name);
     m_copy = addToolButton(QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"));

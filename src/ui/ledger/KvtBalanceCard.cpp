@@ -1,5 +1,6 @@
-#include "ui/TextBinder.h"
 #include "ui/ledger/KvtBalanceCard.h"
+#include "ui/Controls.h"
+#include "ui/TextBinder.h"
 
 #include "ledger/KvtLedger.h"
 #include "ui/Binding.h"
@@ -21,12 +22,12 @@ KvtBalanceCard::KvtBalanceCard(const Session& session, KvtLedger& ledger, QWidge
     QFont large = m_name->font();
     large.setPixelSize(18);
     m_name->setFont(large);
-    m_rate = new QLabel(this);
+    m_rate = makeLabel(this, QString());
     m_rate->setObjectName(QStringLiteral("LabelKvtRate"));
     markSecondary(m_rate);
-    m_availableCaption = new QLabel(this);
+    m_availableCaption = makeLabel(this, QString());
     markSecondary(m_availableCaption);
-    m_available = new QLabel(this);
+    m_available = makeLabel(this, QString());
     m_available->setObjectName(QStringLiteral("LabelKvtAvailable"));
     QFont amount = m_available->font();
     amount.setBold(true);

@@ -1,5 +1,6 @@
-#include "ui/TextBinder.h"
 #include "ui/ledger/KvtHistoryBox.h"
+#include "ui/Controls.h"
+#include "ui/TextBinder.h"
 
 #include "ledger/KvtLedger.h"
 #include "ui/Binding.h"
@@ -19,7 +20,7 @@ KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, Banner& 
 {
     setObjectName(QStringLiteral("BoxKvtHistory"));
     m_title = addTitle();
-    m_name = new QLabel(this);
+    m_name = makeLabel(this, QString());
     m_name->setObjectName(QStringLiteral("LabelKvtHistoryWallet"));
     markSecondary(m_name);
     m_search = new SearchBar(ledger.labelFilter, QStringLiteral("Kvt"), this);

@@ -2,6 +2,7 @@
 
 #include "shell/Session.h"
 #include "shell/texts/Palette.h"
+#include "ui/Controls.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
 
@@ -49,7 +50,7 @@ void ThemedBox::markSecondary(QLabel* label)
 
 QLabel* ThemedBox::addTitle()
 {
-    auto* title = new QLabel(this);
+    auto* title = makeLabel(this, QString());
     QFont font = title->font();
     font.setBold(true);
     font.setPixelSize(15);

@@ -6,9 +6,15 @@
 #include <QSslCertificate>
 #include <QUrl>
 #include <QWebEngineCertificateError>
+#include <QWebEngineClientCertificateSelection>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineQuotaRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -33,20 +39,66 @@ void startSharedContext()
     qt_gl_set_global_share_context(context);
 }
 
+// A page that goes only where the client lets it, opens no window of its own
+// and grants no permission: no camera, microphone, location, notifications,
+// screen, full screen, files or protocol handlers.
+class GuardedPage : public QWebEnginePage {
+public:
+    GuardedPage(QWebEngineProfile* profile, const WebViewHooks& hooks, QObject* parent)
+        : QWebEnginePage(profile, parent)
+        , m_mayGo(hooks.mayGo)
+    {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+        connect(this, &QWebEnginePage::fullScreenRequested, this,
+            [](QWebEngineFullScreenRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::quotaRequested, this,
+            [](QWebEngineQuotaRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+            [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::selectClientCertificate, this,
+            [](QWebEngineClientCertificateSelection selection) { selection.selectNone(); });
+        // A window the page asks for is a link like any other; none is made.
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+            if (mayGo(request.requestedUrl(), request.isUserInitiated(), true))
+                setUrl(request.requestedUrl());
+        });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        return mayGo(url, type == NavigationTypeLinkClicked, isMainFrame);
+    }
+
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+
+private:
+    bool mayGo(const QUrl& url, bool followed, bool mainFrame) const
+    {
+        return m_mayGo && m_mayGo(url, followed, mainFrame);
+    }
+
+    std::function<bool(const QUrl&, bool, bool)> m_mayGo;
+};
+
 class EngineView : public QWebEngineView, public WebView {
 public:
     EngineView(QWidget* parent, const WebViewHooks& hooks)
         : QWebEngineView(parent)
     {
+        QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
         if (hooks.keepNothing) {
             // A profile without a storage name is off the record.
-            auto* profile = new QWebEngineProfile(this);
+            profile = new QWebEngineProfile(this);
             profile->setHttpCacheType(QWebEngineProfile::NoCache);
             profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-            m_page = new QWebEnginePage(profile, this);
-        } else {
-            m_page = new QWebEnginePage(this);
         }
+        m_page = new GuardedPage(profile, hooks, this);
         QWebEnginePage* page = m_page;
         // The client shows a page of its own when a site cannot be reached.
         page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
@@ -56,7 +108,7 @@ public:
                 for (const QSslCertificate& certificate : error.certificateChain())
                     chain.append(certificate.toPem());
                 auto answer = error;
-                if (trust && trust(chain, error.url().host()))
+                if (trust && trust(chain, error.url()))
                     answer.acceptCertificate();
                 else
                     answer.rejectCertificate();
@@ -69,6 +121,10 @@ public:
                     return;
                 ended(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
             });
+        connect(page, &QWebEnginePage::urlChanged, page, [changed = hooks.addressChanged](const QUrl& url) {
+            if (changed)
+                changed(url);
+        });
         setPage(page);
     }
 
