@@ -2,9 +2,9 @@
 
 #include "coins/Groupings.h"
 #include "coins/Unspent.h"
-#include "ledger/Columns.h"
-#include "ledger/ListModel.h"
-#include "ledger/ListSupport.h"
+#include "lists/Columns.h"
+#include "lists/ListModel.h"
+#include "lists/ListSupport.h"
 #include "shell/Session.h"
 #include "ui/ledger/RowListView.h"
 

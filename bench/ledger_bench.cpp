@@ -1,7 +1,7 @@
-#include "ledger/Columns.h"
-#include "ledger/ListModel.h"
-#include "ledger/ListSupport.h"
-#include "ledger/ReplyFields.h"
+#include "lists/Columns.h"
+#include "lists/ListModel.h"
+#include "lists/ListSupport.h"
+#include "lists/ReplyFields.h"
 #include "shell/Session.h"
 #include "ui/ledger/RowListView.h"
 

@@ -1,4 +1,4 @@
-#include "ledger/ReplyFields.h"
+#include "lists/ReplyFields.h"
 #include "shell/NumberFormat.h"
 #include "shell/ReplyReader.h"
 

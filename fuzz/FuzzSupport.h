@@ -2,7 +2,7 @@
 
 #include "shell/NumberFormat.h"
 
-#include "payments/Conversions.h"
+#include "money/Conversions.h"
 
 #include <QString>
 

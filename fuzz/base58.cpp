@@ -1,8 +1,8 @@
 // Base58 decoding and the number texts and arithmetic it rests on.
 #include "FuzzSupport.h"
 
-#include "coins/codec/Base58.h"
-#include "coins/codec/BigNumber.h"
+#include "codec/Base58.h"
+#include "codec/BigNumber.h"
 
 #include <algorithm>
 #include <cstring>

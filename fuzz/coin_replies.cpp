@@ -6,7 +6,7 @@
 #include "coins/KeyReplies.h"
 #include "coins/NodeHistory.h"
 #include "coins/WalletLoad.h"
-#include "ledger/Columns.h"
+#include "lists/Columns.h"
 #include "shell/Notifier.h"
 #include "shell/ServiceCatalogue.h"
 

@@ -2,7 +2,7 @@
 #include "FuzzSupport.h"
 
 #include "coins/Groupings.h"
-#include "ledger/Columns.h"
+#include "lists/Columns.h"
 #include "shell/ServiceCatalogue.h"
 
 using namespace kestrova;

@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 
 #include "coins/KeyPhrase.h"
-#include "coins/codec/AddressKind.h"
-#include "coins/codec/IbanCheck.h"
+#include "codec/AddressKind.h"
+#include "codec/IbanCheck.h"
 
 using namespace kestrova;
 

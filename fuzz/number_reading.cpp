@@ -1,7 +1,7 @@
 // The number-reading rule and the texts built from what it reads.
 #include "FuzzSupport.h"
 
-#include "payments/NumberText.h"
+#include "money/NumberText.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // every list the client reads.
 #include "FuzzSupport.h"
 
-#include "ledger/ReplyFields.h"
+#include "lists/ReplyFields.h"
 #include "shell/ReplyReader.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
 #include "shell/LocalTime.h"
-#include "ledger/ListSupport.h"
+#include "lists/ListSupport.h"
 
 #include <QStandardPaths>
 

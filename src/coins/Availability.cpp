@@ -1,7 +1,7 @@
 #include "coins/Availability.h"
 
-#include "coins/NodeCoin.h"
-#include "payments/NumberText.h"
+#include "money/NodeCoin.h"
+#include "money/NumberText.h"
 #include "shell/NumberFormat.h"
 
 #include <cmath>

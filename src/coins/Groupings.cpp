@@ -1,8 +1,8 @@
 #include "coins/Groupings.h"
 
-#include "ledger/Columns.h"
-#include "ledger/ListSupport.h"
-#include "ledger/ReplyFields.h"
+#include "lists/Columns.h"
+#include "lists/ListSupport.h"
+#include "lists/ReplyFields.h"
 #include "shell/Session.h"
 
 #include <array>

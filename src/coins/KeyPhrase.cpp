@@ -2,9 +2,9 @@
 
 #include "shell/texts/Texts.h"
 
-#include "coins/codec/AddressKind.h"
-#include "coins/codec/Base58.h"
-#include "coins/codec/BigNumber.h"
+#include "codec/AddressKind.h"
+#include "codec/Base58.h"
+#include "codec/BigNumber.h"
 
 #include <QCoreApplication>
 #include <QFile>

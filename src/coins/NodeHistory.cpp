@@ -1,9 +1,9 @@
 #include "coins/NodeHistory.h"
 
-#include "coins/NodeCoin.h"
-#include "ledger/Columns.h"
-#include "ledger/ListSupport.h"
-#include "ledger/ReplyFields.h"
+#include "money/NodeCoin.h"
+#include "lists/Columns.h"
+#include "lists/ListSupport.h"
+#include "lists/ReplyFields.h"
 #include "shell/LocalTime.h"
 #include "shell/Notifier.h"
 

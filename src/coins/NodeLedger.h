@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ledger/Columns.h"
-#include "ledger/ListModel.h"
+#include "lists/Columns.h"
+#include "lists/ListModel.h"
 #include "shell/Field.h"
 #include "shell/Forms.h"
 #include "shell/ServiceCatalogue.h"

@@ -1,9 +1,9 @@
 #include "coins/Unspent.h"
 
-#include "coins/NodeCoin.h"
-#include "ledger/Columns.h"
-#include "ledger/ReplyFields.h"
-#include "payments/NumberText.h"
+#include "money/NodeCoin.h"
+#include "lists/Columns.h"
+#include "lists/ReplyFields.h"
+#include "money/NumberText.h"
 #include "shell/NumberFormat.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/Conversions.h"
+#include "money/Conversions.h"
 #include "shell/TextTable.h"
 
 #include <QString>

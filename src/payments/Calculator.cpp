@@ -1,7 +1,7 @@
 #include "payments/Calculator.h"
 
-#include "coins/codec/AddressKind.h"
-#include "payments/NumberText.h"
+#include "codec/AddressKind.h"
+#include "money/NumberText.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"

@@ -1,6 +1,6 @@
 #include "payments/LostAnswers.h"
 
-#include "payments/NumberText.h"
+#include "money/NumberText.h"
 #include "shell/ServiceCatalogue.h"
 #include "shell/texts/Texts.h"
 

@@ -1,7 +1,7 @@
 #include "payments/Market.h"
 
 #include "payments/MarketData.h"
-#include "payments/Rates.h"
+#include "money/Rates.h"
 #include "shell/Feedback.h"
 #include "shell/Requests.h"
 #include "shell/ServiceCatalogue.h"

@@ -1,8 +1,8 @@
 #include "payments/MarketData.h"
 
-#include "coins/NodeCoin.h"
-#include "payments/NumberText.h"
-#include "payments/Rates.h"
+#include "money/NodeCoin.h"
+#include "money/NumberText.h"
+#include "money/Rates.h"
 #include "shell/NumberFormat.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payments/Conversions.h"
-#include "payments/Reading.h"
+#include "money/Conversions.h"
+#include "money/Reading.h"
 
 #include <QString>
 

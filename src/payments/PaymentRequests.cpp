@@ -1,6 +1,6 @@
 #include "payments/PaymentRequests.h"
 
-#include "payments/NumberText.h"
+#include "money/NumberText.h"
 #include "shell/Session.h"
 
 namespace kestrova {

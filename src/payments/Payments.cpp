@@ -1,7 +1,7 @@
 #include "payments/Payments.h"
 
 #include "payments/LostAnswers.h"
-#include "payments/Rates.h"
+#include "money/Rates.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"

@@ -1,8 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "coins/NodeLedger.h"
-#include "ledger/FiatLedger.h"
-#include "ledger/KvtLedger.h"
+#include "fiat/FiatLedger.h"
+#include "coins/KvtLedger.h"
 #include "payments/Market.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"

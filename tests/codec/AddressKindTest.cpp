@@ -1,4 +1,4 @@
-#include "coins/codec/AddressKind.h"
+#include "codec/AddressKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "OpenSslOracle.h"
-#include "TestData.h"
+#include "support/OpenSslOracle.h"
+#include "support/TestData.h"
 
-#include "coins/codec/Base58.h"
+#include "codec/Base58.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "OpenSslOracle.h"
+#include "support/OpenSslOracle.h"
 
-#include "coins/codec/BigNumber.h"
+#include "codec/BigNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TestData.h"
+#include "support/TestData.h"
 
-#include "coins/codec/IbanCheck.h"
+#include "codec/IbanCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "coins/Groupings.h"
-#include "ledger/Columns.h"
-#include "payments/NumberText.h"
+#include "lists/Columns.h"
+#include "money/NumberText.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"
 

@@ -1,5 +1,5 @@
 #include "coins/NodeHistory.h"
-#include "ledger/Columns.h"
+#include "lists/Columns.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"
 

@@ -1,4 +1,4 @@
-#include "LedgerFixture.h"
+#include "support/LedgerFixture.h"
 #include "support/ServiceSession.h"
 
 #include "shell/CurlTransport.h"

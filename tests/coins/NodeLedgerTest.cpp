@@ -1,4 +1,4 @@
-#include "LedgerFixture.h"
+#include "support/LedgerFixture.h"
 #include "NodeReplies.h"
 
 #include "coins/KeyReplies.h"

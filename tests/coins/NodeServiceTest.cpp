@@ -9,7 +9,7 @@
 #include "coins/NodeHistory.h"
 #include "coins/Unspent.h"
 #include "coins/WalletLoad.h"
-#include "ledger/Columns.h"
+#include "lists/Columns.h"
 #include "payments/MarketData.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"

@@ -2,8 +2,8 @@
 
 #include "coins/Availability.h"
 #include "coins/Unspent.h"
-#include "ledger/Columns.h"
-#include "payments/Rates.h"
+#include "lists/Columns.h"
+#include "money/Rates.h"
 #include "shell/Language.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"

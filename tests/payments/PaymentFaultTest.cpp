@@ -1,6 +1,6 @@
 // The payment flows against the bundled service through the relay, which
 // loses the answer to one step after the service has carried it out.
-#include "SignedInClient.h"
+#include "support/SignedInClient.h"
 #include "support/ServiceSuite.h"
 
 #include "payments/LostAnswers.h"

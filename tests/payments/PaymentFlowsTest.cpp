@@ -1,4 +1,4 @@
-#include "LedgerFixture.h"
+#include "support/LedgerFixture.h"
 
 #include "payments/Payments.h"
 #include "shell/Dialogs.h"

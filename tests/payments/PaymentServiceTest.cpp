@@ -1,4 +1,4 @@
-#include "SignedInClient.h"
+#include "support/SignedInClient.h"
 
 #include "payments/Payments.h"
 #include "shell/CurlTransport.h"

@@ -1,7 +1,7 @@
 #include "qr/LinkInbox.h"
 
 #include "payments/PaymentSheet.h"
-#include "shell/ClientFixture.h"
+#include "support/ClientFixture.h"
 #include "shell/Views.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "qr/QrImage.h"
 
 #include "CameraFrame.h"
-#include "codec/TestData.h"
+#include "support/TestData.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
 
-#include "codec/TestData.h"
+#include "support/TestData.h"
 
 #include <QJsonObject>
 

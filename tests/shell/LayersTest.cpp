@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,33 +53,107 @@ QSet<QString> widgetHeaders()
     return headers;
 }
 
+// The floors of src/, lowest first. An include goes to a lower floor or stays
+// in its folder; folders on one floor do not include each other.
+const struct Floor {
+    const char* folder;
+    int rank;
+} kFloors[] = {
+    { "shell", 0 },
+    { "codec", 1 },
+    { "money", 2 },
+    { "lists", 3 },
+    { "account", 4 },
+    { "coins", 4 },
+    { "fiat", 4 },
+    { "payments", 4 },
+    { "qr", 5 },
+    { "ui", 6 },
+    { "app", 7 },
+};
+
+std::optional<int> rankOf(QStringView folder)
+{
+    for (const Floor& floor : kFloors) {
+        if (folder == QLatin1String(floor.folder))
+            return floor.rank;
+    }
+    return std::nullopt;
+}
+
+QStringView topFolder(QStringView path)
+{
+    const qsizetype slash = path.indexOf(u'/');
+    return slash < 0 ? QStringView() : path.left(slash);
+}
+
+// Why a quoted include of `header` by `file` (both relative to src/) breaks
+// the floors; empty when it does not.
+QString breach(const QString& file, const QString& header)
+{
+    const QStringView from = topFolder(file);
+    const QStringView to = topFolder(header);
+    if (to.isEmpty() || to == from)
+        return {};
+    const std::optional<int> fromRank = rankOf(from);
+    const std::optional<int> toRank = rankOf(to);
+    if (!fromRank || !toRank)
+        return QStringLiteral("a folder without a floor");
+    if (*toRank > *fromRank)
+        return QStringLiteral("goes up");
+    if (*toRank == *fromRank)
+        return QStringLiteral("goes sideways");
+    return {};
+}
+
 } // namespace
 
-TEST(Layers, LowerLayersIncludeNothingAbove)
+TEST(Layers, PlantedIncludesThatGoUpOrSidewaysAreFound)
 {
     const struct {
-        const char* folder;
-        std::vector<const char*> forbidden;
-    } rules[] = {
-        { "shell", { "account/", "ledger/", "coins/", "payments/", "qr/", "ui/", "app/" } },
-        { "coins/codec", { "payments/", "ledger/", "account/", "qr/", "ui/", "app/" } },
-        { "account", { "ui/", "app/" } },
-        { "ledger", { "ui/", "app/" } },
-        { "coins", { "ui/", "app/" } },
-        { "payments", { "ui/", "app/" } },
-        { "qr", { "ui/", "app/" } },
-        { "ui", { "app/" } },
+        const char* file;
+        const char* header;
+        const char* breach;
+    } cases[] = {
+        { "coins/NodeLedger.cpp", "money/Rates.h", "" },
+        { "coins/NodeLedger.cpp", "coins/KeyPhrase.h", "" },
+        { "ui/MainWindow.cpp", "shell/Session.h", "" },
+        { "coins/NodeLedger.cpp", "NodeLedger.h", "" },
+        { "shell/Session.cpp", "codec/Base58.h", "goes up" },
+        { "money/Rates.cpp", "lists/Columns.h", "goes up" },
+        { "payments/Payments.cpp", "qr/ScanReading.h", "goes up" },
+        { "app/App.cpp", "ui/WindowParts.h", "" },
+        { "coins/NodeLedger.cpp", "ui/NodeCoinPanel.h", "goes up" },
+        { "coins/NodeLedger.cpp", "payments/Payments.h", "goes sideways" },
+        { "payments/MarketData.cpp", "coins/NodeLedger.h", "goes sideways" },
+        { "fiat/FiatLedger.cpp", "account/Account.h", "goes sideways" },
+        { "coins/NodeLedger.cpp", "ledger/Columns.h", "a folder without a floor" },
+        { "extra/Thing.cpp", "shell/Session.h", "a folder without a floor" },
     };
-    for (const auto& rule : rules) {
-        const QList<Include> includes = includesBelow(QLatin1String(rule.folder));
-        EXPECT_FALSE(includes.isEmpty()) << rule.folder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(breach(QLatin1String(c.file), QLatin1String(c.header)), QLatin1String(c.breach))
+            << c.file << " includes " << c.header;
+    }
+}
+
+TEST(Layers, IncludesGoOnlyDownOrStayInTheirFolder)
+{
+    QSet<QString> folders;
+    for (const QString& folder : QDir(kSource).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders.insert(folder);
+    for (const Floor& floor : kFloors)
+        EXPECT_TRUE(folders.remove(QLatin1String(floor.folder))) << "no folder " << floor.folder;
+    EXPECT_TRUE(folders.isEmpty()) << "folders without a floor: " << folders.values().join(u' ').toStdString();
+
+    for (const Floor& floor : kFloors) {
+        const QList<Include> includes = includesBelow(QLatin1String(floor.folder));
+        EXPECT_FALSE(includes.isEmpty()) << floor.folder;
         for (const Include& include : includes) {
             if (!include.quoted)
                 continue;
-            for (const char* prefix : rule.forbidden) {
-                EXPECT_FALSE(include.header.startsWith(QLatin1String(prefix)))
-                    << include.file.toStdString() << " includes " << include.header.toStdString();
-            }
+            const QString why = breach(include.file, include.header);
+            EXPECT_TRUE(why.isEmpty()) << include.file.toStdString() << " includes " << include.header.toStdString()
+                                       << ": " << why.toStdString();
         }
     }
 }
@@ -86,8 +162,11 @@ TEST(Layers, CoreIncludesNoWidgetHeader)
 {
     const QSet<QString> widgets = widgetHeaders();
     ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget")));
-    for (const char* folder : { "shell", "account", "ledger", "coins", "payments", "qr" }) {
-        for (const Include& include : includesBelow(QLatin1String(folder))) {
+    const int uiRank = *rankOf(u"ui");
+    for (const Floor& floor : kFloors) {
+        if (floor.rank >= uiRank)
+            continue;
+        for (const Include& include : includesBelow(QLatin1String(floor.folder))) {
             if (!include.quoted) {
                 EXPECT_FALSE(widgets.contains(include.header))
                     << include.file.toStdString() << " includes " << include.header.toStdString();

@@ -1,7 +1,7 @@
 // The client against the bundled service through the loopback relay, which
 // counts connections, refuses them or loses answers on purpose.
-#include "ServiceSession.h"
-#include "ServiceSuite.h"
+#include "support/ServiceSession.h"
+#include "support/ServiceSuite.h"
 
 #include "app/App.h"
 #include "shell/CurlTransport.h"

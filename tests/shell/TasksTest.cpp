@@ -1,4 +1,4 @@
-#include "FakeTransport.h"
+#include "support/FakeTransport.h"
 
 #include "app/App.h"
 

@@ -1,7 +1,7 @@
 // The real web-view module on the bank's site: a site of the test's own over
 // HTTPS, with the bundled service's certificate (localhost and 127.0.0.1,
 // signed by its CA), and a plain server elsewhere that nothing may reach.
-#include "LocalService.h"
+#include "support/LocalService.h"
 
 #include "shell/Session.h"
 #include "ui/OfflinePage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeTransport.h"
+#include "support/FakeTransport.h"
 
 #include "app/App.h"
 #include "shell/Navigator.h"

@@ -1,5 +1,5 @@
 #include "coins/KeyPhrase.h"
-#include "coins/codec/AddressKind.h"
+#include "codec/AddressKind.h"
 #include "qr/QrReader.h"
 #include "qr/ScanReading.h"
 #include "qr/ScanTarget.h"

@@ -3,7 +3,7 @@
 #include "ui/TextBinder.h"
 #include "ui/fiat/FiatBox.h"
 
-#include "ledger/FiatLedger.h"
+#include "fiat/FiatLedger.h"
 #include "ui/ledger/DateRangePanel.h"
 #include "ui/ledger/HistoryExportButton.h"
 #include "ui/ledger/RowListView.h"

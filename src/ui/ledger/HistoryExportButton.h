@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/HistoryExport.h"
+#include "lists/HistoryExport.h"
 
 class QToolButton;
 class QWidget;

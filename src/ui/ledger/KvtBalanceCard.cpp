@@ -2,7 +2,7 @@
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 
-#include "ledger/KvtLedger.h"
+#include "coins/KvtLedger.h"
 #include "ui/Binding.h"
 
 #include <QGridLayout>

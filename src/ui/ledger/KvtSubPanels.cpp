@@ -1,6 +1,6 @@
 #include "ui/ledger/KvtSubPanels.h"
 
-#include "ledger/KvtLedger.h"
+#include "coins/KvtLedger.h"
 #include "ui/ManagementPanel.h"
 #include "shell/Views.h"
 #include "ui/ledger/DateRangePanel.h"

@@ -1,6 +1,6 @@
 #include "ui/ledger/KvtWalletsBox.h"
 
-#include "ledger/KvtLedger.h"
+#include "coins/KvtLedger.h"
 #include "shell/texts/Texts.h"
 #include "ui/TextBinder.h"
 #include "ui/ledger/RowListView.h"

@@ -1,7 +1,7 @@
 #include "ui/ledger/RowDelegate.h"
 
-#include "ledger/ListModel.h"
-#include "ledger/RowLayout.h"
+#include "lists/ListModel.h"
+#include "lists/RowLayout.h"
 
 #include <QPainter>
 #include <QPixmapCache>

@@ -1,6 +1,6 @@
 #include "ui/ledger/RowListAccessible.h"
 
-#include "ledger/ListModel.h"
+#include "lists/ListModel.h"
 #include "ui/ledger/RowListView.h"
 
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "ui/ledger/RowListView.h"
 
-#include "ledger/ListModel.h"
+#include "lists/ListModel.h"
 #include "shell/Session.h"
 #include "shell/texts/Palette.h"
 #include "ui/Theme.h"

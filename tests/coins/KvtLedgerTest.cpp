@@ -1,0 +1,407 @@
+#include "support/LedgerFixture.h"
+
+#include "shell/LocalTime.h"
+#include "shell/Views.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+class KvtLedgerTest : public LedgerTest {
+protected:
+    void loadDemo()
+    {
+        answerAll(replies::kWallets, replies::addresses(), replies::history({ replies::transaction(101, QStringLiteral("25.5")) }));
+        run([this] { kvt().GetWallets(); });
+        sent();
+    }
+    QString value(const QUrlQuery& query, const char* key) { return query.queryItemValue(QString::fromLatin1(key)); }
+    void choose(KvtLedger::WalletList list, int position)
+    {
+        kvt().walletSelection(list).setCurrentIndex(kvt().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    }
+    int marked(KvtLedger::WalletList list) { return kvt().walletSelection(list).currentIndex().row(); }
+};
+
+} // namespace
+
+TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
+{
+    loadDemo();
+    EXPECT_EQ(kvt().wallets().rowCount(), 2);
+    EXPECT_EQ(kvt().wallets().text(2, column::kvtWallet::Balance), QStringLiteral("12.34"));
+    EXPECT_EQ(kvt().addresses().rowCount(), 2);
+    EXPECT_EQ(kvt().history().rowCount(), 1);
+    EXPECT_EQ(kvt().walletModel().rowCount(), 2);
+    EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Main"));
+    EXPECT_EQ(kvt().available(KvtLedger::MainList).text(), QStringLiteral("150 KVT"));
+    EXPECT_EQ(kvt().addressBoxHeight(), 245); // 3 x 50 + 95
+    EXPECT_EQ(kvt().historyBoxHeight(), 215); // 2 x 60 + 95
+    EXPECT_FALSE(client->busy().isOn());
+    EXPECT_TRUE(client->kvt().listSyncPending());
+
+    kvt().refreshKvt();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const auto queries = sent();
+    ASSERT_EQ(types(queries),
+        QStringList({ "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
+    EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("kvt_5_1"));
+    EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
+}
+
+TEST_F(KvtLedgerTest, ExpiredTokenFromTheListsReturnsToSignInButNotFromTheHistory)
+{
+    struct Case {
+        const char* wallets;
+        const char* addresses;
+        const char* history;
+        bool expired;
+        QStringList requests;
+    };
+    const QString wallets = replies::kWallets;
+    const Case cases[] = {
+        { "-", "", "", true, { "get_kestrova_wallets" } },
+        { nullptr, "-", "[]", true,
+            { "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" } },
+        { nullptr, "[]", "-", false,
+            { "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" } },
+    };
+    for (const Case& c : cases) {
+        client->navigator().show(view::Kestrova);
+        client->navigator().hide(view::Account);
+        client->banner().show(QString(), 1, 100);
+        answerAll(c.wallets ? QString::fromLatin1(c.wallets) : wallets, QString::fromLatin1(c.addresses),
+            QString::fromLatin1(c.history));
+        run([this] { kvt().GetWallets(); });
+        EXPECT_EQ(types(sent()), c.requests);
+        EXPECT_EQ(client->banner().text() == QStringLiteral("Your Token is no longer valid"), c.expired);
+        EXPECT_EQ(client->navigator().isVisible(view::Account), c.expired);
+        EXPECT_EQ(client->navigator().isVisible(view::Kestrova), !c.expired);
+    }
+    // The expired history read emptied the list down to its placeholder.
+    EXPECT_TRUE(kvt().historyModel().isPlaceholder(0));
+}
+
+TEST_F(KvtLedgerTest, ListSyncMarksTheCurrentWalletInEveryListWhileThePanelIsShown)
+{
+    loadDemo();
+    QSignalSpy ticks(&kvt(), &KvtLedger::listSyncTicked);
+    kvt().syncLists();
+    EXPECT_EQ(marked(KvtLedger::MainList), -1);
+    EXPECT_EQ(ticks.count(), 1);
+
+    client->navigator().show(view::Kestrova);
+    client->session().setSelectedWallet(Coin::Kvt, 2);
+    kvt().syncLists();
+    for (int list = 0; list < KvtLedger::WalletListCount; ++list) {
+        EXPECT_EQ(marked(KvtLedger::WalletList(list)), 1);
+        EXPECT_EQ(kvt().available(KvtLedger::WalletList(list)).text(), QStringLiteral("12.34 KVT"));
+    }
+    EXPECT_TRUE(sent().isEmpty()); // marking is no choice
+}
+
+TEST_F(KvtLedgerTest, WithdrawalChoiceMarksTheOtherListsAndKeepsTheHistory)
+{
+    loadDemo();
+    client->navigator().show(view::Kestrova);
+    kvt().syncLists();
+    const QString historyBefore = kvt().history().text(1, column::kvtHistory::Id);
+
+    choose(KvtLedger::WithdrawalList, 1);
+    EXPECT_EQ(kvt().currentWallet(), 2);
+    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList })
+        EXPECT_EQ(marked(list), 1);
+    EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
+    EXPECT_EQ(kvt().available(KvtLedger::SendList).text(), QStringLiteral("12.34 KVT"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(kvt().history().text(1, column::kvtHistory::Id), historyBefore);
+
+    // A send list choice marks only the main list and writes its own label.
+    choose(KvtLedger::SendList, 0);
+    EXPECT_EQ(marked(KvtLedger::MainList), 0);
+    EXPECT_EQ(marked(KvtLedger::ExchangeBtcList), 1);
+    EXPECT_EQ(kvt().available(KvtLedger::SendList).text(), QStringLiteral("150 KVT"));
+    EXPECT_EQ(kvt().available(KvtLedger::ExchangeBtcList).text(), QStringLiteral("12.34 KVT"));
+}
+
+TEST_F(KvtLedgerTest, MainChoiceReadsTheChosenWalletsAddressesAndHistory)
+{
+    loadDemo();
+    choose(KvtLedger::MainList, 1);
+    const auto queries = sent();
+    ASSERT_EQ(types(queries), QStringList({ "get_kestrova_wallet_addresses", "listtransactions_kestrova",
+                                  "listtransactions_kestrova" }));
+    for (const QUrlQuery& query : queries)
+        EXPECT_EQ(value(query, "wallet_real_name"), QStringLiteral("kvt_5_2"));
+    EXPECT_EQ(marked(KvtLedger::WithdrawalList), 1);
+    // The other wallet's history is no news.
+    EXPECT_TRUE(notices->notices.isEmpty());
+}
+
+TEST_F(KvtLedgerTest, DeletingTheLastWalletBringsTheCurrentNumberBackInside)
+{
+    loadDemo();
+    client->session().setSelectedWallet(Coin::Kvt, 2);
+    kvt().askDeleteWallet();
+    EXPECT_EQ(client->dialogs().lastId() > 0, true);
+    answerAll(replies::kOneWallet, replies::addresses(), QStringLiteral("[]"));
+    answer(QStringLiteral("delete_wallet_kestrova"), QStringLiteral("Wallet deleted"));
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    auto queries = sent();
+    ASSERT_EQ(types(queries), QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets",
+                                  "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
+    EXPECT_EQ(value(queries[0], "wallet_name"), QStringLiteral("Savings"));
+    EXPECT_EQ(value(queries[0], "wallet_real_name"), QStringLiteral("kvt_5_2"));
+    EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
+    EXPECT_EQ(kvt().currentWallet(), 1);
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Wallet deleted"));
+
+    // No wallet left: nothing is asked about the deleted one.
+    answerAll(QStringLiteral("[]"), replies::addresses(), QStringLiteral("[]"));
+    kvt().askDeleteWallet();
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(types(sent()), QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets" }));
+    EXPECT_TRUE(kvt().walletModel().isPlaceholder(0));
+    EXPECT_TRUE(kvt().addressModel().isPlaceholder(0));
+    EXPECT_TRUE(kvt().historyModel().isPlaceholder(0));
+    EXPECT_EQ(kvt().addressBoxHeight(), 145);
+    EXPECT_TRUE(kvt().walletName.text().isEmpty());
+
+    // With no wallet the delete button asks nothing.
+    const int asked = client->dialogs().lastId();
+    kvt().askDeleteWallet();
+    EXPECT_EQ(client->dialogs().lastId(), asked);
+}
+
+TEST_F(KvtLedgerTest, DeletionQuestionsNameWhatIsDeletedAndCancelSendsNothing)
+{
+    loadDemo();
+    QStringList questions;
+    QStringList handlers;
+    QObject::connect(&client->dialogs(), &Dialogs::confirmationAsked, client.get(),
+        [&](int, const QString& question, const QString& handler) {
+            questions << question;
+            handlers << handler;
+        });
+    kvt().askDeleteWallet();
+    client->dialogs().answer(client->dialogs().lastId(), false);
+    client->session().setSelectedAddress(Coin::Kvt, 2);
+    kvt().askDeleteAddress();
+    answer(QStringLiteral("delete_address_kestrova"), QStringLiteral("Address deleted"));
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(questions, QStringList({ "Are you sure you want to delete the wallet Main?",
+                             QString("Are you sure you want to delete the address " + replies::address('B') + "?") }));
+    EXPECT_EQ(handlers, QStringList({ "OnDeleteWalletDialog", "OnDeleteAddressDialog" }));
+    const auto queries = sent();
+    ASSERT_FALSE(queries.isEmpty());
+    EXPECT_EQ(types(queries).first(), QStringLiteral("delete_address_kestrova"));
+    EXPECT_EQ(value(queries.first(), "address"), replies::address('B'));
+}
+
+TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndRefresh)
+{
+    loadDemo();
+    struct Case {
+        void (KvtLedger::*operation)();
+        const char* type;
+        QString subPanel;
+        QList<std::pair<const char*, QString>> values;
+    };
+    WalletForms& forms = kvt().forms;
+    forms.walletName.setText(QStringLiteral("Travel & fun"));
+    forms.walletPassphrase.setText(QStringLiteral("p#1"));
+    forms.newWalletName.setText(QStringLiteral("Daily"));
+    forms.encryptPassphrase.setText(QStringLiteral("enc"));
+    forms.oldPassphrase.setText(QStringLiteral("old"));
+    forms.newPassphrase.setText(QStringLiteral("new"));
+    const Case cases[] = {
+        { &KvtLedger::CreateWallet, "create_wallet_kestrova", view::KvtAddWallet,
+            { { "wallet_name", "Travel & fun" }, { "passphrase", "p#1" } } },
+        { &KvtLedger::EditWallet, "change_wallet_name_kestrova", view::KvtEditWallet,
+            { { "wallet_name", "Daily" }, { "wallet_real_name", "kvt_5_1" } } },
+        { &KvtLedger::EncryptWallet, "encrypt_wallet_kestrova", view::KvtEncryptWallet,
+            { { "wallet_name", "Main" }, { "wallet_real_name", "kvt_5_1" }, { "passphrase", "enc" } } },
+        { &KvtLedger::ChangePassphrase, "change_wallet_pass_kestrova", view::KvtChangePassphrase,
+            { { "passphrase_old", "old" }, { "passphrase_new", "new" } } },
+        { &KvtLedger::CreateNewAddressKestrova, "create_new_address_kestrova", view::KvtAddAddress,
+            { { "wallet_real_name", "kvt_5_1" }, { "label", "" } } },
+    };
+    for (const Case& c : cases) {
+        client->navigator().show(c.subPanel);
+        answer(QString::fromLatin1(c.type), QStringLiteral("Done: ") + QString::fromLatin1(c.type));
+        (kvt().*c.operation)();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        client->navigator().finishFades();
+        const auto queries = sent();
+        ASSERT_EQ(types(queries).mid(0, 2), QStringList({ QString::fromLatin1(c.type), "get_kestrova_wallets" }));
+        for (const auto& [key, expected] : c.values)
+            EXPECT_EQ(value(queries.first(), key), expected) << c.type << ' ' << key;
+        EXPECT_EQ(client->banner().text(), QStringLiteral("Done: ") + QString::fromLatin1(c.type));
+        EXPECT_EQ(client->banner().seconds(), 3);
+        EXPECT_EQ(client->banner().height(), 150);
+        EXPECT_FALSE(client->navigator().isVisible(c.subPanel));
+    }
+    EXPECT_EQ(forms.walletName.text(), QStringLiteral("Travel & fun")); // fields keep their text
+}
+
+TEST_F(KvtLedgerTest, LockButtonOpensEncryptOrChangePassphrase)
+{
+    loadDemo();
+    kvt().openLockPanel();
+    EXPECT_TRUE(client->navigator().isVisible(view::KvtEncryptWallet));
+    client->session().setSelectedWallet(Coin::Kvt, 2);
+    kvt().openLockPanel();
+    EXPECT_TRUE(client->navigator().isVisible(view::KvtChangePassphrase));
+}
+
+TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
+{
+    loadDemo();
+    const auto read = [&](const QString& history) {
+        answer(QStringLiteral("listtransactions_kestrova"), history);
+        const int row = kvt().currentWallet();
+        run([&] { kvt().GetTransactions(row); });
+    };
+    const QString older = replies::transaction(101, QStringLiteral("25.5"));
+    const QString newer = replies::transaction(102, QStringLiteral("7"));
+    const QString sent = replies::transaction(103, QStringLiteral("-3"));
+    const QString time = localtime::unixText(u"1765700400", QLocale::c());
+
+    read(replies::history({ older }));
+    EXPECT_TRUE(notices->notices.isEmpty());
+    read(replies::history({ newer, older }));
+    ASSERT_EQ(notices->notices.size(), 1);
+    EXPECT_EQ(notices->notices.first(),
+        QString("New incoming transaction|You have a new transaction: kvx7777...777C, 7KVT, " + time));
+
+    // The user's own send is no news.
+    read(replies::history({ sent, newer, older }));
+    EXPECT_EQ(notices->notices.size(), 1);
+    // Two that came in name the newest and count the other.
+    read(replies::history({ replies::transaction(105, QStringLiteral("2")), replies::transaction(104, QStringLiteral("1")),
+        sent, newer, older }));
+    ASSERT_EQ(notices->notices.size(), 2);
+    EXPECT_TRUE(notices->notices.last().endsWith(QStringLiteral(", and 1 more"))) << notices->notices.last().toStdString();
+    EXPECT_TRUE(notices->notices.last().contains(QStringLiteral(", 2KVT, ")));
+
+    read(replies::history({ replies::transaction(105, QStringLiteral("2")) }));
+    read(QStringLiteral("[]"));
+    read(QStringLiteral("Service error"));
+    EXPECT_EQ(notices->notices.size(), 2);
+
+    // After an empty list the first transaction is news.
+    read(replies::history({ replies::transaction(106, QStringLiteral("1")) }));
+    EXPECT_EQ(notices->notices.size(), 3);
+
+    // A changed filter, range or a search brings another top: not news.
+    kvt().labelFilter.setText(QStringLiteral("rent"));
+    read(replies::history({ older }));
+    kvt().range.to.setValue(kvt().range.to.value().addDays(-1));
+    read(replies::history({ newer }));
+    answer(QStringLiteral("listtransactions_kestrova"), replies::history({ older }));
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(notices->notices.size(), 3);
+
+    // A wallet chosen in a payment panel's list makes another history current.
+    for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList }) {
+        kvt().walletChosen(list, kvt().currentWallet() == 1 ? 1 : 0);
+        read(replies::history({ replies::transaction(200 + int(list), QStringLiteral("2")) }));
+    }
+    EXPECT_EQ(notices->notices.size(), 3);
+}
+
+TEST_F(KvtLedgerTest, NoWalletTakesTheWaitOverlayAway)
+{
+    answerAll(QStringLiteral("[]"), replies::addresses(), QStringLiteral("[]"));
+    client->requests().startBlocking([this] { kvt().GetWallets(); });
+    EXPECT_TRUE(client->navigator().isVisible(view::Wait));
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(types(sent()), QStringList({ "get_kestrova_wallets" }));
+    EXPECT_FALSE(client->navigator().isVisible(view::Wait));
+}
+
+TEST_F(KvtLedgerTest, HistoryRangeIsSentAsLocalClockSeconds)
+{
+    loadDemo();
+    kvt().range.to.setValue(QDateTime(QDate(2026, 5, 31), QTime(14, 30)));
+    EXPECT_EQ(kvt().range.from.value(), QDateTime(QDate(2026, 4, 30), QTime(14, 30)));
+    kvt().labelFilter.setText(QStringLiteral("rent"));
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const auto queries = sent();
+    ASSERT_EQ(queries.size(), 1);
+    const auto utc = [](int year, int month, int day) {
+        return QString::number(QDateTime(QDate(year, month, day), QTime(14, 30), QTimeZone::utc()).toSecsSinceEpoch());
+    };
+    EXPECT_EQ(value(queries[0], "utime_from"), utc(2026, 4, 30));
+    EXPECT_EQ(value(queries[0], "utime_to"), utc(2026, 5, 31));
+    EXPECT_EQ(value(queries[0], "comment"), QStringLiteral("rent"));
+}
+
+TEST_F(KvtLedgerTest, DefaultRangeFollowsTheClockUntilTheUserSetsADate)
+{
+    loadDemo();
+    const QDateTime before = QDateTime::currentDateTime();
+    QTest::qWait(5);
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_GT(kvt().range.to.value(), before);
+    EXPECT_EQ(kvt().range.from.value(), kvt().range.to.value().addDays(-31));
+    EXPECT_TRUE(kvt().range.followsClock());
+
+    const QDateTime chosen(QDate(2026, 1, 15), QTime(9, 0));
+    kvt().range.from.setValue(chosen.addDays(-3));
+    EXPECT_FALSE(kvt().range.followsClock());
+    kvt().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(kvt().range.from.value(), chosen.addDays(-3));
+}
+
+TEST(LocalTime, SecondsRoundHalvesToEvenBothWays)
+{
+    const QDate epoch(1970, 1, 1);
+    EXPECT_EQ(localtime::toUnixSeconds(QDateTime(epoch, QTime(0, 0, 1, 500))), 2);
+    EXPECT_EQ(localtime::toUnixSeconds(QDateTime(epoch, QTime(0, 0, 2, 500))), 2);
+    EXPECT_EQ(localtime::toUnixSeconds(QDateTime(epoch, QTime(0, 0, 2, 501))), 3);
+    EXPECT_EQ(localtime::toUnixSeconds(QDateTime(epoch, QTime(0, 0, 0, 499))), 0);
+    const QDateTime local(QDate(2026, 12, 14), QTime(23, 59, 59));
+    EXPECT_EQ(localtime::fromUnixSeconds(localtime::toUnixSeconds(local)), local);
+    EXPECT_TRUE(localtime::unixText(u"abc", QLocale::c()).isEmpty());
+}
+
+TEST_F(KvtLedgerTest, TapsCopyAddressesAndPaymentIds)
+{
+    loadDemo();
+    kvt().addressChosen(1);
+    EXPECT_EQ(kvt().currentAddress(), 2);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), replies::address('B'));
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
+    EXPECT_EQ(client->banner().seconds(), 1);
+
+    QSignalSpy qr(&kvt(), &KvtLedger::qrRequested);
+    kvt().showAddressQr();
+    ASSERT_EQ(qr.count(), 1);
+    EXPECT_EQ(qr.first().at(0).toString(), QString("kestrova:" + replies::address('B')));
+    EXPECT_EQ(qr.first().at(1).toString(), QStringLiteral("rent"));
+
+    kvt().historyRowTapped(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PAY-1"));
+
+    answer(QStringLiteral("listtransactions_kestrova"), replies::history({ replies::transaction(5, "1", "") }));
+    run([this] { kvt().GetTransactions(1); });
+    kvt().historyRowTapped(0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+}

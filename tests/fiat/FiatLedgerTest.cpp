@@ -1,0 +1,116 @@
+#include "support/LedgerFixture.h"
+
+#include "shell/Views.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace kestrova;
+using namespace kestrova::test;
+
+namespace {
+
+QString fiatRecord(int id, const char* cost, const char* commission)
+{
+    return QStringLiteral(
+        R"({"id":%1,"cost":"%2","sender_commission":"%3","description":"Card top-up","transaction_id":"TX-%1",)"
+        R"("bot":"kestrova_bot","quittance":"Q-%1","sender_card_mask2":"4111 **** **** 1111","to_card":"KESTROVA",)"
+        R"("utime":"1765700400"})")
+        .arg(id)
+        .arg(QString::fromLatin1(cost), QString::fromLatin1(commission));
+}
+
+QString scheduled(const char* currency, const char* amount, const char* address = "bc1qscheduled")
+{
+    return QStringLiteral(R"({"id":3,"address":"%1","amount":"%2","description":"Invoice 42","currency":"%3"})")
+        .arg(QString::fromLatin1(address), QString::fromLatin1(amount), QString::fromLatin1(currency));
+}
+
+class FiatLedgerTest : public LedgerTest { };
+
+} // namespace
+
+TEST_F(FiatLedgerTest, BankingHistoryAsksForTheWholeToDay)
+{
+    const QDateTime kvtFrom = kvt().range.from.value();
+    fiat().range.to.setValue(QDateTime(QDate(2026, 12, 14), QTime(0, 0)));
+    EXPECT_EQ(fiat().range.from.value(), QDateTime(QDate(2026, 9, 12), QTime(0, 0))); // 93 days before
+    EXPECT_EQ(kvt().range.from.value(), kvtFrom); // the KVT range is its own
+    fiat().labelFilter().setText(QStringLiteral("top-up"));
+    answer(QStringLiteral("getpayment"), u'[' + fiatRecord(1, "-20", " ") + u',' + fiatRecord(2, "100", "1.5") + u']');
+    fiat().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+
+    const auto queries = sent();
+    ASSERT_EQ(types(queries), QStringList({ "getpayment" }));
+    const auto seconds = [](QDate day) {
+        return QString::number(QDateTime(day, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    };
+    EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("utime_from")), seconds(QDate(2026, 9, 12)));
+    EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("utime_to")), seconds(QDate(2026, 12, 15)));
+    EXPECT_EQ(queries[0].queryItemValue(QStringLiteral("comment")), QStringLiteral("top-up"));
+
+    EXPECT_EQ(fiat().history().rowCount(), 2);
+    EXPECT_EQ(fiat().history().text(2, column::fiat::Commission), QStringLiteral("1.5"));
+    EXPECT_EQ(fiat().history().text(1, column::fiat::Time), QStringLiteral("1765700400"));
+    EXPECT_EQ(fiat().historyModel().rowCount(), 2);
+    EXPECT_FALSE(client->busy().isOn());
+
+    answer(QStringLiteral("getpayment"), QStringLiteral("[]"));
+    fiat().search();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_TRUE(fiat().historyModel().isPlaceholder(0));
+}
+
+TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
+{
+    struct Case {
+        QString reply;
+        QString panel; // empty: nothing opens
+        QString sendPanel;
+        const TextField* amount;
+        const char* expectedAmount;
+    };
+    SharedForms& forms = client->forms();
+    const Case cases[] = {
+        { scheduled("BTC", "0,5"), view::Bitcoin, view::SendBtc, &forms.sendBtcAmount, "0.5" },
+        { scheduled("KVT", "12,75", "kvxscheduled"), view::Kestrova, view::SendKvt, &forms.sendKvtAmount, "12.75" },
+        { u'[' + scheduled("KVT", "1") + u',' + scheduled("BTC", "2") + u']', view::Bitcoin, view::SendBtc,
+            &forms.sendBtcAmount, "2" },
+        { scheduled("EUR", "9"), QString(), QString(), nullptr, nullptr },
+        { QStringLiteral("[]"), QString(), QString(), nullptr, nullptr },
+    };
+    for (const Case& c : cases) {
+        Navigator& navigator = client->navigator();
+        for (const QString& name : { view::Kestrova, view::Bitcoin, view::SendBtc, view::SendKvt })
+            navigator.hide(name);
+        QSignalSpy opened(&fiat(), &FiatLedger::openPanelRequested);
+        answer(QStringLiteral("getscheduledpayment"), c.reply);
+        run([this] { fiat().GetScheduledPayments(); });
+        EXPECT_FALSE(client->busy().isOn());
+        if (c.panel.isEmpty()) {
+            EXPECT_EQ(opened.count(), 0) << c.reply.toStdString();
+            EXPECT_FALSE(client->sendOpener().isPending());
+            continue;
+        }
+        ASSERT_EQ(opened.count(), 1);
+        EXPECT_EQ(opened.first().first().toString(), c.panel);
+        EXPECT_EQ(c.amount->text(), QString::fromLatin1(c.expectedAmount));
+        // The navigation opens the panel; two seconds later the send form follows.
+        navigator.show(c.panel);
+        EXPECT_FALSE(navigator.isVisible(c.sendPanel));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.isVisible(c.sendPanel); }, 3000));
+    }
+    // The same payment read again does not reopen its form.
+    answer(QStringLiteral("getscheduledpayment"), scheduled("KVT", "3", "kvxscheduled"));
+    run([this] { fiat().GetScheduledPayments(); });
+    EXPECT_TRUE(client->sendOpener().isPending());
+    client->sendOpener().cancel();
+    run([this] { fiat().GetScheduledPayments(); });
+    EXPECT_FALSE(client->sendOpener().isPending());
+
+    EXPECT_EQ(forms.sendKvtAddress.text(), QStringLiteral("kvxscheduled"));
+    EXPECT_EQ(forms.sendKvtComment.text(), QStringLiteral("Invoice 42"));
+    EXPECT_EQ(forms.sendBtcAddress.text(), QStringLiteral("bc1qscheduled"));
+}

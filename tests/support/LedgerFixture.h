@@ -1,0 +1,140 @@
+#pragma once
+
+#include "support/FakeTransport.h"
+
+#include "fiat/FiatLedger.h"
+#include "coins/KvtLedger.h"
+#include "app/App.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace kestrova::test {
+
+// Replies as the service writes them.
+namespace replies {
+
+inline QString address(char tail)
+{
+    return QStringLiteral("kvx") + QString(46, u'7') + QChar::fromLatin1(tail);
+}
+
+inline const QString kWallets = QStringLiteral(
+    R"([{"id":1,"userid":5,"wallet_display_name":"Main","wallet_real_name":"kvt_5_1","passphrase":"null","amount":"150.00","utime":1765700000},)"
+    R"({"id":2,"userid":5,"wallet_display_name":"Savings","wallet_real_name":"kvt_5_2","passphrase":"s3cret","amount":"12.3456","utime":1765700100}])");
+
+inline const QString kOneWallet = QStringLiteral(
+    R"([{"id":1,"userid":5,"wallet_display_name":"Main","wallet_real_name":"kvt_5_1","passphrase":"null","amount":"150.00","utime":1765700000}])");
+
+inline QString addresses()
+{
+    return QStringLiteral(
+        R"([{"id":11,"kestrova_address":"%1","wallet_display_name":"Main","wallet_real_name":"kvt_5_1","label":"null","address_type":"kestrova","utime":1765700200},)"
+        R"({"id":12,"kestrova_address":"%2","wallet_display_name":"Main","wallet_real_name":"kvt_5_1","label":"rent","address_type":"kestrova","utime":1765700300}])")
+        .arg(address('A'), address('B'));
+}
+
+inline QString transaction(int id, const QString& amount, const QString& paymentId = QStringLiteral("PAY-1"))
+{
+    return QStringLiteral(
+        R"({"id":%1,"tr_type":"in","payment_id":"%2","status":"done","address":"%3","wallet_real_name":"kvt_5_1",)"
+        R"("comment":"rent","amount":"%4","bank_fee":"0.26","amount_res":"25.24","utime":1765700400})")
+        .arg(id)
+        .arg(paymentId, address('C'), amount);
+}
+
+inline QString history(std::initializer_list<QString> records)
+{
+    return u'[' + QStringList(records).join(u',') + u']';
+}
+
+} // namespace replies
+
+class RecordingNotifier : public Notifier {
+public:
+    void notify(const QString& name, const QString& body) override { notices.append(name + u'|' + body); }
+    QStringList notices;
+};
+
+// A client whose service answers each operation from a table the test fills.
+class LedgerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto transport = std::make_unique<FakeTransport>([this](const QString& url) -> std::optional<QByteArray> {
+            QMutexLocker lock(&m_mutex);
+            const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+            if (type == m_lostType && m_lostAfter-- == 0)
+                return std::nullopt;
+            return m_replies.value(type).toUtf8();
+        });
+        m_transport = transport.get();
+        auto notifier = std::make_unique<RecordingNotifier>();
+        notices = notifier.get();
+        client = std::make_unique<App>(std::move(transport), std::move(notifier));
+        client->session().setNumberFormat(NumberFormat(QLocale::c()));
+        client->kvt().range.reset();
+        client->fiat().range.reset();
+    }
+    void TearDown() override { client.reset(); }
+
+    void answer(const QString& type, const QString& reply)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_replies.insert(type, reply);
+    }
+    // The answer to the request of this type after `after` others is lost.
+    void loseAnswer(const QString& type, int after = 0)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lostType = type;
+        m_lostAfter = after;
+    }
+    void answerAll(const QString& wallets, const QString& addresses, const QString& history)
+    {
+        answer(QStringLiteral("get_kestrova_wallets"), wallets);
+        answer(QStringLiteral("get_kestrova_wallet_addresses"), addresses);
+        answer(QStringLiteral("listtransactions_kestrova"), history);
+    }
+    void run(std::function<void()> body)
+    {
+        client->tasks().start(std::move(body));
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    }
+    // The URLs sent since the last call, reduced to their queries.
+    QList<QUrlQuery> sent()
+    {
+        QList<QUrlQuery> queries;
+        const QStringList urls = m_transport->urls();
+        for (qsizetype i = m_seen; i < urls.size(); ++i)
+            queries.append(QUrlQuery(QUrl(urls[i]).query()));
+        m_seen = urls.size();
+        return queries;
+    }
+    static QStringList types(const QList<QUrlQuery>& queries)
+    {
+        QStringList list;
+        for (const QUrlQuery& query : queries)
+            list << query.queryItemValue(QStringLiteral("type"));
+        return list;
+    }
+
+    KvtLedger& kvt() { return client->kvt(); }
+    FiatLedger& fiat() { return client->fiat(); }
+
+    std::unique_ptr<App> client;
+    RecordingNotifier* notices = nullptr;
+
+private:
+    FakeTransport* m_transport = nullptr;
+    QMutex m_mutex;
+    QHash<QString, QString> m_replies;
+    QString m_lostType;
+    int m_lostAfter = -1;
+    qsizetype m_seen = 0;
+};
+
+} // namespace kestrova::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "support/LedgerFixture.h"
+#include "support/ServiceSession.h"
+
+#include "shell/CurlTransport.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrova::test {
+
+// The demo account signed in against the bundled service (through the relay
+// when one is given), with its wallets, rates and fees read as the panels'
+// chains read them.
+inline std::unique_ptr<App> signedInClient(const LocalService& service, const QString& folder,
+    const Relay* relay = nullptr)
+{
+    auto transport = std::make_unique<CurlTransport>();
+    transport->setExtraCaFile(service.caFile());
+    auto client = std::make_unique<App>(std::move(transport), std::make_unique<RecordingNotifier>());
+    Session& session = client->session();
+    session.setNumberFormat(NumberFormat(QLocale::c()));
+    session.baseFolder = folder;
+    useLocalService(session, service);
+    if (relay != nullptr)
+        useRelay(session, *relay);
+    App* app = client.get();
+    app->requests().start([app] {
+        app->serviceInfo().Settings();
+        app->account().SignIn();
+        app->market().GetBTCNetFee();
+        app->market().pocketcoinFeeStep();
+        app->market().GetUSDperBTC();
+        app->market().GetUSDperPkoin();
+        app->kvt().GetWallets();
+        app->bitcoin().GetWallets();
+        app->bitcoin().GetAvailableSt();
+        app->pocketcoin().GetWallets();
+        app->pocketcoin().GetAvailableSt();
+    });
+    EXPECT_TRUE(app->tasks().waitForIdle(30000));
+    EXPECT_FALSE(session.token.isEmpty());
+    EXPECT_GT(app->rates().kvtRate(), 0.0);
+    return client;
+}
+
+} // namespace kestrova::test
