@@ -2,8 +2,8 @@
 
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
-#include "shell/LocalTime.h"
 #include "lists/ListSupport.h"
+#include "shell/LocalTime.h"
 
 #include <QStandardPaths>
 
@@ -28,11 +28,18 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_requests, m_banner, m_dialogs, m_settings);
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
-    m_kvt = std::make_unique<KvtLedger>(m_session, *m_requests, m_navigator, m_banner, m_dialogs, *m_notifier);
+    for (Coin coin : { Coin::Kvt, Coin::Btc, Coin::Pkoin }) {
+        m_books[int(coin)] = std::make_unique<WalletBook>(
+            WalletBook::shapeOf(coin), m_session, m_navigator, m_banner, m_dialogs, m_listSync);
+    }
+    m_kvt = std::make_unique<KvtLedger>(m_session, *m_requests, m_navigator, m_banner, *m_notifier, book(Coin::Kvt));
     m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_navigator, m_forms, m_opener);
-    for (auto [ledger, coin] : { std::pair { &m_bitcoin, Coin::Btc }, std::pair { &m_pocketcoin, Coin::Pkoin } }) {
+    for (auto [ledger, keys, coin] : { std::tuple { &m_bitcoin, &m_bitcoinKeys, Coin::Btc },
+             std::tuple { &m_pocketcoin, &m_pocketcoinKeys, Coin::Pkoin } }) {
         *ledger = std::make_unique<NodeLedger>(
-            coin, m_session, *m_requests, m_navigator, m_banner, m_dialogs, *m_notifier, m_rates, m_keys);
+            m_session, *m_requests, m_navigator, m_banner, *m_notifier, m_rates, book(coin));
+        *keys = std::make_unique<KeyPanel>(
+            m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_keys, book(coin));
     }
     m_purchases = std::make_unique<PurchaseBook>();
     m_payments = std::make_unique<Payments>(
@@ -47,18 +54,14 @@ WalletAccess App::walletAccess()
 {
     WalletAccess access;
     access.current = [this](Coin coin) -> PayingWallet {
-        if (coin == Coin::Kvt)
-            return { m_kvt->currentWalletName(), m_kvt->currentWalletInternalName(), m_kvt->currentWalletPassphrase() };
-        NodeLedger& ledger = nodeLedger(coin);
-        return { ledger.currentWalletName(), ledger.currentWalletInternalName(), ledger.currentWalletPassphrase() };
+        const WalletBook& wallets = book(coin);
+        return { wallets.currentWalletName(), wallets.currentWalletInternalName(), wallets.currentWalletPassphrase() };
     };
-    access.balance = [this](Coin coin) {
-        return coin == Coin::Kvt ? m_kvt->currentWalletBalance() : nodeLedger(coin).currentWalletBalance();
-    };
+    access.balance = [this](Coin coin) { return book(coin).currentWalletBalance(); };
     access.serviceAvailable = [this](Coin coin) { return nodeLedger(coin).serviceAvailable(); };
     access.reload = [this](Coin coin) {
         if (coin != Coin::Kvt)
-            nodeLedger(coin).ChangeWallet(nodeLedger(coin).currentWallet());
+            nodeLedger(coin).ChangeWallet(book(coin).currentWallet());
     };
     access.recentSend = [this](Coin coin, const QString& address, double amount) -> std::optional<QDateTime> {
         const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
@@ -117,41 +120,22 @@ void App::connectSubsystems()
     connect(m_account.get(), &Account::signedIn, this, [this] { m_links->signedIn(); });
     connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
 
-    screens.setPanelChain(PanelKind::Kestrova, [this] {
-        m_market->pocketcoinFeeStep();
-        m_market->GetBTCNetFee();
-        m_kvt->GetWallets();
-        m_fiat->GetScheduledPayments();
-        m_market->GetUSDperBTC();
-        m_market->GetUSDperPkoin();
-    });
-    screens.setPanelChain(PanelKind::Fiat, [this] {
-        m_fiat->GetFiatTransactions();
-        m_bitcoin->GetAvailableSt();
-    });
+    screens.setPanelChain(PanelKind::Kestrova, chains::kvtPanel(chainParts()));
+    screens.setPanelChain(PanelKind::Fiat, chains::fiatPanel(chainParts()));
+    m_payments->setAfterSendChain(chains::afterSend(chainParts()));
     m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
     m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
     for (auto [kind, ledger] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
              std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
-        screens.setPanelChain(kind, [ledger] { ledger->GetWallets(); });
-        screens.setRefresh(kind, [ledger] { ledger->ChangeWallet(ledger->currentWallet()); });
-        connect(ledger, &NodeLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
-        connect(ledger, &NodeLedger::listSyncWanted, m_kvt.get(), &KvtLedger::startListSync);
-        connect(m_kvt.get(), &KvtLedger::listSyncTicked, ledger, &NodeLedger::syncLists);
+        Chain wallets;
+        wallets.step(ledger->coin() == Coin::Btc ? QStringLiteral("GetWalletsBitcoin")
+                                                 : QStringLiteral("GetWalletsPocketcoin"),
+            [ledger] { ledger->GetWallets(); });
+        screens.setPanelChain(kind, wallets);
+        screens.setRefresh(kind, [ledger] { ledger->ChangeWallet(ledger->book().currentWallet()); });
     }
-    m_payments->setAfterSendChain([this] {
-        m_market->GetBTCNetFee();
-        m_market->pocketcoinFeeStep();
-        m_kvt->GetWallets();
-        // The current wallet's addresses and history once more, after the list.
-        int row = 0;
-        m_requests->onUi([this, &row] { row = m_kvt->currentWallet(); });
-        if (row > 0)
-            m_kvt->GetAddresses(row);
-        m_bitcoin->GetAvailableSt();
-        m_market->GetUSDperBTC();
-        m_market->GetUSDperPkoin();
-    });
+    for (const auto& wallets : m_books)
+        connect(wallets.get(), &WalletBook::qrRequested, &m_qr, &QrDisplay::ShowQR);
     connect(m_scanner.get(), &QrScanner::codeRead, this,
         [this](const QString&, const QList<ScanReading>& readings) { m_scanApplier->apply(readings); });
     connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
@@ -164,7 +148,6 @@ void App::connectSubsystems()
                 screens.openPanel(kind);
         }
     });
-    connect(m_kvt.get(), &KvtLedger::qrRequested, &m_qr, &QrDisplay::ShowQR);
 }
 
 void App::keepPurchasesIn(const QString& path)
@@ -177,12 +160,6 @@ void App::useCaFile(const QString& path)
     m_transport->setTimeouts(m_session.connectTimeoutSeconds, m_session.requestTimeoutSeconds);
     m_session.caFile = path;
     m_transport->setExtraCaFile(path);
-}
-
-WindowParts App::windowParts()
-{
-    return { m_session, m_rates, *m_market, m_navigator, m_busy, m_banner, m_dialogs, m_forms, m_settings, m_startup,
-        *m_serviceInfo, *m_screens, m_qr, *m_scanner, *m_account, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin, *m_payments };
 }
 
 } // namespace kestrova

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "account/Account.h"
+#include "app/Chains.h"
+#include "coins/KeyPanel.h"
 #include "coins/KeyPhrase.h"
-#include "coins/NodeLedger.h"
-#include "fiat/FiatLedger.h"
 #include "coins/KvtLedger.h"
+#include "coins/ListSync.h"
+#include "coins/NodeLedger.h"
+#include "coins/WalletBook.h"
+#include "fiat/FiatLedger.h"
+#include "money/Rates.h"
 #include "payments/Market.h"
 #include "payments/Payments.h"
-#include "money/Rates.h"
 #include "qr/LinkInbox.h"
 #include "qr/QrDisplay.h"
 #include "qr/QrScanner.h"
@@ -28,7 +32,6 @@
 #include "shell/Tasks.h"
 #include "shell/TokenExpiry.h"
 #include "shell/Transport.h"
-#include "ui/WindowParts.h"
 
 #include <QObject>
 
@@ -75,12 +78,15 @@ public:
     NodeLedger& bitcoin() { return *m_bitcoin; }
     NodeLedger& pocketcoin() { return *m_pocketcoin; }
     NodeLedger& nodeLedger(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoin : *m_bitcoin; }
+    WalletBook& book(Coin coin) { return *m_books[int(coin)]; }
+    KeyPanel& keys(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoinKeys : *m_bitcoinKeys; }
+    ListSync& listSync() { return m_listSync; }
+    // The chains that cross subsystems, as App runs them.
+    ChainParts chainParts() { return { *m_market, *m_kvt, *m_fiat, *m_bitcoin }; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
     // Links from the command line and from later starts.
     LinkInbox& links() { return *m_links; }
-
-    WindowParts windowParts();
 
     // The extra certificate authority of the requests and the web pages.
     void useCaFile(const QString& path);
@@ -112,6 +118,8 @@ private:
     QrDisplay m_qr { m_navigator };
     SendOpener m_opener { m_navigator };
     KeyPhrase m_keys;
+    ListSync m_listSync;
+    std::unique_ptr<WalletBook> m_books[3];
     std::unique_ptr<ServiceInfo> m_serviceInfo;
     std::unique_ptr<Market> m_market;
     std::unique_ptr<Screens> m_screens;
@@ -120,6 +128,8 @@ private:
     std::unique_ptr<FiatLedger> m_fiat;
     std::unique_ptr<NodeLedger> m_bitcoin;
     std::unique_ptr<NodeLedger> m_pocketcoin;
+    std::unique_ptr<KeyPanel> m_bitcoinKeys;
+    std::unique_ptr<KeyPanel> m_pocketcoinKeys;
     std::unique_ptr<PurchaseBook> m_purchases;
     std::unique_ptr<Payments> m_payments;
     std::unique_ptr<QrScanner> m_scanner;

@@ -1,10 +1,10 @@
 #include "coins/KvtLedger.h"
 
+#include "coins/WalletBook.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
 #include "money/Conversions.h"
 #include "money/NumberText.h"
-#include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/LocalTime.h"
 #include "shell/Navigator.h"
@@ -13,111 +13,55 @@
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"
 
-#include <QScopedValueRollback>
-
 namespace kestrova {
 
 namespace wallet = column::kvtWallet;
 namespace address = column::kvtAddress;
 namespace history = column::kvtHistory;
 
-KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
-    Notifier& notifier, QObject* parent)
+KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+    Notifier& notifier, WalletBook& book, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
     , m_navigator(navigator)
     , m_banner(banner)
-    , m_dialogs(dialogs)
     , m_notifier(notifier)
-    , m_walletModel(rows::Kind::KvtWallet, m_wallets)
-    , m_addressModel(rows::Kind::KvtAddress, m_addresses)
+    , m_book(book)
     , m_historyModel(rows::Kind::KvtHistory, m_history)
-    , m_addressSelection(&m_addressModel)
 {
-    const auto context = [this] { return lists::rowContext(m_session); };
-    for (ListModel* model : { &m_walletModel, &m_addressModel, &m_historyModel }) {
-        model->setContextSource(context);
-        connect(&m_session, &Session::themeChanged, model, &ListModel::restyle);
-    }
-    for (int list = 0; list < WalletListCount; ++list) {
-        m_walletSelections[list] = std::make_unique<QItemSelectionModel>(&m_walletModel);
-        connect(m_walletSelections[list].get(), &QItemSelectionModel::currentRowChanged, this,
-            [this, list](const QModelIndex& current) {
-                if (!m_marking && current.isValid())
-                    walletChosen(WalletList(list), current.row());
-            });
-    }
+    m_historyModel.setContextSource([this] { return lists::rowContext(m_session); });
+    connect(&m_session, &Session::themeChanged, &m_historyModel, &ListModel::restyle);
+    connect(&book, &WalletBook::walletChosen, this,
+        [this](int list, int position) { walletChosen(WalletList(list), position); });
+    connect(&book, &WalletBook::deleteWalletConfirmed, this, &KvtLedger::OnDeleteWalletDialog);
+    connect(&book, &WalletBook::deleteAddressConfirmed, this, &KvtLedger::OnDeleteAddressDialog);
+    // The list-sync tick writes the available labels beside the lists too.
+    connect(&book, &WalletBook::listsSynced, this, [this] {
+        if (!m_book.wallets().isEmpty(m_book.currentWallet(), wallet::Balance))
+            writeAllAvailable();
+    });
 
     // A transaction that only moved to the top under another range or label is not new.
     connect(&range, &DateRange::userChanged, this, &KvtLedger::forgetNewest);
     connect(&labelFilter, &TextField::changed, this, &KvtLedger::forgetNewest);
-
-    m_listSync.setInterval(100);
-    m_listSync.setSingleShot(true);
-    connect(&m_listSync, &QTimer::timeout, this, &KvtLedger::syncLists);
 }
 
 KvtLedger::~KvtLedger() = default;
 
-int KvtLedger::currentWallet() const
+int KvtLedger::addressBoxHeight(int extra) const
 {
-    return m_session.selectedWallet(Coin::Kvt);
-}
-
-int KvtLedger::currentAddress() const
-{
-    return m_session.selectedAddress(Coin::Kvt);
-}
-
-bool KvtLedger::hasWallet() const
-{
-    return currentWallet() >= 1 && currentWallet() <= m_wallets.rowCount();
-}
-
-bool KvtLedger::hasAddress() const
-{
-    return currentAddress() >= 1 && currentAddress() <= m_addresses.rowCount();
+    return rows::kvtAddressBoxHeight(m_book.addressModel().shownRows(), extra);
 }
 
 QString KvtLedger::walletText(int column) const
 {
-    return m_wallets.text(currentWallet(), column);
-}
-
-QString KvtLedger::currentWalletName() const
-{
-    return walletText(wallet::DisplayName);
-}
-
-QString KvtLedger::currentWalletInternalName() const
-{
-    return hasWallet() ? walletText(wallet::InternalName) : QString();
-}
-
-QString KvtLedger::currentWalletPassphrase() const
-{
-    return hasWallet() ? walletText(wallet::Passphrase) : QStringLiteral("null");
-}
-
-QString KvtLedger::currentWalletBalance() const
-{
-    return hasWallet() ? walletText(wallet::Balance) : QString();
-}
-
-bool KvtLedger::currentWalletEncrypted() const
-{
-    return walletText(wallet::Passphrase) != QLatin1String("null");
-}
-
-QString KvtLedger::currentAddressText() const
-{
-    return m_addresses.text(currentAddress(), address::Address);
+    return m_book.walletText(m_book.currentWallet(), column);
 }
 
 QString KvtLedger::availableText(int row) const
 {
-    const QString balance = m_wallets.text(row, wallet::Balance);
+    const QString balance = m_book.walletText(row, wallet::Balance);
     const NumberFormat& numbers = m_session.numbers();
     const auto value = numbers.read(balance);
     return (value ? number::plain(number::cents(*value), numbers) : balance) + QStringLiteral(" KVT");
@@ -125,41 +69,70 @@ QString KvtLedger::availableText(int row) const
 
 void KvtLedger::GetWallets()
 {
-    const QString reply
-        = m_requests.get([this] { return m_session.url(Op::KvtWallets); }, { .expiryPanel = view::Kestrova });
-    int row = 0;
-    m_requests.onUi([&] {
-        lists::read(reply, fields::kKvtWallets, m_wallets, m_session.numbers());
-        m_walletModel.rebuild();
-        // A deleted last wallet leaves the current number past the end.
-        const int count = m_wallets.rowCount();
-        if (count > 0 && currentWallet() > count)
-            m_session.setSelectedWallet(Coin::Kvt, count);
-        m_listSync.start();
-        emit currentWalletChanged();
-        if (count > 0) {
-            row = currentWallet();
-        } else {
-            showNoWallet();
-        }
-    });
-    if (row > 0)
-        GetAddresses(row);
+    walletChain().run();
+}
+
+Chain KvtLedger::walletChain()
+{
+    Chain chain;
+    chain.stepOrEnd(QStringLiteral("GetWallets"), [this] { return readWallets(); });
+    return chain.then(currentWalletReads());
+}
+
+Chain KvtLedger::currentWalletReads()
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetAddresses"), [this] { readAddresses(currentRowOnUi()); })
+        .step(QStringLiteral("GetTransactions"), [this] { GetTransactions(currentRowOnUi()); });
+    return chain;
 }
 
 void KvtLedger::GetAddresses(int row)
 {
+    readAddresses(row);
+    GetTransactions(row);
+}
+
+int KvtLedger::currentRowOnUi()
+{
+    int row = 0;
+    m_requests.onUi([this, &row] { row = m_book.currentWallet(); });
+    return row;
+}
+
+bool KvtLedger::readWallets()
+{
+    const QString reply
+        = m_requests.get([this] { return m_session.url(Op::KvtWallets); }, { .expiryPanel = view::Kestrova });
+    bool found = false;
+    m_requests.onUi([&] {
+        lists::read(reply, fields::kKvtWallets, m_book.wallets(), m_session.numbers());
+        m_book.walletModel().rebuild();
+        // A deleted last wallet leaves the current number past the end.
+        const int count = m_book.wallets().rowCount();
+        if (count > 0 && m_book.currentWallet() > count)
+            m_book.setCurrentWallet(count);
+        m_book.startListSync();
+        emit currentWalletChanged();
+        found = count > 0;
+        if (!found)
+            showNoWallet();
+    });
+    return found;
+}
+
+void KvtLedger::readAddresses(int row)
+{
     const QString reply = m_requests.get(
         [this, row] {
             return m_session.url(
-                Op::KvtAddresses, { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) } });
+                Op::KvtAddresses, { { "wallet_real_name", m_book.walletText(row, wallet::InternalName) } });
         },
         { .expiryPanel = view::Kestrova });
     m_requests.onUi([&] {
-        lists::read(reply, fields::kKvtAddresses, m_addresses, m_session.numbers());
+        lists::read(reply, fields::kKvtAddresses, m_book.addresses(), m_session.numbers());
         rebuildAddresses();
     });
-    GetTransactions(row);
 }
 
 void KvtLedger::GetTransactions(int row)
@@ -167,9 +140,9 @@ void KvtLedger::GetTransactions(int row)
     HistoryRead read;
     const QByteArray reply = m_requests.getBytes([this, row, &read] {
         range.update();
-        read = readNow(m_wallets.text(row, wallet::DisplayName), range);
+        read = readNow(m_book.walletText(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
-            { { "wallet_real_name", m_wallets.text(row, wallet::InternalName) },
+            { { "wallet_real_name", m_book.walletText(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },
                 { "utime_from", QString::number(range.fromSeconds()) },
                 { "utime_to", QString::number(range.toSeconds()) } });
@@ -222,11 +195,11 @@ void KvtLedger::rebuildAddresses()
     rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + number::plain(convert::usdOfKvt(1.0, rate), numbers)
         + QStringLiteral(" USD"));
     writeAvailable(MainList);
-    m_addressModel.rebuild();
-    const int count = m_addresses.rowCount();
-    if (count > 0 && currentAddress() > count)
-        m_session.setSelectedAddress(Coin::Kvt, count);
-    markAddress(currentAddress());
+    m_book.addressModel().rebuild();
+    const int count = m_book.addresses().rowCount();
+    if (count > 0 && m_book.currentAddress() > count)
+        m_book.setCurrentAddress(count);
+    m_book.markAddress(m_book.currentAddress());
     emit boxHeightsChanged();
 }
 
@@ -239,7 +212,7 @@ void KvtLedger::rebuildHistory()
 
 void KvtLedger::showNoWallet()
 {
-    m_addresses.clear();
+    m_book.addresses().clear();
     m_history.clear();
     m_historyRead.reset();
     rebuildAddresses();
@@ -257,70 +230,43 @@ QString KvtLedger::historyFileName() const
 
 void KvtLedger::writeNames()
 {
-    walletName.setText(hasWallet() ? currentWalletName() : QString());
+    walletName.setText(m_book.hasWallet() ? m_book.currentWalletName() : QString());
 }
 
 void KvtLedger::writeAvailable(WalletList list)
 {
-    m_available[list].setText(hasWallet() ? availableText(currentWallet()) : QString());
+    m_available[list].setText(m_book.hasWallet() ? availableText(m_book.currentWallet()) : QString());
 }
 
-void KvtLedger::markWallet(WalletList list, int row)
+void KvtLedger::writeAllAvailable()
 {
-    QItemSelectionModel& selection = *m_walletSelections[list];
-    const QScopedValueRollback marking(m_marking, true);
-    if (row >= 1 && row <= m_walletModel.shownRows())
-        selection.setCurrentIndex(m_walletModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
-    else
-        selection.clear();
-}
-
-void KvtLedger::markAddress(int row)
-{
-    if (row >= 1 && row <= m_addressModel.shownRows())
-        m_addressSelection.setCurrentIndex(m_addressModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
-    else
-        m_addressSelection.clear();
-}
-
-void KvtLedger::syncLists()
-{
-    if (m_navigator.isVisible(view::Kestrova)) {
-        const int row = currentWallet();
-        for (int list = 0; list < WalletListCount; ++list)
-            markWallet(WalletList(list), row);
-        if (!m_wallets.isEmpty(row, wallet::Balance)) {
-            for (int list = 0; list < WalletListCount; ++list)
-                writeAvailable(WalletList(list));
-        }
-    }
-    emit listSyncTicked();
+    for (int list = 0; list < WalletListCount; ++list)
+        writeAvailable(WalletList(list));
 }
 
 void KvtLedger::walletChosen(WalletList list, int position)
 {
-    if (m_walletModel.isPlaceholder(position))
+    if (m_book.walletModel().isPlaceholder(position))
         return;
     const int row = position + 1;
     // A history that only became visible through another wallet holds no news.
-    if (row != currentWallet())
+    if (row != m_book.currentWallet())
         forgetNewest();
-    m_session.setSelectedWallet(Coin::Kvt, row);
+    m_book.setCurrentWallet(row);
     switch (list) {
     case MainList:
     case WithdrawalList:
         for (int other = 0; other < WalletListCount; ++other) {
             if (other != list)
-                markWallet(WalletList(other), row);
+                m_book.markWallet(other, row);
         }
         writeNames();
-        for (int other = 0; other < WalletListCount; ++other)
-            writeAvailable(WalletList(other));
+        writeAllAvailable();
         break;
     case SendList:
     case ExchangeBtcList:
     case ExchangePkoinList:
-        markWallet(MainList, row);
+        m_book.markWallet(MainList, row);
         writeAvailable(list);
         break;
     case WalletListCount:
@@ -329,53 +275,27 @@ void KvtLedger::walletChosen(WalletList list, int position)
     emit currentWalletChanged();
     if (list != MainList)
         return;
-    // The new wallet's history is no news.
+    // The new wallet's history is no news; its addresses end with the history,
+    // which is then read once more.
     forgetNewest();
-    m_requests.start([this, row] {
-        GetAddresses(row);
-        GetTransactions(row);
-    });
-}
-
-void KvtLedger::addressChosen(int position)
-{
-    if (m_addressModel.isPlaceholder(position))
-        return;
-    m_session.setSelectedAddress(Coin::Kvt, position + 1);
-    copyAddress();
-}
-
-void KvtLedger::copyAddress()
-{
-    if (!hasAddress())
-        return;
-    lists::copyToClipboard(currentAddressText());
-    m_banner.show(lists::kCopied, 1, 100);
-}
-
-void KvtLedger::showAddressQr()
-{
-    if (!hasAddress())
-        return;
-    const QString label = m_addresses.text(currentAddress(), address::Label);
-    emit qrRequested(QStringLiteral("kestrova:") + currentAddressText(),
-        label == QLatin1String("null") ? QString() : label);
+    Chain chain = currentWalletReads();
+    chain.step(QStringLiteral("GetTransactions"), [this, row] { GetTransactions(row); });
+    m_requests.start([chain] { chain.run(); });
 }
 
 void KvtLedger::historyRowTapped(int position)
 {
     if (m_historyModel.isPlaceholder(position))
         return;
-    lists::copyToClipboard(m_history.text(position + 1, history::PaymentId));
-    m_banner.show(lists::kCopied, 1, 100);
+    m_book.copy(m_history.text(position + 1, history::PaymentId));
 }
 
 void KvtLedger::search()
 {
-    if (!hasWallet())
+    if (!m_book.hasWallet())
         return;
     forgetNewest();
-    const int row = currentWallet();
+    const int row = m_book.currentWallet();
     m_requests.start([this, row] { GetTransactions(row); });
 }
 
@@ -412,7 +332,7 @@ void KvtLedger::EncryptWallet()
 {
     runOperation(view::KvtEncryptWallet, [this] {
         return m_session.url(Op::KvtEncryptWallet,
-            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "passphrase", forms.encryptPassphrase.text() } });
     });
 }
@@ -421,7 +341,7 @@ void KvtLedger::ChangePassphrase()
 {
     runOperation(view::KvtChangePassphrase, [this] {
         return m_session.url(Op::KvtChangePassphrase,
-            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "passphrase_old", forms.oldPassphrase.text() }, { "passphrase_new", forms.newPassphrase.text() } });
     });
 }
@@ -430,38 +350,23 @@ void KvtLedger::CreateNewAddressKestrova()
 {
     runOperation(view::KvtAddAddress, [this] {
         return m_session.url(Op::KvtCreateAddress,
-            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
                 { "label", forms.addressLabel.text() } });
     });
-}
-
-void KvtLedger::askDeleteWallet()
-{
-    if (!hasWallet())
-        return;
-    const QString question = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
-    m_dialogs.confirm(question, QStringLiteral("OnDeleteWalletDialog"), [this] { OnDeleteWalletDialog(); });
-}
-
-void KvtLedger::askDeleteAddress()
-{
-    if (!hasAddress())
-        return;
-    const QString question = texts::tr("Are you sure you want to delete the address") + u' ' + currentAddressText() + u'?';
-    m_dialogs.confirm(question, QStringLiteral("OnDeleteAddressDialog"), [this] { OnDeleteAddressDialog(); });
 }
 
 void KvtLedger::OnDeleteWalletDialog()
 {
     runOperation({}, [this] {
         return m_session.url(Op::KvtDeleteWallet,
-            { { "wallet_name", currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) } });
+            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) } });
     });
 }
 
 void KvtLedger::OnDeleteAddressDialog()
 {
-    runOperation({}, [this] { return m_session.url(Op::KvtDeleteAddress, { { "address", currentAddressText() } }); });
+    runOperation(
+        {}, [this] { return m_session.url(Op::KvtDeleteAddress, { { "address", m_book.currentAddressText() } }); });
 }
 
 void KvtLedger::openAddWallet()
@@ -471,19 +376,19 @@ void KvtLedger::openAddWallet()
 
 void KvtLedger::openEditWallet()
 {
-    if (hasWallet())
+    if (m_book.hasWallet())
         m_navigator.fadeIn(view::KvtEditWallet);
 }
 
 void KvtLedger::openLockPanel()
 {
-    if (hasWallet())
-        m_navigator.fadeIn(currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
+    if (m_book.hasWallet())
+        m_navigator.fadeIn(m_book.currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
 }
 
 void KvtLedger::openAddAddress()
 {
-    if (hasWallet())
+    if (m_book.hasWallet())
         m_navigator.fadeIn(view::KvtAddAddress);
 }
 

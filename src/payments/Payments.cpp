@@ -99,8 +99,8 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
     m_afterSend.setInterval(2000);
     m_afterSend.setSingleShot(true);
     connect(&m_afterSend, &QTimer::timeout, this, [this] {
-        if (m_afterSendChain)
-            m_requests.start(m_afterSendChain);
+        if (!m_afterSendChain.isEmpty())
+            m_requests.start([chain = m_afterSendChain] { chain.run(); });
     });
     m_poll.setInterval(10000);
     connect(&m_poll, &QTimer::timeout, this, &Payments::RefreshPayments);

@@ -5,6 +5,7 @@
 #include "payments/PaymentRequests.h"
 #include "payments/PaymentSheet.h"
 #include "payments/Purchases.h"
+#include "shell/Chain.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -66,7 +67,8 @@ public:
     void confirm(Member member);
 
     // The after-send refresh chain, run 2 s after a KVT send or exchange.
-    void setAfterSendChain(std::function<void()> chainOnTask) { m_afterSendChain = std::move(chainOnTask); }
+    void setAfterSendChain(Chain chain) { m_afterSendChain = std::move(chain); }
+    const Chain& afterSendChain() const { return m_afterSendChain; }
     bool afterSendPending() const { return m_afterSend.isActive(); }
 
     // Purchases: invoices waiting for their payment are polled, each paid one
@@ -144,7 +146,7 @@ private:
     QTimer m_delivery;
     std::deque<PendingInvoice> m_deliveries;
     QTimer m_purchaseMessage;
-    std::function<void()> m_afterSendChain;
+    Chain m_afterSendChain;
     QString m_deliveryReply;
 };
 

@@ -55,9 +55,14 @@ void Screens::afterRegistration()
 
 Screens::~Screens() = default;
 
-void Screens::setPanelChain(PanelKind panel, std::function<void()> chainBodyOnTask)
+void Screens::setPanelChain(PanelKind panel, Chain chain)
 {
-    m_chains[slot(panel)] = std::move(chainBodyOnTask);
+    m_chains[slot(panel)] = std::move(chain);
+}
+
+const Chain& Screens::panelChain(PanelKind panel) const
+{
+    return m_chains[slot(panel)];
 }
 
 void Screens::setRefresh(PanelKind panel, std::function<void()> refreshOnUi)
@@ -103,8 +108,8 @@ void Screens::openPanel(PanelKind panel)
         if (other != panel)
             navigator.hide(panelView(other));
     }
-    if (const auto& chain = m_chains[slot(panel)])
-        m_requests.start(chain);
+    if (const Chain& chain = m_chains[slot(panel)]; !chain.isEmpty())
+        m_requests.start([chain] { chain.run(); });
 }
 
 std::optional<PanelKind> Screens::shownPanel() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Chain.h"
 #include "shell/Field.h"
 #include "shell/Language.h"
 #include "shell/texts/Pages.h"
@@ -35,15 +36,14 @@ public:
         SettingsFile& settings, QObject* parent = nullptr);
     ~Screens() override;
 
-    // Hooks of the subsystems that fill the panels.
-    // The chain runs on a background task each time the panel opens (for KVT:
-    // fees, `GetWallets`, `GetScheduledPayments`, prices; for Bitcoin:
-    // `GetWalletsBitcoin`; for fiat: `GetFiatTransactions`, `GetBTCAvailableSt`).
-    // The refresh runs on the user-interface thread when the refresh rules act
-    // on the shown Bitcoin or Pocketcoin panel (`ChangeBitcoinWallet` with the
-    // selected wallet); the KVT panel refreshes by opening again and the fiat
-    // panel does not refresh. A panel without a hook opens with nothing to run.
-    void setPanelChain(PanelKind panel, std::function<void()> chainBodyOnTask);
+    // Hooks of the subsystems that fill the panels (app/Chains.cpp).
+    // The chain runs on a background task each time the panel opens. The
+    // refresh runs on the user-interface thread when the refresh rules act on
+    // the shown Bitcoin or Pocketcoin panel (the wallet chain of the current
+    // wallet); the KVT panel refreshes by opening again and the fiat panel
+    // does not refresh. A panel without a hook opens with nothing to run.
+    void setPanelChain(PanelKind panel, Chain chain);
+    const Chain& panelChain(PanelKind panel) const;
     void setRefresh(PanelKind panel, std::function<void()> refreshOnUi);
 
     static const QString& panelView(PanelKind panel);
@@ -135,7 +135,7 @@ private:
     SettingsFile& m_settings;
     Language m_language;
     QTimer m_refreshTimer;
-    std::array<std::function<void()>, 4> m_chains;
+    std::array<Chain, 4> m_chains;
     std::array<std::function<void()>, 4> m_refreshes;
     bool m_welcomeLeft = false;
 };

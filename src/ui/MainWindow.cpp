@@ -3,6 +3,7 @@
 #include "coins/NodeLedger.h"
 #include "fiat/FiatLedger.h"
 #include "coins/KvtLedger.h"
+#include "coins/WalletBook.h"
 #include "payments/Market.h"
 #include "qr/QrDisplay.h"
 #include "shell/Dialogs.h"
@@ -118,10 +119,11 @@ void MainWindow::buildPanels()
     m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, parts.banner, *m_views,
-        NodeCoinForm::bitcoin(), m_root);
+        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, parts.bitcoinKeys,
+        parts.banner, *m_views, NodeCoinForm::bitcoin(), m_root);
     m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(parts.session, navigator, screens, parts.market,
-        parts.payments, parts.pocketcoin, parts.banner, *m_views, NodeCoinForm::pocketcoin(), m_root);
+        parts.payments, parts.pocketcoin, parts.pocketcoinKeys, parts.banner, *m_views, NodeCoinForm::pocketcoin(),
+        m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
     m_toolBar = new ToolBar(screens, parts.busy, parts.settings.menuSide, m_root);
     m_settings = new SettingsPanel(navigator, parts.account, m_root);
@@ -230,7 +232,8 @@ void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
 {
     KvtLedger& kvt = m_parts.kvt;
     const auto which = KvtLedger::WalletList(list);
-    sub->setWalletList(new RowListView(m_parts.session, kvt.walletModel(), &kvt.walletSelection(which), sub));
+    sub->setWalletList(
+        new RowListView(m_parts.session, kvt.book().walletModel(), &kvt.book().walletSelection(which), sub));
     if (QLabel* available = sub->label("LabelAvailable"))
         bind(available, kvt.available(which));
 }

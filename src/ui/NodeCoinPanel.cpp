@@ -1,7 +1,9 @@
 #include "shell/Views.h"
 #include "ui/NodeCoinPanel.h"
 
+#include "coins/KeyPanel.h"
 #include "coins/NodeLedger.h"
+#include "coins/WalletBook.h"
 #include "payments/Market.h"
 #include "shell/Navigator.h"
 #include "ui/ManagementPanel.h"
@@ -44,12 +46,13 @@ const NodeCoinForm& NodeCoinForm::pocketcoin()
 }
 
 NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market,
-    Payments& payments, NodeLedger& ledger, Banner& banner, ViewHost& views, const NodeCoinForm& form,
-    QWidget* parent)
+    Payments& payments, NodeLedger& ledger, KeyPanel& keys, Banner& banner, ViewHost& views,
+    const NodeCoinForm& form, QWidget* parent)
     : CoinPanel(screens, views, form.kind, parent)
     , m_session(session)
     , m_navigator(navigator)
     , m_ledger(ledger)
+    , m_keys(keys)
     , m_form(form)
     , m_texts(new TextBinder(this))
 {
@@ -62,7 +65,7 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     QToolButton* edit
         = addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", nullptr);
     connect(edit, &QToolButton::clicked, this, [this] {
-        if (m_ledger.hasWallet())
+        if (m_ledger.book().hasWallet())
             m_navigator.fadeIn(*m_form.editWallet);
     });
     QToolButton* lock
@@ -70,10 +73,10 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     connect(lock, &QToolButton::clicked, &ledger, &NodeLedger::openLockPanel);
     QToolButton* remove
         = addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
-    connect(remove, &QToolButton::clicked, &ledger, &NodeLedger::askDeleteWallet);
+    connect(remove, &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteWallet);
     rows->addLayout(bar);
-    RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.walletModel(),
-        &ledger.walletSelection(NodeLedger::MainList));
+    RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.book().walletModel(),
+        &ledger.book().walletSelection(NodeLedger::MainList));
     connect(wallets, &RowListView::currentRowTapped, &ledger,
         [&ledger](int position) { ledger.walletChosen(NodeLedger::MainList, position); });
 
@@ -113,24 +116,24 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     QToolButton* create
         = addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add", nullptr);
     connect(create, &QToolButton::clicked, this, [this] {
-        if (m_ledger.hasWallet())
+        if (m_ledger.book().hasWallet())
             m_navigator.fadeIn(*m_form.createAddress);
     });
     connect(addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete",
                 nullptr),
-        &QToolButton::clicked, &ledger, &NodeLedger::askDeleteAddress);
+        &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteAddress);
     connect(addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr),
-        &QToolButton::clicked, &ledger, &NodeLedger::copyAddress);
+        &QToolButton::clicked, &ledger.book(), &WalletBook::copyAddress);
     QToolButton* qrButton = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
     m_texts->name(qrButton, "Show QR code");
-    connect(qrButton, &QToolButton::clicked, &ledger, &NodeLedger::showAddressQr);
+    connect(qrButton, &QToolButton::clicked, &ledger.book(), &WalletBook::showAddressQr);
     addressBar->addWidget(qrButton);
     connect(addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
-        &QToolButton::clicked, &ledger, &NodeLedger::openKeys);
+        &QToolButton::clicked, &keys, &KeyPanel::openKeys);
     rows->addLayout(addressBar);
     RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 0,
-        ledger.addressModel(), &ledger.addressSelection());
-    connect(addresses, &RowListView::rowTapped, &ledger, &NodeLedger::addressChosen);
+        ledger.book().addressModel(), &ledger.book().addressSelection());
+    connect(addresses, &RowListView::rowTapped, &ledger.book(), &WalletBook::addressChosen);
 
     QWidget* unspentCard = addCard(QStringLiteral("RectUnspent"), form.utxoTitle, &rows);
     QLabel* unspentWallet = makeLabel(this, QStringLiteral("LabelUnspentWallet"));
@@ -146,7 +149,7 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     const HistoryKind historyKind = form.kind == PanelKind::Bitcoin ? HistoryKind::Btc : HistoryKind::Pkoin;
     // The coin histories have no date range: the file is named by the export's date.
     const HistorySource history { historyKind, ledger.history(), [&ledger, historyKind] {
-        return csv::historyFileName(historyKind, ledger.currentWalletName(), QDate::currentDate());
+        return csv::historyFileName(historyKind, ledger.book().currentWalletName(), QDate::currentDate());
     } };
     historyBar->addWidget(
         makeHistoryExportButton(this, QStringLiteral("ButtonExportHistory"), *m_texts, session, banner, history));
@@ -174,7 +177,7 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     fitToRows(addressCard, [&ledger](int extra) { return ledger.addressBoxHeight(extra); });
     fitToRows(unspentCard, [&ledger](int extra) { return ledger.unspentBoxHeight(extra); });
     fitToRows(historyCard, [&ledger](int extra) { return ledger.historyBoxHeight(extra); });
-    for (ListModel* model : { &ledger.addressModel(), &ledger.unspentModel(), &ledger.historyModel() })
+    for (ListModel* model : { &ledger.book().addressModel(), &ledger.unspentModel(), &ledger.historyModel() })
         connect(model, &QAbstractItemModel::modelReset, this, &CoinPanel::fitBoxes);
 
     addSubPanels(form, payments);
@@ -250,15 +253,16 @@ void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Payments& payments)
              bitcoin ? Coin::Btc : Coin::Pkoin, m_session, m_navigator, ledger.forms, actions, this))
         addSubPanel(panel);
 
+    KeyPanel& key = m_keys;
     auto* keys = new KeysPanel(m_navigator, *form.keys, this);
-    bind(keys->phrase(), ledger.phraseText);
-    bind(keys->wif(), ledger.wifText);
-    keys->qrArea()->setText(ledger.keyQrText.text());
-    connect(&ledger.keyQrText, &TextField::changed, keys->qrArea(), &QrArea::setText);
-    connect(keys->button("ButtonDumpWif"), &QPushButton::clicked, &ledger, &NodeLedger::GetWif);
-    connect(keys->button("ButtonPhraseToWif"), &QPushButton::clicked, &ledger, &NodeLedger::phraseToWif);
-    connect(keys->button("ButtonImportWif"), &QPushButton::clicked, &ledger, &NodeLedger::askImport);
-    connect(keys->button("ButtonDumpWallet"), &QPushButton::clicked, &ledger, &NodeLedger::dumpWallet);
+    bind(keys->phrase(), key.phraseText);
+    bind(keys->wif(), key.wifText);
+    keys->qrArea()->setText(key.keyQrText.text());
+    connect(&key.keyQrText, &TextField::changed, keys->qrArea(), &QrArea::setText);
+    connect(keys->button("ButtonDumpWif"), &QPushButton::clicked, &key, &KeyPanel::GetWif);
+    connect(keys->button("ButtonPhraseToWif"), &QPushButton::clicked, &key, &KeyPanel::phraseToWif);
+    connect(keys->button("ButtonImportWif"), &QPushButton::clicked, &key, &KeyPanel::askImport);
+    connect(keys->button("ButtonDumpWallet"), &QPushButton::clicked, &key, &KeyPanel::dumpWallet);
 
     PaymentPanel* send
         = makePaymentPanel(m_navigator, payments, bitcoin ? payment::sendBtc() : payment::sendPkoin(), this);
@@ -269,7 +273,7 @@ void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Payments& payments)
         { exchange, NodeLedger::ExchangeList },
     };
     for (const auto& [panel, list] : lists) {
-        panel->setWalletList(new RowListView(m_session, ledger.walletModel(), &ledger.walletSelection(list), panel));
+        panel->setWalletList(new RowListView(m_session, ledger.book().walletModel(), &ledger.book().walletSelection(list), panel));
         bind(panel->label("LabelAvailable"), ledger.panelAvailable);
     }
 

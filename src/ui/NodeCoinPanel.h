@@ -16,6 +16,7 @@ class TextField;
 class Market;
 class Payments;
 class Navigator;
+class KeyPanel;
 class NodeLedger;
 class RowListView;
 class TextBinder;
@@ -49,7 +50,8 @@ class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
     NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, Payments& payments,
-        NodeLedger& ledger, Banner& banner, ViewHost& views, const NodeCoinForm& form, QWidget* parent = nullptr);
+        NodeLedger& ledger, KeyPanel& keys, Banner& banner, ViewHost& views, const NodeCoinForm& form,
+        QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
@@ -63,6 +65,7 @@ private:
     const Session& m_session;
     Navigator& m_navigator;
     NodeLedger& m_ledger;
+    KeyPanel& m_keys;
     const NodeCoinForm& m_form;
     TextBinder* m_texts;
 };

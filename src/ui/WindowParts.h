@@ -7,6 +7,7 @@ class Banner;
 class Busy;
 class Dialogs;
 class FiatLedger;
+class KeyPanel;
 class KvtLedger;
 class Market;
 class Navigator;
@@ -44,6 +45,8 @@ struct WindowParts {
     FiatLedger& fiat;
     NodeLedger& bitcoin;
     NodeLedger& pocketcoin;
+    KeyPanel& bitcoinKeys;
+    KeyPanel& pocketcoinKeys;
     Payments& payments;
 };
 

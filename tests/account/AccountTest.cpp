@@ -43,7 +43,7 @@ TEST_F(AccountTest, SignInOpensTheKvtPanelWithTheToolbar)
         return url.contains(QLatin1String("type=signin")) ? kSignInReply : QByteArray("{}");
     });
     int chains = 0;
-    m_client->screens().setPanelChain(PanelKind::Kestrova, [&chains] { ++chains; });
+    m_client->screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&chains] { ++chains; }));
     fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
     m_client->navigator().show(view::Account);
 

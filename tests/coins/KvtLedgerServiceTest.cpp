@@ -75,13 +75,13 @@ protected:
     {
         kvt().refreshKvt();
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
-        kvt().syncLists();
+        kvt().book().syncLists();
     }
     QStringList walletNames()
     {
         QStringList names;
-        for (int row = 1; row <= kvt().wallets().rowCount(); ++row)
-            names << kvt().wallets().text(row, column::kvtWallet::DisplayName);
+        for (int row = 1; row <= kvt().book().wallets().rowCount(); ++row)
+            names << kvt().book().wallets().text(row, column::kvtWallet::DisplayName);
         return names;
     }
     QWidget* subPanel(const QString& name)
@@ -106,7 +106,7 @@ protected:
         panel->findChildren<QLineEdit*>().at(1)->clear();
         panel->findChild<QPushButton*>(QStringLiteral("ButtonConfirm"))->click();
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
-        kvt().syncLists();
+        kvt().book().syncLists();
     }
     void clickRow(RowListView* list, int row)
     {
@@ -132,7 +132,7 @@ TEST_F(LedgerServiceTest, DemoWalletsAddressesAndHistoryAreListed)
     EXPECT_EQ(walletNames(), QStringList({ "Main", "Savings" }));
     EXPECT_EQ(harness->wallets->list()->model()->rowCount(), 2);
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 0);
-    EXPECT_GE(kvt().addresses().rowCount(), 2);
+    EXPECT_GE(kvt().book().addresses().rowCount(), 2);
     EXPECT_GE(kvt().history().rowCount(), 3);
     EXPECT_TRUE(kvt().available(KvtLedger::MainList).text().endsWith(QStringLiteral(" KVT")));
     // The bundled service counts 0.90 KVT to the dollar.
@@ -152,12 +152,12 @@ TEST_F(LedgerServiceTest, WithdrawalChoiceMarksTheOtherListsAndLeavesTheHistory)
 {
     const QString newest = kvt().history().text(1, column::kvtHistory::Id);
     const int rows = kvt().history().rowCount();
-    kvt().walletSelection(KvtLedger::WithdrawalList)
-        .setCurrentIndex(kvt().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    kvt().book().walletSelection(KvtLedger::WithdrawalList)
+        .setCurrentIndex(kvt().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    EXPECT_EQ(kvt().currentWallet(), 2);
+    EXPECT_EQ(kvt().book().currentWallet(), 2);
     for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList })
-        EXPECT_EQ(kvt().walletSelection(list).currentIndex().row(), 1);
+        EXPECT_EQ(kvt().book().walletSelection(list).currentIndex().row(), 1);
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 1);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
     EXPECT_EQ(kvt().history().text(1, column::kvtHistory::Id), newest);
@@ -169,7 +169,7 @@ TEST_F(LedgerServiceTest, DeletingTheLastWalletKeepsTheCurrentWalletInsideTheLis
     createWallet(QStringLiteral("Temporary"));
     ASSERT_EQ(walletNames().size(), 3);
     clickRow(harness->wallets->list(), 2);
-    EXPECT_EQ(kvt().currentWallet(), 3);
+    EXPECT_EQ(kvt().book().currentWallet(), 3);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Temporary"));
 
     QString question;
@@ -180,12 +180,12 @@ TEST_F(LedgerServiceTest, DeletingTheLastWalletKeepsTheCurrentWalletInsideTheLis
         });
     clickButton(harness->wallets, "ButtonDeleteWallet");
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    kvt().syncLists();
+    kvt().book().syncLists();
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to delete the wallet Temporary?"));
     EXPECT_EQ(walletNames(), QStringList({ "Main", "Savings" }));
-    EXPECT_EQ(kvt().currentWallet(), 2);
+    EXPECT_EQ(kvt().book().currentWallet(), 2);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
-    EXPECT_EQ(kvt().addresses().text(1, column::kvtAddress::DisplayName), QStringLiteral("Savings"));
+    EXPECT_EQ(kvt().book().addresses().text(1, column::kvtAddress::DisplayName), QStringLiteral("Savings"));
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 1);
 }
 
@@ -221,7 +221,7 @@ TEST_F(LedgerServiceTest, NewTopTransactionRaisesOneNotice)
 
 TEST_F(LedgerServiceTest, ScheduledPaymentsOpenTheFilledSendFormTwoSecondsLater)
 {
-    const QString kvtAddress = kvt().addresses().text(1, column::kvtAddress::Address);
+    const QString kvtAddress = kvt().book().addresses().text(1, column::kvtAddress::Address);
     struct Case {
         const char* currency;
         QString address;

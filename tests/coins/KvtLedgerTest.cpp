@@ -25,10 +25,10 @@ protected:
     QString value(const QUrlQuery& query, const char* key) { return query.queryItemValue(QString::fromLatin1(key)); }
     void choose(KvtLedger::WalletList list, int position)
     {
-        kvt().walletSelection(list).setCurrentIndex(kvt().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
+        kvt().book().walletSelection(list).setCurrentIndex(kvt().book().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
         ASSERT_TRUE(client->tasks().waitForIdle());
     }
-    int marked(KvtLedger::WalletList list) { return kvt().walletSelection(list).currentIndex().row(); }
+    int marked(KvtLedger::WalletList list) { return kvt().book().walletSelection(list).currentIndex().row(); }
 };
 
 } // namespace
@@ -36,17 +36,17 @@ protected:
 TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
 {
     loadDemo();
-    EXPECT_EQ(kvt().wallets().rowCount(), 2);
-    EXPECT_EQ(kvt().wallets().text(2, column::kvtWallet::Balance), QStringLiteral("12.34"));
-    EXPECT_EQ(kvt().addresses().rowCount(), 2);
+    EXPECT_EQ(kvt().book().wallets().rowCount(), 2);
+    EXPECT_EQ(kvt().book().wallets().text(2, column::kvtWallet::Balance), QStringLiteral("12.34"));
+    EXPECT_EQ(kvt().book().addresses().rowCount(), 2);
     EXPECT_EQ(kvt().history().rowCount(), 1);
-    EXPECT_EQ(kvt().walletModel().rowCount(), 2);
+    EXPECT_EQ(kvt().book().walletModel().rowCount(), 2);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Main"));
     EXPECT_EQ(kvt().available(KvtLedger::MainList).text(), QStringLiteral("150 KVT"));
     EXPECT_EQ(kvt().addressBoxHeight(), 245); // 3 x 50 + 95
     EXPECT_EQ(kvt().historyBoxHeight(), 215); // 2 x 60 + 95
     EXPECT_FALSE(client->busy().isOn());
-    EXPECT_TRUE(client->kvt().listSyncPending());
+    EXPECT_TRUE(client->listSync().pending());
 
     kvt().refreshKvt();
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -93,14 +93,14 @@ TEST_F(KvtLedgerTest, ExpiredTokenFromTheListsReturnsToSignInButNotFromTheHistor
 TEST_F(KvtLedgerTest, ListSyncMarksTheCurrentWalletInEveryListWhileThePanelIsShown)
 {
     loadDemo();
-    QSignalSpy ticks(&kvt(), &KvtLedger::listSyncTicked);
-    kvt().syncLists();
+    kvt().book().syncLists();
     EXPECT_EQ(marked(KvtLedger::MainList), -1);
-    EXPECT_EQ(ticks.count(), 1);
 
+    // One timer marks the lists of every coin.
     client->navigator().show(view::Kestrova);
     client->session().setSelectedWallet(Coin::Kvt, 2);
-    kvt().syncLists();
+    client->listSync().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !client->listSync().pending(); }, 2000));
     for (int list = 0; list < KvtLedger::WalletListCount; ++list) {
         EXPECT_EQ(marked(KvtLedger::WalletList(list)), 1);
         EXPECT_EQ(kvt().available(KvtLedger::WalletList(list)).text(), QStringLiteral("12.34 KVT"));
@@ -112,11 +112,11 @@ TEST_F(KvtLedgerTest, WithdrawalChoiceMarksTheOtherListsAndKeepsTheHistory)
 {
     loadDemo();
     client->navigator().show(view::Kestrova);
-    kvt().syncLists();
+    kvt().book().syncLists();
     const QString historyBefore = kvt().history().text(1, column::kvtHistory::Id);
 
     choose(KvtLedger::WithdrawalList, 1);
-    EXPECT_EQ(kvt().currentWallet(), 2);
+    EXPECT_EQ(kvt().book().currentWallet(), 2);
     for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList })
         EXPECT_EQ(marked(list), 1);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
@@ -150,7 +150,7 @@ TEST_F(KvtLedgerTest, DeletingTheLastWalletBringsTheCurrentNumberBackInside)
 {
     loadDemo();
     client->session().setSelectedWallet(Coin::Kvt, 2);
-    kvt().askDeleteWallet();
+    kvt().book().askDeleteWallet();
     EXPECT_EQ(client->dialogs().lastId() > 0, true);
     answerAll(replies::kOneWallet, replies::addresses(), QStringLiteral("[]"));
     answer(QStringLiteral("delete_wallet_kestrova"), QStringLiteral("Wallet deleted"));
@@ -162,24 +162,24 @@ TEST_F(KvtLedgerTest, DeletingTheLastWalletBringsTheCurrentNumberBackInside)
     EXPECT_EQ(value(queries[0], "wallet_name"), QStringLiteral("Savings"));
     EXPECT_EQ(value(queries[0], "wallet_real_name"), QStringLiteral("kvt_5_2"));
     EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
-    EXPECT_EQ(kvt().currentWallet(), 1);
+    EXPECT_EQ(kvt().book().currentWallet(), 1);
     EXPECT_EQ(client->banner().text(), QStringLiteral("Wallet deleted"));
 
     // No wallet left: nothing is asked about the deleted one.
     answerAll(QStringLiteral("[]"), replies::addresses(), QStringLiteral("[]"));
-    kvt().askDeleteWallet();
+    kvt().book().askDeleteWallet();
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(types(sent()), QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets" }));
-    EXPECT_TRUE(kvt().walletModel().isPlaceholder(0));
-    EXPECT_TRUE(kvt().addressModel().isPlaceholder(0));
+    EXPECT_TRUE(kvt().book().walletModel().isPlaceholder(0));
+    EXPECT_TRUE(kvt().book().addressModel().isPlaceholder(0));
     EXPECT_TRUE(kvt().historyModel().isPlaceholder(0));
     EXPECT_EQ(kvt().addressBoxHeight(), 145);
     EXPECT_TRUE(kvt().walletName.text().isEmpty());
 
     // With no wallet the delete button asks nothing.
     const int asked = client->dialogs().lastId();
-    kvt().askDeleteWallet();
+    kvt().book().askDeleteWallet();
     EXPECT_EQ(client->dialogs().lastId(), asked);
 }
 
@@ -193,10 +193,10 @@ TEST_F(KvtLedgerTest, DeletionQuestionsNameWhatIsDeletedAndCancelSendsNothing)
             questions << question;
             handlers << handler;
         });
-    kvt().askDeleteWallet();
+    kvt().book().askDeleteWallet();
     client->dialogs().answer(client->dialogs().lastId(), false);
     client->session().setSelectedAddress(Coin::Kvt, 2);
-    kvt().askDeleteAddress();
+    kvt().book().askDeleteAddress();
     answer(QStringLiteral("delete_address_kestrova"), QStringLiteral("Address deleted"));
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -270,7 +270,7 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
     loadDemo();
     const auto read = [&](const QString& history) {
         answer(QStringLiteral("listtransactions_kestrova"), history);
-        const int row = kvt().currentWallet();
+        const int row = kvt().book().currentWallet();
         run([&] { kvt().GetTransactions(row); });
     };
     const QString older = replies::transaction(101, QStringLiteral("25.5"));
@@ -316,7 +316,7 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
 
     // A wallet chosen in a payment panel's list makes another history current.
     for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList }) {
-        kvt().walletChosen(list, kvt().currentWallet() == 1 ? 1 : 0);
+        kvt().walletChosen(list, kvt().book().currentWallet() == 1 ? 1 : 0);
         read(replies::history({ replies::transaction(200 + int(list), QStringLiteral("2")) }));
     }
     EXPECT_EQ(notices->notices.size(), 3);
@@ -385,14 +385,14 @@ TEST(LocalTime, SecondsRoundHalvesToEvenBothWays)
 TEST_F(KvtLedgerTest, TapsCopyAddressesAndPaymentIds)
 {
     loadDemo();
-    kvt().addressChosen(1);
-    EXPECT_EQ(kvt().currentAddress(), 2);
+    kvt().book().addressChosen(1);
+    EXPECT_EQ(kvt().book().currentAddress(), 2);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), replies::address('B'));
     EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
     EXPECT_EQ(client->banner().seconds(), 1);
 
-    QSignalSpy qr(&kvt(), &KvtLedger::qrRequested);
-    kvt().showAddressQr();
+    QSignalSpy qr(&kvt().book(), &WalletBook::qrRequested);
+    kvt().book().showAddressQr();
     ASSERT_EQ(qr.count(), 1);
     EXPECT_EQ(qr.first().at(0).toString(), QString("kestrova:" + replies::address('B')));
     EXPECT_EQ(qr.first().at(1).toString(), QStringLiteral("rent"));

@@ -51,11 +51,11 @@ TEST_F(NodeLedgerServiceTest, DemoCoinWalletsLoadWithBalancesAddressesHistoryAnd
         run([&ledger] { ledger.GetWallets(); });
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
         const QString unit = coin == Coin::Btc ? QStringLiteral(" BTC") : QStringLiteral(" PKOIN");
-        EXPECT_GE(ledger.wallets().rowCount(), 1);
+        EXPECT_GE(ledger.book().wallets().rowCount(), 1);
         EXPECT_FALSE(ledger.walletName.isEmpty());
         EXPECT_TRUE(ledger.available.text().endsWith(unit)) << ledger.available.text().toStdString();
         EXPECT_TRUE(ledger.fiat.text().contains(QStringLiteral(" USD"))) << ledger.fiat.text().toStdString();
-        EXPECT_GE(ledger.addressModel().shownRows(), 1);
+        EXPECT_GE(ledger.book().addressModel().shownRows(), 1);
         EXPECT_GE(ledger.historyModel().shownRows(), 1);
         EXPECT_FALSE(client->busy().isOn());
     }
@@ -69,24 +69,24 @@ TEST_F(NodeLedgerServiceTest, KeyPanelRoundTripImportAndDump)
     NodeLedger& ledger = client->bitcoin();
     run([&ledger] { ledger.GetWallets(); });
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    ledger.openKeys();
+    client->keys(Coin::Btc).openKeys();
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    const QString wif = ledger.wifText.text();
+    const QString wif = client->keys(Coin::Btc).wifText.text();
     ASSERT_EQ(wif.size(), 52);
-    EXPECT_EQ(ledger.phraseText.text().split(u' ').size(), 24) << ledger.phraseText.text().toStdString();
-    ledger.wifText.clear();
-    ledger.phraseToWif();
-    EXPECT_EQ(ledger.wifText.text(), wif);
+    EXPECT_EQ(client->keys(Coin::Btc).phraseText.text().split(u' ').size(), 24) << client->keys(Coin::Btc).phraseText.text().toStdString();
+    client->keys(Coin::Btc).wifText.clear();
+    client->keys(Coin::Btc).phraseToWif();
+    EXPECT_EQ(client->keys(Coin::Btc).wifText.text(), wif);
 
-    ledger.askImport();
+    client->keys(Coin::Btc).askImport();
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
     EXPECT_TRUE(client->banner().text().startsWith(QStringLiteral("Address successfully imported!")))
         << client->banner().text().toStdString();
 
-    ledger.dumpWallet();
+    client->keys(Coin::Btc).dumpWallet();
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    const QFileInfo dump(ledger.dumpPath());
+    const QFileInfo dump(client->keys(Coin::Btc).dumpPath());
     ASSERT_TRUE(dump.exists()) << client->banner().text().toStdString();
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;

@@ -101,8 +101,8 @@ TEST_F(NodeLedgerTest, WalletChoiceUnloadsThePreviousWalletThenLoadsAndReadsInOr
     const QStringList chain { "listunspent", "listaddressgroupings", "get_bitcoin_wallet_addresses",
         "listtransactions" };
     sent();
-    btc().walletSelection(NodeLedger::MainList)
-        .setCurrentIndex(btc().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    btc().book().walletSelection(NodeLedger::MainList)
+        .setCurrentIndex(btc().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> queries = sent();
     QStringList sentTypes = types(queries);
@@ -116,7 +116,7 @@ TEST_F(NodeLedgerTest, WalletChoiceUnloadsThePreviousWalletThenLoadsAndReadsInOr
     EXPECT_EQ(value(service[0], "wallet_real_name"), QStringLiteral("bitcoin_5_1"));
     EXPECT_EQ(value(service[1], "wallet_real_name"), QStringLiteral("bitcoin_5_2"));
     EXPECT_EQ(btc().loadedWallet(), QStringLiteral("bitcoin_5_2"));
-    EXPECT_EQ(btc().walletSelection(NodeLedger::SendList).currentIndex().row(), 1);
+    EXPECT_EQ(btc().book().walletSelection(NodeLedger::SendList).currentIndex().row(), 1);
 }
 
 TEST_F(NodeLedgerTest, FirstChoiceSendsNoUnloadAndTheChainFillsTheCard)
@@ -134,10 +134,10 @@ TEST_F(NodeLedgerTest, FirstChoiceSendsNoUnloadAndTheChainFillsTheCard)
     EXPECT_EQ(btc().panelAvailable.text(), QStringLiteral("0.5 BTC"));
     EXPECT_EQ(btc().pending.text(), QStringLiteral("BTC pending: 0.25 BTC"));
     EXPECT_EQ(btc().total.text(), QStringLiteral("BTC total: 0.75 BTC"));
-    EXPECT_EQ(btc().wallets().text(1, column::coinWallet::Balance), QStringLiteral("0.5"));
+    EXPECT_EQ(btc().book().wallets().text(1, column::coinWallet::Balance), QStringLiteral("0.5"));
     EXPECT_EQ(btc().unspentModel().shownRows(), 2);
-    EXPECT_EQ(btc().addressModel().shownRows(), 3);
-    EXPECT_EQ(btc().addressModel().shownGroupings(), 2);
+    EXPECT_EQ(btc().book().addressModel().shownRows(), 3);
+    EXPECT_EQ(btc().book().addressModel().shownGroupings(), 2);
     EXPECT_EQ(btc().historyModel().shownRows(), 1);
     EXPECT_FALSE(client->busy().isOn());
 }
@@ -204,7 +204,7 @@ TEST_F(NodeLedgerTest, WalletNotLoadedGivesZerosOnBothCoinsAndTheChainGoesOn)
         EXPECT_TRUE(serviceTypes().contains(QStringLiteral("listtransactions")));
         EXPECT_EQ(ledger.available.text(), pocketcoin ? QStringLiteral("0 PKOIN") : QStringLiteral("0 BTC"));
         EXPECT_EQ(ledger.fiat.text(), QStringLiteral("0 USD, 0 KVT"));
-        EXPECT_EQ(ledger.wallets().text(1, column::coinWallet::Balance), QStringLiteral("0"));
+        EXPECT_EQ(ledger.book().wallets().text(1, column::coinWallet::Balance), QStringLiteral("0"));
     }
 }
 
@@ -232,20 +232,20 @@ TEST_F(NodeLedgerTest, CopyTakesAddressRowsThenGroupingRows)
         { 0, "bc1qaddress1" },
     };
     for (const auto& c : cases) {
-        btc().addressChosen(c.position);
-        EXPECT_EQ(btc().lastCopiedAddress(), QLatin1String(c.copied)) << c.position;
+        btc().book().addressChosen(c.position);
+        EXPECT_EQ(btc().book().lastCopiedAddress(), QLatin1String(c.copied)) << c.position;
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String(c.copied)) << c.position;
         EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
     }
     // The QR shows the address link with its label.
-    QSignalSpy qr(&btc(), &NodeLedger::qrRequested);
-    btc().addressChosen(2);
-    btc().showAddressQr();
+    QSignalSpy qr(&btc().book(), &WalletBook::qrRequested);
+    btc().book().addressChosen(2);
+    btc().book().showAddressQr();
     ASSERT_EQ(qr.count(), 1);
     EXPECT_EQ(qr.first().at(0).toString(), QStringLiteral("bitcoin:bc1qaddress3"));
     EXPECT_EQ(qr.first().at(1).toString(), QStringLiteral("label 3"));
     // The last copied address is the coin's own.
-    EXPECT_TRUE(pkoin().lastCopiedAddress().isEmpty());
+    EXPECT_TRUE(pkoin().book().lastCopiedAddress().isEmpty());
 }
 
 TEST_F(NodeLedgerTest, ManagementRequestsCarryTheirFieldsAndPocketcoinLoadsFirst)
@@ -285,8 +285,8 @@ TEST_F(NodeLedgerTest, DeletingTheLastWalletSendsNothingForIt)
     btc().OnDeleteWalletDialog();
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(serviceTypes(), QStringList({ "delete_wallet_bitcoin", "get_bitcoin_wallets" }));
-    EXPECT_EQ(btc().walletModel().shownRows(), 0);
-    EXPECT_EQ(btc().addressModel().shownRows(), 0);
+    EXPECT_EQ(btc().book().walletModel().shownRows(), 0);
+    EXPECT_EQ(btc().book().addressModel().shownRows(), 0);
     EXPECT_EQ(btc().historyModel().shownRows(), 0);
     EXPECT_TRUE(btc().available.isEmpty());
 }
@@ -299,11 +299,11 @@ TEST_F(NodeLedgerTest, ANewWalletIsChosenTwoSecondsLater)
     btc().forms.walletName.setText(QStringLiteral("Travel"));
     btc().CreateWallet();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(btc().currentWallet(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return btc().currentWallet() == 3; }, 3000));
+    EXPECT_EQ(btc().book().currentWallet(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return btc().book().currentWallet() == 3; }, 3000));
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(btc().loadedWallet(), QStringLiteral("bitcoin_5_3"));
-    EXPECT_EQ(btc().walletSelection(NodeLedger::MainList).currentIndex().row(), 2);
+    EXPECT_EQ(btc().book().walletSelection(NodeLedger::MainList).currentIndex().row(), 2);
 }
 
 TEST_F(NodeLedgerTest, KeyPanelExportsConvertsAndImports)
@@ -311,18 +311,18 @@ TEST_F(NodeLedgerTest, KeyPanelExportsConvertsAndImports)
     loadBitcoin();
     answer(QStringLiteral("get_bitcoin_wallet_wif"),
         QStringLiteral(R"("{\"result\":\"%1\",\"error\":null,\"id\":\"dumpprivkey\"}\n")").arg(kWif));
-    btc().openKeys();
+    client->keys(Coin::Btc).openKeys();
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_TRUE(client->navigator().isVisible(view::BtcKeys));
-    EXPECT_EQ(btc().wifText.text(), kWif);
-    EXPECT_EQ(btc().keyQrText.text(), kWif);
-    EXPECT_EQ(btc().phraseText.text().split(u' ').size(), 24);
+    EXPECT_EQ(client->keys(Coin::Btc).wifText.text(), kWif);
+    EXPECT_EQ(client->keys(Coin::Btc).keyQrText.text(), kWif);
+    EXPECT_EQ(client->keys(Coin::Btc).phraseText.text().split(u' ').size(), 24);
     // The export names the first address when none was copied.
-    EXPECT_EQ(btc().lastCopiedAddress(), QStringLiteral("bc1qaddress1"));
+    EXPECT_EQ(btc().book().lastCopiedAddress(), QStringLiteral("bc1qaddress1"));
 
-    btc().wifText.clear();
-    btc().phraseToWif();
-    EXPECT_EQ(btc().wifText.text(), kWif);
+    client->keys(Coin::Btc).wifText.clear();
+    client->keys(Coin::Btc).phraseToWif();
+    EXPECT_EQ(client->keys(Coin::Btc).wifText.text(), kWif);
 
     const struct {
         QString reply;
@@ -333,7 +333,7 @@ TEST_F(NodeLedgerTest, KeyPanelExportsConvertsAndImports)
     };
     for (const auto& c : imports) {
         answer(QStringLiteral("bitcoin_importprivkey"), c.reply);
-        btc().askImport();
+        client->keys(Coin::Btc).askImport();
         client->dialogs().answer(client->dialogs().lastId(), true);
         ASSERT_TRUE(client->tasks().waitForIdle());
         EXPECT_TRUE(client->banner().text().startsWith(QLatin1String(c.start))) << c.start;
@@ -346,9 +346,9 @@ TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
     const QString dump = QStringLiteral("# Wallet dump created by the node\n# * Created on 2026-12-14\n"
                                         "cVdhKEY 2026-12-14T00:00:00Z label=#1 # addr=bc1qaddress1\n");
     answer(QStringLiteral("get_bitcoin_dumpwallet"), dump);
-    btc().dumpWallet();
+    client->keys(Coin::Btc).dumpWallet();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    const QFileInfo file(btc().dumpPath());
+    const QFileInfo file(client->keys(Coin::Btc).dumpPath());
     ASSERT_TRUE(file.exists());
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                        | QFileDevice::WriteOther),
@@ -362,7 +362,7 @@ TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
 
     // An error reply writes no file over the old one.
     answer(QStringLiteral("get_bitcoin_dumpwallet"), QStringLiteral("Wallet not found."));
-    btc().dumpWallet();
+    client->keys(Coin::Btc).dumpWallet();
     ASSERT_TRUE(client->tasks().waitForIdle());
     QFile saved(file.absoluteFilePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -402,8 +402,8 @@ TEST_F(NodeLedgerTest, ANewIncomingTransactionRaisesTheNoticeWithTheCoin)
 
     // A wallet chosen in the main list brings another history: no notice.
     answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("tx3"), QStringLiteral("1")));
-    btc().walletSelection(NodeLedger::MainList)
-        .setCurrentIndex(btc().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    btc().book().walletSelection(NodeLedger::MainList)
+        .setCurrentIndex(btc().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(notices->notices.size(), 1);
 }
@@ -450,10 +450,10 @@ TEST_F(NodeLedgerTest, AfterTheLastWalletAReplyWithoutRecordsEmptiesTheLists)
     };
     for (const auto& c : cases) {
         loadBitcoin();
-        ASSERT_EQ(btc().walletModel().shownRows(), 2);
+        ASSERT_EQ(btc().book().walletModel().shownRows(), 2);
         answer(QStringLiteral("get_bitcoin_wallets"), c.reply);
         run([this] { btc().GetWallets(); });
-        EXPECT_EQ(btc().walletModel().shownRows(), c.empties ? 0 : 2) << c.reply.toStdString();
+        EXPECT_EQ(btc().book().walletModel().shownRows(), c.empties ? 0 : 2) << c.reply.toStdString();
         EXPECT_EQ(btc().historyModel().shownRows(), c.empties ? 0 : 1) << c.reply.toStdString();
         EXPECT_EQ(btc().available.isEmpty(), c.empties) << c.reply.toStdString();
     }
@@ -469,10 +469,10 @@ TEST_F(NodeLedgerTest, WithoutAWalletNoRequestNamesOne)
     });
     sent();
     btc().search();
-    btc().openKeys();
-    btc().GetWif();
-    btc().dumpWallet();
-    btc().askImport();
+    client->keys(Coin::Btc).openKeys();
+    client->keys(Coin::Btc).GetWif();
+    client->keys(Coin::Btc).dumpWallet();
+    client->keys(Coin::Btc).askImport();
     kvt().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_TRUE(sent().isEmpty());

@@ -49,7 +49,7 @@ protected:
         case Member::BtcToKvt:
         case Member::PkoinToKvt: {
             run([this] { client->kvt().GetAddresses(2); });
-            const QString savings = client->kvt().addresses().text(1, column::kvtAddress::Address);
+            const QString savings = client->kvt().book().addresses().text(1, column::kvtAddress::Address);
             client->session().setSelectedWallet(Coin::Kvt, 1);
             run([this] { client->kvt().GetWallets(); });
             return savings;

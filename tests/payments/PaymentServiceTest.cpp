@@ -41,7 +41,7 @@ protected:
     double kvtBalance(int row) const
     {
         return client->session().numbers().read(
-            client->kvt().wallets().text(row, column::kvtWallet::Balance)).value_or(-1);
+            client->kvt().book().wallets().text(row, column::kvtWallet::Balance)).value_or(-1);
     }
 
     LocalService service { LocalServiceOptions { true, 86400, 3600, {} } };
@@ -55,7 +55,7 @@ TEST_F(PaymentServiceTest, KvtSendMovesTheMoneyAndTheRefreshShowsIt)
 {
     // The Savings wallet's first address receives.
     run([this] { client->kvt().GetAddresses(2); });
-    const QString savings = client->kvt().addresses().text(1, column::kvtAddress::Address);
+    const QString savings = client->kvt().book().addresses().text(1, column::kvtAddress::Address);
     ASSERT_FALSE(savings.isEmpty());
     client->session().setSelectedWallet(Coin::Kvt, 1);
     run([this] { client->kvt().GetWallets(); });
@@ -76,7 +76,7 @@ TEST_F(PaymentServiceTest, KvtSendMovesTheMoneyAndTheRefreshShowsIt)
 
 TEST_F(PaymentServiceTest, BitcoinPurchaseIsPolledToDelivery)
 {
-    const QString address = client->bitcoin().addresses().text(1, column::coinAddress::Address);
+    const QString address = client->bitcoin().book().addresses().text(1, column::coinAddress::Address);
     ASSERT_FALSE(address.isEmpty());
     ASSERT_GT(client->bitcoin().serviceAvailable(), 0.001);
     fill(Member::BtcPurchase, address, QStringLiteral("0.001"));

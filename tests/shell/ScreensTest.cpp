@@ -37,7 +37,7 @@ protected:
 TEST_F(ScreensTest, OpeningAPanelHidesTheOthersAndRunsItsChain)
 {
     std::atomic<int> bitcoinChains = 0;
-    screens().setPanelChain(PanelKind::Bitcoin, [&bitcoinChains] { ++bitcoinChains; });
+    screens().setPanelChain(PanelKind::Bitcoin, Chain().step(QStringLiteral("test"), [&bitcoinChains] { ++bitcoinChains; }));
     navigator().show(view::Browser);
     navigator().show(view::Account);
     screens().RectKestrovaVisible();
@@ -63,7 +63,7 @@ TEST_F(ScreensTest, RefreshRulesActOnTheShownPanel)
 {
     std::atomic<int> kvtChains = 0;
     int bitcoinRefreshes = 0;
-    screens().setPanelChain(PanelKind::Kestrova, [&kvtChains] { ++kvtChains; });
+    screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&kvtChains] { ++kvtChains; }));
     screens().setRefresh(PanelKind::Bitcoin, [&bitcoinRefreshes] { ++bitcoinRefreshes; });
     screens().setRefresh(PanelKind::Fiat, [] { FAIL() << "the fiat panel does not refresh"; });
 
@@ -107,12 +107,12 @@ TEST_F(ScreensTest, PullShowsTheWaitOverlayAndRefreshesButNotOnTheFiatPanel)
 {
     std::atomic<int> chains = 0;
     std::atomic<bool> release = true;
-    screens().setPanelChain(PanelKind::Kestrova, [&chains, &release] {
+    screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&chains, &release] {
         ++chains;
         while (!release)
             QThread::msleep(1);
-    });
-    screens().setPanelChain(PanelKind::Fiat, [&chains] { ++chains; });
+    }));
+    screens().setPanelChain(PanelKind::Fiat, Chain().step(QStringLiteral("test"), [&chains] { ++chains; }));
     screens().RectKestrovaVisible();
     screens().pulled(PanelKind::Kestrova, 0, 0, 250, 0);
     EXPECT_FALSE(navigator().isVisible(view::Wait));

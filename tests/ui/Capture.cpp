@@ -8,6 +8,7 @@
 #include "support/ServiceSession.h"
 
 #include "app/App.h"
+#include "app/WindowPartsOf.h"
 #include "account/Account.h"
 #include "coins/NodeLedger.h"
 #include "lists/Columns.h"
@@ -148,7 +149,7 @@ bool Capture::open(const std::function<bool(App&)>& shots)
     QTemporaryDir home;
     client.session().baseFolder = home.path();
     client.serviceConfig().setPaths({});
-    MainWindow window(client.windowParts());
+    MainWindow window(windowPartsOf(client));
     m_client = &client;
     m_window = &window;
     window.setWebPagesEnabled(false);
@@ -204,9 +205,9 @@ bool Capture::runSignedIn(App& client, test::LocalService& service, const QStrin
         settle();
         shot(name(QLatin1String(file)), panel);
     }
-    const QString kvtAddress = client.kvt().addresses().text(2, column::kvtAddress::Address);
-    const QString btcAddress = client.bitcoin().addresses().text(1, column::coinAddress::Address);
-    const QString pkoinAddress = client.pocketcoin().addresses().text(1, column::coinAddress::Address);
+    const QString kvtAddress = client.kvt().book().addresses().text(2, column::kvtAddress::Address);
+    const QString btcAddress = client.bitcoin().book().addresses().text(1, column::coinAddress::Address);
+    const QString pkoinAddress = client.pocketcoin().book().addresses().text(1, column::coinAddress::Address);
     client.tasks().start([&client] {
         client.bitcoin().GetAvailableSt();
         client.pocketcoin().GetAvailableSt();
@@ -267,11 +268,11 @@ bool Capture::runSignedIn(App& client, test::LocalService& service, const QStrin
         settle();
         for (const auto& [file, panel] : node.management)
             subPanel(prefix + u'-' + QLatin1String(file), panel);
-        node.ledger.openKeys();
+        m_client->keys(node.ledger.coin()).openKeys();
         settle();
         shot(name(prefix + QStringLiteral("-keys")), node.keys);
         navigator.hide(node.keys);
-        node.ledger.showAddressQr();
+        node.ledger.book().showAddressQr();
         shot(name(prefix + QStringLiteral("-qr")), view::QrCode);
         navigator.hide(view::QrCode);
         payment(name(QLatin1String(node.send.file)), node.send);

@@ -1,5 +1,6 @@
 #include "support/LedgerFixture.h"
 
+#include "app/WindowPartsOf.h"
 #include "lists/HistoryExport.h"
 #include "shell/Views.h"
 #include "ui/MainWindow.h"
@@ -62,7 +63,7 @@ protected:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         HistoryNames::SetUp();
         client->session().baseFolder = documents.path();
-        window = std::make_unique<MainWindow>(client->windowParts());
+        window = std::make_unique<MainWindow>(windowPartsOf(*client));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitFor([this] { return client->startup().isComplete(); }, 2000));
@@ -91,7 +92,7 @@ TEST_F(HistoryNames, TheKvtNameKeepsTheRangeOfTheReadUntilTheNextRead)
     kvt().range.to.setValue(kvt().range.to.value().addDays(-40));
     EXPECT_EQ(kvt().historyFileName(), readName) << "the table still holds the earlier range";
 
-    run([this] { kvt().GetTransactions(kvt().currentWallet()); });
+    run([this] { kvt().GetTransactions(kvt().book().currentWallet()); });
     EXPECT_EQ(kvt().historyFileName(),
         csv::historyFileName(HistoryKind::Kvt, QStringLiteral("Main"), readFrom.addDays(-40), readTo.addDays(-40)));
 }

@@ -40,7 +40,7 @@ protected:
             replies::history({ replies::transaction(102, QStringLiteral("-7")), replies::transaction(101, QStringLiteral("25.5")) }));
         run([this] { kvt().GetWallets(); });
         client->navigator().show(view::Kestrova);
-        kvt().syncLists();
+        kvt().book().syncLists();
     }
     void TearDown() override
     {
@@ -104,7 +104,7 @@ TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)
 {
     sent();
     clickRow(harness->wallets->list(), 1);
-    EXPECT_EQ(kvt().currentWallet(), 2);
+    EXPECT_EQ(kvt().book().currentWallet(), 2);
     EXPECT_EQ(types(sent()).first(), QStringLiteral("get_kestrova_wallet_addresses"));
     EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtWalletName"))->text(), QStringLiteral("Savings"));
 
@@ -194,6 +194,6 @@ TEST_F(LedgerPanelsTest, ThemeChangeRecoloursBoxesAndRows)
     client->session().setTheme(QStringLiteral("light"));
     EXPECT_NE(harness->wallets->palette().color(QPalette::Window), dark);
     EXPECT_EQ(harness->wallets->palette().color(QPalette::Window), Palette::light()[Palette::CardBackground]);
-    const auto row = kvt().walletModel().index(0).data(ListModel::RowRole).value<rows::Row>();
+    const auto row = kvt().book().walletModel().index(0).data(ListModel::RowRole).value<rows::Row>();
     EXPECT_EQ(row.items.first().colour, Palette::light()[Palette::SecondaryText]);
 }

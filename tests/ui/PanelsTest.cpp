@@ -4,6 +4,7 @@
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
 #include "app/App.h"
+#include "app/WindowPartsOf.h"
 #include "coins/NodeLedger.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
@@ -171,11 +172,11 @@ TEST_F(PanelsTest, PullOf251PointsRefreshesAndOf250DoesNot)
 {
     std::atomic<int> chains = 0;
     std::atomic<bool> release = true;
-    screens().setPanelChain(PanelKind::Kestrova, [&chains, &release] {
+    screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&chains, &release] {
         ++chains;
         while (!release)
             QThread::msleep(1);
-    });
+    }));
     screens().RectKestrovaVisible();
     settle();
     ASSERT_TRUE(m_client->tasks().waitForIdle());
@@ -235,9 +236,9 @@ TEST_F(PanelsTest, TappingTheChosenWalletAgainReadsItAgain)
         settle();
         ASSERT_TRUE(m_client->tasks().waitForIdle());
         if (c.panel == PanelKind::Kestrova)
-            m_client->kvt().syncLists();
+            m_client->kvt().book().syncLists();
         else
-            m_client->nodeLedger(c.panel == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin).syncLists();
+            m_client->nodeLedger(c.panel == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin).book().syncLists();
         auto* list = findIn<RowListView>(Screens::panelView(c.panel), QLatin1String(c.list));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->currentIndex().row(), 0);
@@ -434,7 +435,7 @@ TEST_F(PanelsTest, WindowPlaceIsKeptAcrossStarts)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->rect.size(), QSize(500, 550));
     EXPECT_FALSE(stored->maximized);
-    MainWindow next(m_client->windowParts());
+    MainWindow next(windowPartsOf(*m_client));
     EXPECT_EQ(next.size(), QSize(500, 550));
 }
 
@@ -449,8 +450,8 @@ TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
     };
     for (const auto& c : cases) {
         const std::pair<const char*, ListModel*> lists[] = {
-            { "ListWallets", &c.ledger.walletModel() },
-            { "ListAddresses", &c.ledger.addressModel() },
+            { "ListWallets", &c.ledger.book().walletModel() },
+            { "ListAddresses", &c.ledger.book().addressModel() },
             { "ListUnspent", &c.ledger.unspentModel() },
             { "ListTransactions", &c.ledger.historyModel() },
         };
@@ -461,10 +462,10 @@ TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
         }
         c.ledger.available.setText(QStringLiteral("0.5 BTC"));
         EXPECT_EQ(findIn<QLabel>(c.panel, QStringLiteral("LabelAvailable"))->text(), QStringLiteral("0.5 BTC"));
-        c.ledger.keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
+        m_client->keys(c.ledger.coin()).keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
         auto* keys = find<QWidget>(c.panel == view::Bitcoin ? view::BtcKeys : view::PkoinKeys);
         ASSERT_NE(keys, nullptr);
-        EXPECT_EQ(keys->findChild<QrArea*>()->text(), c.ledger.keyQrText.text());
+        EXPECT_EQ(keys->findChild<QrArea*>()->text(), m_client->keys(c.ledger.coin()).keyQrText.text());
     }
 }
 
@@ -600,7 +601,7 @@ TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
     QTemporaryDir dir;
     App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
     client.session().baseFolder = dir.path();
-    MainWindow window(client.windowParts(), MainWindow::PanelBuild::AfterFirstPaint);
+    MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
     EXPECT_EQ(window.hello(), nullptr);
     EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova)), nullptr);
     window.show();

@@ -3,6 +3,7 @@
 #include "support/FakeTransport.h"
 
 #include "app/App.h"
+#include "app/WindowPartsOf.h"
 #include "shell/Navigator.h"
 #include "shell/Startup.h"
 #include "ui/MainWindow.h"
@@ -25,7 +26,7 @@ public:
         m_client = std::make_unique<App>(std::move(transport));
         m_client->session().baseFolder = m_dir.path();
         m_client->serviceConfig().setPaths({ m_dir.filePath(QStringLiteral("service.ini")) });
-        m_window = std::make_unique<MainWindow>(m_client->windowParts());
+        m_window = std::make_unique<MainWindow>(windowPartsOf(*m_client));
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_client->startup().isComplete(); }, 2000));

@@ -3,6 +3,7 @@
 #include "ui/TextBinder.h"
 
 #include "coins/KvtLedger.h"
+#include "coins/WalletBook.h"
 #include "ui/Binding.h"
 #include "ui/ledger/RowListView.h"
 
@@ -25,7 +26,7 @@ KvtAddressesBox::KvtAddressesBox(const Session& session, KvtLedger& ledger, QWid
     m_qr = addToolButton(QStringLiteral("ButtonAddressQr"), QStringLiteral("\u25A6"));
     m_add = addToolButton(QStringLiteral("ButtonAddAddress"), QStringLiteral("+"));
     m_delete = addToolButton(QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"));
-    m_list = new RowListView(session, ledger.addressModel(), &ledger.addressSelection(), this);
+    m_list = new RowListView(session, ledger.book().addressModel(), &ledger.book().addressSelection(), this);
     m_list->setObjectName(QStringLiteral("ListKvtAddresses"));
 
     auto* toolbar = new QHBoxLayout;
@@ -39,11 +40,11 @@ KvtAddressesBox::KvtAddressesBox(const Session& session, KvtLedger& ledger, QWid
     layout->addWidget(m_list, 1);
 
     bind(m_name, ledger.walletName);
-    connect(m_copy, &QToolButton::clicked, &ledger, &KvtLedger::copyAddress);
-    connect(m_qr, &QToolButton::clicked, &ledger, &KvtLedger::showAddressQr);
+    connect(m_copy, &QToolButton::clicked, &ledger.book(), &WalletBook::copyAddress);
+    connect(m_qr, &QToolButton::clicked, &ledger.book(), &WalletBook::showAddressQr);
     connect(m_add, &QToolButton::clicked, &ledger, &KvtLedger::openAddAddress);
-    connect(m_delete, &QToolButton::clicked, &ledger, &KvtLedger::askDeleteAddress);
-    connect(m_list, &RowListView::rowTapped, &ledger, &KvtLedger::addressChosen);
+    connect(m_delete, &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteAddress);
+    connect(m_list, &RowListView::rowTapped, &ledger.book(), &WalletBook::addressChosen);
     texts().text(m_title, "Wallet addresses");
     texts().name(m_list, "Wallet addresses");
     texts().tool(m_copy, "Copy address");

@@ -1,6 +1,7 @@
 #include "ui/ledger/KvtWalletsBox.h"
 
 #include "coins/KvtLedger.h"
+#include "coins/WalletBook.h"
 #include "shell/texts/Texts.h"
 #include "ui/TextBinder.h"
 #include "ui/ledger/RowListView.h"
@@ -23,7 +24,7 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
     m_lock = addToolButton(QStringLiteral("ButtonLockWallet"), QString());
     m_lock->setIcon(QIcon(rows::kLockPicture));
     m_delete = addToolButton(QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"));
-    m_list = new RowListView(session, ledger.walletModel(), &ledger.walletSelection(KvtLedger::MainList), this);
+    m_list = new RowListView(session, ledger.book().walletModel(), &ledger.book().walletSelection(KvtLedger::MainList), this);
     m_list->setObjectName(QStringLiteral("ListKvtWallets"));
 
     auto* toolbar = new QHBoxLayout;
@@ -40,14 +41,14 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
     connect(m_add, &QToolButton::clicked, &ledger, &KvtLedger::openAddWallet);
     connect(m_edit, &QToolButton::clicked, &ledger, &KvtLedger::openEditWallet);
     connect(m_lock, &QToolButton::clicked, &ledger, &KvtLedger::openLockPanel);
-    connect(m_delete, &QToolButton::clicked, &ledger, &KvtLedger::askDeleteWallet);
+    connect(m_delete, &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteWallet);
     texts().text(m_title, "KESTROVA wallets");
     texts().name(m_list, "Wallet list");
     texts().tool(m_add, "Create new wallet");
     texts().tool(m_edit, "Edit wallet name");
     texts().add([this, &ledger] {
         m_lock->setAccessibleName(
-            ledger.currentWalletEncrypted() ? texts::tr("Change wallet passphrase") : texts::tr("Encrypt wallet"));
+            ledger.book().currentWalletEncrypted() ? texts::tr("Change wallet passphrase") : texts::tr("Encrypt wallet"));
         m_lock->setToolTip(m_lock->accessibleName());
     });
     texts().tool(m_delete, "Delete wallet");

@@ -1,0 +1,65 @@
+#include "app/Chains.h"
+
+#include "coins/KvtLedger.h"
+#include "coins/NodeLedger.h"
+#include "fiat/FiatLedger.h"
+#include "payments/Market.h"
+
+namespace kestrova::chains {
+
+namespace {
+
+Chain prices(Market& market)
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetUSDperBTC"), [&market] { market.GetUSDperBTC(); })
+        .step(QStringLiteral("GetUSDperPkoin"), [&market] { market.GetUSDperPkoin(); });
+    return chain;
+}
+
+Chain bitcoinAvailable(NodeLedger& bitcoin)
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetBTCAvailableSt"), [&bitcoin] { bitcoin.GetAvailableSt(); });
+    return chain;
+}
+
+} // namespace
+
+Chain kvtPanel(const ChainParts& parts)
+{
+    Market& market = parts.market;
+    FiatLedger& fiat = parts.fiat;
+    Chain chain;
+    chain.step(QStringLiteral("pocketcoinFeeStep"), [&market] { market.pocketcoinFeeStep(); })
+        .step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
+        .part(parts.kvt.walletChain())
+        .step(QStringLiteral("GetScheduledPayments"), [&fiat] { fiat.GetScheduledPayments(); })
+        .then(prices(market));
+    return chain;
+}
+
+Chain afterSend(const ChainParts& parts)
+{
+    Market& market = parts.market;
+    Chain chain;
+    chain.step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
+        .step(QStringLiteral("pocketcoinFeeStep"), [&market] { market.pocketcoinFeeStep(); })
+        .part(parts.kvt.walletChain())
+        // The current wallet's addresses and history once more, after the list.
+        .part(parts.kvt.currentWalletReads())
+        .then(bitcoinAvailable(parts.bitcoin))
+        .then(prices(market));
+    return chain;
+}
+
+Chain fiatPanel(const ChainParts& parts)
+{
+    FiatLedger& fiat = parts.fiat;
+    Chain chain;
+    chain.step(QStringLiteral("GetFiatTransactions"), [&fiat] { fiat.GetFiatTransactions(); })
+        .then(bitcoinAvailable(parts.bitcoin));
+    return chain;
+}
+
+} // namespace kestrova::chains

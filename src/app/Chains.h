@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/Chain.h"
+
+namespace kestrova {
+
+class FiatLedger;
+class KvtLedger;
+class Market;
+class NodeLedger;
+
+// The chains that cross subsystems, each in the order it runs: what opening
+// the KVT and fiat panels reads, and the refresh two seconds after a KVT send
+// or exchange.
+struct ChainParts {
+    Market& market;
+    KvtLedger& kvt;
+    FiatLedger& fiat;
+    NodeLedger& bitcoin;
+};
+
+namespace chains {
+
+Chain kvtPanel(const ChainParts& parts);
+Chain afterSend(const ChainParts& parts);
+Chain fiatPanel(const ChainParts& parts);
+
+} // namespace chains
+} // namespace kestrova
