@@ -26,6 +26,7 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests);
     m_market = std::make_unique<Market>(m_session, *m_requests, m_rates);
     m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_requests, m_banner, m_dialogs, m_settings);
+    m_appearance = std::make_unique<Appearance>(m_session, m_settings, *m_screens);
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
     for (Coin coin : { Coin::Kvt, Coin::Btc, Coin::Pkoin }) {
@@ -98,17 +99,17 @@ void App::connectSubsystems()
 {
     Screens& screens = *m_screens;
     connect(&m_startup, &Startup::defaultsApplied, this, [this, &screens] {
-        screens.applyLanguage();
-        screens.applyPalette();
+        m_appearance->applyLanguage();
+        m_appearance->applyPalette();
         m_kvt->range.reset();
         m_fiat->range.reset();
         m_banner.startTimer();
         screens.startRefreshTimer();
         m_payments->startTicking();
     });
-    connect(&m_settings, &SettingsFile::loaded, &screens, [&screens] {
-        screens.applyLanguage();
-        screens.applyPalette();
+    connect(&m_settings, &SettingsFile::loaded, m_appearance.get(), [this] {
+        m_appearance->applyLanguage();
+        m_appearance->applyPalette();
     });
     connect(&m_serviceConfig, &ServiceConfig::caFileRead, this, &App::useCaFile);
     connect(m_serviceInfo.get(), &ServiceInfo::kvtRateRead, &m_rates, &Rates::setKvtRate);
@@ -118,7 +119,7 @@ void App::connectSubsystems()
         [this] { m_payments->resumePurchases(m_session.loginEmail.text()); });
     // After the KVT panel opened, so that a link's own panel is the one shown.
     connect(m_account.get(), &Account::signedIn, this, [this] { m_links->signedIn(); });
-    connect(m_account.get(), &Account::registered, &screens, &Screens::afterRegistration);
+    connect(m_account.get(), &Account::registered, m_appearance.get(), &Appearance::afterRegistration);
 
     screens.setPanelChain(PanelKind::Kestrova, chains::kvtPanel(chainParts()));
     screens.setPanelChain(PanelKind::Fiat, chains::fiatPanel(chainParts()));

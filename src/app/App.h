@@ -16,6 +16,7 @@
 #include "qr/QrDisplay.h"
 #include "qr/QrScanner.h"
 #include "qr/ScanApplier.h"
+#include "shell/Appearance.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
@@ -69,6 +70,7 @@ public:
     Startup& startup() { return m_startup; }
     ServiceInfo& serviceInfo() { return *m_serviceInfo; }
     Screens& screens() { return *m_screens; }
+    Appearance& appearance() { return *m_appearance; }
     QrDisplay& qr() { return m_qr; }
     QrScanner& scanner() { return *m_scanner; }
     SendOpener& sendOpener() { return m_opener; }
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<ServiceInfo> m_serviceInfo;
     std::unique_ptr<Market> m_market;
     std::unique_ptr<Screens> m_screens;
+    std::unique_ptr<Appearance> m_appearance;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<KvtLedger> m_kvt;
     std::unique_ptr<FiatLedger> m_fiat;

@@ -69,7 +69,7 @@ void KeyPanel::GetAddressWIF()
             m_book.setLastCopiedAddress(m_book.addresses().text(1, column::coinAddress::Address));
         return m_session.url(nodeOp(NodeOp::Wif, m_book.coin()),
             { { "wallet_real_name", m_book.currentWalletInternalName() }, { "address", m_book.lastCopiedAddress() },
-                { "passphrase", m_book.walletText(m_book.currentWallet(), column::coinWallet::Passphrase) } });
+                { "passphrase", m_book.currentWalletPassphrase() } });
     });
     if (reply.isEmpty())
         return;
@@ -113,7 +113,7 @@ void KeyPanel::ImportPrivKey()
     const QString reply = m_requests.get([this] {
         return m_session.url(nodeOp(NodeOp::ImportKey, m_book.coin()),
             { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase", m_book.walletText(m_book.currentWallet(), column::coinWallet::Passphrase) },
+                { "passphrase", m_book.currentWalletPassphrase() },
                 { "wif", wifText.text() },
                 { "label", isPocketcoin() ? QStringLiteral("Restored address pocketnet")
                                           : QStringLiteral("Restored address") } });
@@ -141,7 +141,7 @@ void KeyPanel::DumpWallet()
     const QString reply = m_requests.get([this] {
         return m_session.url(nodeOp(NodeOp::DumpWallet, m_book.coin()),
             { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase", m_book.walletText(m_book.currentWallet(), column::coinWallet::Passphrase) } });
+                { "passphrase", m_book.currentWalletPassphrase() } });
     });
     m_requests.onUi([&] {
         const coins::DumpReply dump = coins::readDump(reply);

@@ -56,12 +56,12 @@ int KvtLedger::addressBoxHeight(int extra) const
 
 QString KvtLedger::walletText(int column) const
 {
-    return m_book.walletText(m_book.currentWallet(), column);
+    return m_book.wallets().text(m_book.currentWallet(), column);
 }
 
 QString KvtLedger::availableText(int row) const
 {
-    const QString balance = m_book.walletText(row, wallet::Balance);
+    const QString balance = m_book.wallets().text(row, wallet::Balance);
     const NumberFormat& numbers = m_session.numbers();
     const auto value = numbers.read(balance);
     return (value ? number::plain(number::cents(*value), numbers) : balance) + QStringLiteral(" KVT");
@@ -126,7 +126,7 @@ void KvtLedger::readAddresses(int row)
     const QString reply = m_requests.get(
         [this, row] {
             return m_session.url(
-                Op::KvtAddresses, { { "wallet_real_name", m_book.walletText(row, wallet::InternalName) } });
+                Op::KvtAddresses, { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) } });
         },
         { .expiryPanel = view::Kestrova });
     m_requests.onUi([&] {
@@ -140,9 +140,9 @@ void KvtLedger::GetTransactions(int row)
     HistoryRead read;
     const QByteArray reply = m_requests.getBytes([this, row, &read] {
         range.update();
-        read = readNow(m_book.walletText(row, wallet::DisplayName), range);
+        read = readNow(m_book.wallets().text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
-            { { "wallet_real_name", m_book.walletText(row, wallet::InternalName) },
+            { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) },
                 { "comment", labelFilter.text() },
                 { "utime_from", QString::number(range.fromSeconds()) },
                 { "utime_to", QString::number(range.toSeconds()) } });

@@ -219,8 +219,8 @@ void NodeLedger::ChangeWallet(int row)
         return;
     m_book.markWallet(SendList, row);
     m_book.markWallet(ExchangeList, row);
-    const QString next = m_book.walletText(row, wallet::InternalName);
-    walletName.setText(m_book.walletText(row, wallet::DisplayName));
+    const QString next = m_book.wallets().text(row, wallet::InternalName);
+    walletName.setText(m_book.wallets().text(row, wallet::DisplayName));
     emit currentWalletChanged();
     QString previous;
     if (!isPocketcoin()) {

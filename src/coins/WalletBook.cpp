@@ -106,27 +106,27 @@ bool WalletBook::hasWallet() const
 
 QString WalletBook::currentWalletName() const
 {
-    return walletText(currentWallet(), wallet::DisplayName);
+    return m_wallets.text(currentWallet(), wallet::DisplayName);
 }
 
 QString WalletBook::currentWalletInternalName() const
 {
-    return hasWallet() ? walletText(currentWallet(), wallet::InternalName) : QString();
+    return hasWallet() ? m_wallets.text(currentWallet(), wallet::InternalName) : QString();
 }
 
 QString WalletBook::currentWalletPassphrase() const
 {
-    return hasWallet() ? walletText(currentWallet(), wallet::Passphrase) : QStringLiteral("null");
+    return hasWallet() ? m_wallets.text(currentWallet(), wallet::Passphrase) : QStringLiteral("null");
 }
 
 QString WalletBook::currentWalletBalance() const
 {
-    return hasWallet() ? walletText(currentWallet(), m_shape.balanceColumn) : QString();
+    return hasWallet() ? m_wallets.text(currentWallet(), m_shape.balanceColumn) : QString();
 }
 
 bool WalletBook::currentWalletEncrypted() const
 {
-    return walletText(currentWallet(), wallet::Passphrase) != QLatin1String("null");
+    return m_wallets.text(currentWallet(), wallet::Passphrase) != QLatin1String("null");
 }
 
 void WalletBook::setAddressRows(std::function<QString(int)> address, std::function<QString(int)> label)

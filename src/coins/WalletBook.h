@@ -66,7 +66,6 @@ public:
     void setCurrentWallet(int row);
     void setCurrentAddress(int row);
     bool hasWallet() const;
-    QString walletText(int row, int column) const { return m_wallets.text(row, column); }
     QString currentWalletName() const;
     QString currentWalletInternalName() const;
     // "null" for no wallet or one without a passphrase.
@@ -77,7 +76,6 @@ public:
     // The address and label of a row of the address list: the address table's
     // columns unless the ledger's list shows more.
     void setAddressRows(std::function<QString(int row)> address, std::function<QString(int row)> label);
-    QString addressOfRow(int row) const;
     QString currentAddressText() const { return addressOfRow(currentAddress()); }
 
     // Selects a row in a list without it counting as the user's choice.
@@ -111,6 +109,8 @@ signals:
     void deleteAddressConfirmed();
 
 private:
+    QString addressOfRow(int row) const;
+
     Shape m_shape;
     Session& m_session;
     Navigator& m_navigator;

@@ -45,14 +45,6 @@ Screens::Screens(Session& session, Navigator& navigator, Requests& requests, Ban
     });
 }
 
-void Screens::afterRegistration()
-{
-    const QString code = m_session.languageCode();
-    if (code == QLatin1String("ru") || code == QLatin1String("uk") || code == QLatin1String("en"))
-        applyLanguage();
-    applyPalette();
-}
-
 Screens::~Screens() = default;
 
 void Screens::setPanelChain(PanelKind panel, Chain chain)
@@ -241,48 +233,6 @@ void Screens::requestExit()
 void Screens::closeRequested()
 {
     m_settings.saveSettings();
-}
-
-void Screens::toolbarPositionChosen(int index)
-{
-    m_settings.toolbarPositionChosen(index);
-}
-
-void Screens::menuSideChosen(int index)
-{
-    m_settings.menuSideChosen(index);
-    closeMenu();
-}
-
-void Screens::languageChosen(const QString& code)
-{
-    m_session.setLanguageCode(code);
-    applyLanguage();
-    applyPalette();
-    m_settings.saveSettings();
-}
-
-void Screens::applyLanguage()
-{
-    if (m_session.hasTextSet())
-        m_language.apply(m_session.languageCode());
-}
-
-void Screens::themeChosen(int index)
-{
-    if (!m_welcomeLeft)
-        return;
-    const QString theme = index == 1 ? QStringLiteral("light") : QStringLiteral("dark");
-    m_session.setTheme(theme);
-    m_settings.saveChoice(QStringLiteral("colour"), QStringLiteral("theme"), theme);
-    applyPalette();
-    refreshShown();
-    closeMenu();
-}
-
-void Screens::applyPalette()
-{
-    emit paletteApplied();
 }
 
 bool Screens::escape()

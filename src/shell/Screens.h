@@ -2,7 +2,6 @@
 
 #include "shell/Chain.h"
 #include "shell/Field.h"
-#include "shell/Language.h"
 #include "shell/texts/Pages.h"
 
 #include <QObject>
@@ -27,8 +26,7 @@ class Requests;
 enum class PanelKind { Kestrova = 0, Bitcoin = 1, Pocketcoin = 2, Fiat = 3 };
 
 // Which panel is shown and how the user moves between them: the panel flow,
-// the refresh rules, the side menu, language and theme choices, web pages and
-// the exit. The window's panels observe it and call it.
+// the refresh rules, the side menu, web pages and the exit. The window's panels observe it and call it.
 class Screens : public QObject {
     Q_OBJECT
 public:
@@ -91,22 +89,6 @@ public:
     void requestExit();
     // The window's own close request saves and closes.
     void closeRequested();
-    void toolbarPositionChosen(int index);
-    void menuSideChosen(int index);
-
-    // Language buttons: the language, its texts, the palette and the full save.
-    void languageChosen(const QString& code);
-    // Texts of the session's language; a code none of the five applies none.
-    void applyLanguage();
-    // After a registration reply: a German or Spanish interface keeps its texts.
-    void afterRegistration();
-    Language& language() { return m_language; }
-
-    // Theme list: 0 dark, 1 light. It acts once the welcome panel was left.
-    static int themeIndex(const QString& theme) { return theme == QLatin1String("light") ? 1 : 0; }
-    void themeChosen(int index);
-    // Asks every view to take the palette of the session's theme again.
-    void applyPalette();
 
     // The browser panel (`RectBrows`): the address its web view shows and its title label.
     TextField browserAddress;
@@ -122,7 +104,6 @@ signals:
     void pageRequested(const QString& url);
     // Pages that open in the user's own browser.
     void externalUrlRequested(const QString& url);
-    void paletteApplied();
     void passwordFocusRequested();
     void exitRequested();
 
@@ -133,7 +114,6 @@ private:
     Banner& m_banner;
     Dialogs& m_dialogs;
     SettingsFile& m_settings;
-    Language m_language;
     QTimer m_refreshTimer;
     std::array<Chain, 4> m_chains;
     std::array<std::function<void()>, 4> m_refreshes;

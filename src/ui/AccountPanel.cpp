@@ -24,7 +24,7 @@
 namespace kestrova {
 
 AccountPanel::AccountPanel(
-    Session& session, Navigator& navigator, Screens& screens, Account& account, ViewHost& views, QWidget* parent)
+    Session& session, Navigator& navigator, Appearance& appearance, Account& account, ViewHost& views, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_account(account)
@@ -33,7 +33,7 @@ AccountPanel::AccountPanel(
     setObjectName(view::Account);
     setRole(this, role::Panel);
 
-    auto* languages = new LanguageButtons(session, screens, LanguageButtons::accountOrder(), this);
+    auto* languages = new LanguageButtons(session, appearance, LanguageButtons::accountOrder(), this);
     languages->setObjectName(QStringLiteral("RectLanguages"));
     QLabel* version = makeLabel(this, QStringLiteral("LabelVersion"));
     version->setText(QString::fromLatin1(kVersionLabel));

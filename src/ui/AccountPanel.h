@@ -12,7 +12,7 @@ namespace kestrova {
 
 class Account;
 class Navigator;
-class Screens;
+class Appearance;
 class Session;
 class TextBinder;
 class ViewHost;
@@ -23,7 +23,7 @@ class ViewHost;
 class AccountPanel : public QWidget {
     Q_OBJECT
 public:
-    AccountPanel(Session& session, Navigator& navigator, Screens& screens, Account& account, ViewHost& views,
+    AccountPanel(Session& session, Navigator& navigator, Appearance& appearance, Account& account, ViewHost& views,
         QWidget* parent = nullptr);
 
     QLineEdit* emailEdit() const { return m_email; }

@@ -1,7 +1,7 @@
 #include "ui/LanguageButtons.h"
 
+#include "shell/Appearance.h"
 #include "shell/Session.h"
-#include "shell/Screens.h"
 #include "ui/Controls.h"
 #include "ui/Theme.h"
 
@@ -22,7 +22,8 @@ const LanguageButtons::Order& LanguageButtons::menuOrder()
     return order;
 }
 
-LanguageButtons::LanguageButtons(const Session& session, Screens& screens, const Order& order, QWidget* parent)
+LanguageButtons::LanguageButtons(
+    const Session& session, Appearance& appearance, const Order& order, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
 {
@@ -32,8 +33,8 @@ LanguageButtons::LanguageButtons(const Session& session, Screens& screens, const
         QPushButton* button = makeButton(this, QStringLiteral("ButtonLanguage") + QLatin1String(caption), role::Link);
         button->setText(QLatin1String(caption));
         button->setAccessibleName(button->text());
-        connect(button, &QPushButton::clicked, &screens,
-            [&screens, code = QString::fromLatin1(code)] { screens.languageChosen(code); });
+        connect(button, &QPushButton::clicked, &appearance,
+            [&appearance, code = QString::fromLatin1(code)] { appearance.languageChosen(code); });
         layout->addWidget(button);
         m_buttons.emplace_back(button, QLatin1String(code));
     }

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace kestrova {
 
-class Screens;
+class Appearance;
 class Session;
 
 // The five language buttons; the language shown is marked bold and underlined.
@@ -20,7 +20,7 @@ public:
     static const Order& accountOrder();
     static const Order& menuOrder();
 
-    LanguageButtons(const Session& session, Screens& screens, const Order& order, QWidget* parent = nullptr);
+    LanguageButtons(const Session& session, Appearance& appearance, const Order& order, QWidget* parent = nullptr);
 
     QPushButton* button(const QString& caption) const;
 

@@ -10,6 +10,7 @@
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
+#include "shell/Appearance.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
@@ -116,7 +117,7 @@ void MainWindow::buildPanels()
     Screens& screens = parts.screens;
     Navigator& navigator = parts.navigator;
     m_hello = new HelloPanel(m_root);
-    m_account = new AccountPanel(parts.session, navigator, screens, parts.account, *m_views, m_root);
+    m_account = new AccountPanel(parts.session, navigator, parts.appearance, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
         parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, parts.bitcoinKeys,
@@ -130,7 +131,7 @@ void MainWindow::buildPanels()
     m_browser = new BrowserPanel(screens, m_root);
     m_qr = new QrPanel(navigator, parts.qr, m_root);
     m_scan = new ScanPanel(navigator, parts.scanner, m_root);
-    m_menu = new SideMenu(parts.session, screens, parts.settings, parts.serviceInfo, m_root);
+    m_menu = new SideMenu(parts.session, screens, parts.appearance, parts.settings, parts.serviceInfo, m_root);
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(parts.banner, m_root);
 
@@ -157,7 +158,7 @@ void MainWindow::buildPanels()
         // The user's browser opens the address; no command line is involved.
         QDesktopServices::openUrl(QUrl(url));
     });
-    connect(&screens, &Screens::paletteApplied, this, &MainWindow::applyPalette);
+    connect(&parts.appearance, &Appearance::paletteApplied, this, &MainWindow::applyPalette);
     connect(&parts.session, &Session::themeChanged, this, &MainWindow::applyPalette);
     connect(&screens.menuOpen, &FlagField::changed, this, [this](bool open) {
         if (open && !m_banner->isHidden())

@@ -1,6 +1,7 @@
 #include "shell/Views.h"
 #include "ui/SideMenu.h"
 
+#include "shell/Appearance.h"
 #include "shell/Screens.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
@@ -21,10 +22,12 @@
 namespace kestrova {
 
 SideMenu::SideMenu(
-    const Session& session, Screens& screens, SettingsFile& settings, ServiceInfo& serviceInfo, QWidget* parent)
+    const Session& session, Screens& screens, Appearance& appearance, SettingsFile& settings,
+    ServiceInfo& serviceInfo, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_screens(screens)
+    , m_appearance(appearance)
     , m_settings(settings)
     , m_texts(new TextBinder(this))
 {
@@ -63,23 +66,23 @@ SideMenu::SideMenu(
     video->hide();
 
     m_entries->addSpacing(8);
-    auto* languages = new LanguageButtons(session, screens, LanguageButtons::menuOrder(), this);
+    auto* languages = new LanguageButtons(session, appearance, LanguageButtons::menuOrder(), this);
     languages->setObjectName(QStringLiteral("RectMenuLanguages"));
     m_entries->addWidget(languages);
     m_entries->addSpacing(8);
 
     addChoiceList(QStringLiteral("ComboToolbarPosition"), "Control panel position",
-        { "Top control panel", "Bottom control panel" }, settings.toolbarPosition, &Screens::toolbarPositionChosen);
+        { "Top control panel", "Bottom control panel" }, settings.toolbarPosition, &Appearance::toolbarPositionChosen);
     addChoiceList(QStringLiteral("ComboMenuSide"), "Menu side", { "The menu on the left", "The menu on the right" },
-        settings.menuSide, &Screens::menuSideChosen);
+        settings.menuSide, &Appearance::menuSideChosen);
     QComboBox* theme = addList(QStringLiteral("ComboTheme"), "Theme", { "Dark theme", "Light theme" },
-        [&session] { return Screens::themeIndex(session.theme()); });
+        [&session] { return Appearance::themeIndex(session.theme()); });
     connect(theme, &QComboBox::activated, this, [this, theme](int index) {
-        m_screens.themeChosen(index);
-        theme->setCurrentIndex(Screens::themeIndex(m_session.theme()));
+        m_appearance.themeChosen(index);
+        theme->setCurrentIndex(Appearance::themeIndex(m_session.theme()));
     });
     connect(&session, &Session::themeChanged, theme,
-        [theme](const QString& name) { theme->setCurrentIndex(Screens::themeIndex(name)); });
+        [theme](const QString& name) { theme->setCurrentIndex(Appearance::themeIndex(name)); });
 
     m_entries->addStretch();
     QPushButton* update = addEntry(QStringLiteral("ButtonUpdate"), "Update is available");
@@ -125,10 +128,10 @@ QComboBox* SideMenu::addList(
 }
 
 void SideMenu::addChoiceList(const QString& name, const char* accessibleName, std::vector<const char*> items,
-    ChoiceField& field, void (Screens::*chosen)(int))
+    ChoiceField& field, void (Appearance::*chosen)(int))
 {
     QComboBox* combo = addList(name, accessibleName, std::move(items), [&field] { return field.index(); });
-    connect(combo, &QComboBox::activated, &m_screens, chosen);
+    connect(combo, &QComboBox::activated, &m_appearance, chosen);
     connect(&field, &ChoiceField::changed, combo, [combo](int index) {
         if (index >= 0)
             combo->setCurrentIndex(index);

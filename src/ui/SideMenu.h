@@ -16,6 +16,7 @@ class ChoiceField;
 class ServiceInfo;
 class Session;
 class SettingsFile;
+class Appearance;
 class Screens;
 class TextBinder;
 
@@ -25,7 +26,8 @@ class TextBinder;
 class SideMenu : public QWidget {
     Q_OBJECT
 public:
-    SideMenu(const Session& session, Screens& screens, SettingsFile& settings, ServiceInfo& serviceInfo,
+    SideMenu(const Session& session, Screens& screens, Appearance& appearance, SettingsFile& settings,
+        ServiceInfo& serviceInfo,
         QWidget* parent = nullptr);
 
     static constexpr int kWidth = 281;
@@ -46,11 +48,12 @@ private:
         std::function<int()> index);
     // A list whose position follows the field; a choice goes to `chosen`.
     void addChoiceList(const QString& name, const char* accessibleName, std::vector<const char*> items,
-        ChoiceField& field, void (Screens::*chosen)(int));
+        ChoiceField& field, void (Appearance::*chosen)(int));
     void openedChanged(bool open);
 
     const Session& m_session;
     Screens& m_screens;
+    Appearance& m_appearance;
     SettingsFile& m_settings;
     TextBinder* m_texts;
     QWidget* m_drawer;

@@ -3,6 +3,7 @@
 namespace kestrova {
 
 class Account;
+class Appearance;
 class Banner;
 class Busy;
 class Dialogs;
@@ -38,6 +39,7 @@ struct WindowParts {
     Startup& startup;
     ServiceInfo& serviceInfo;
     Screens& screens;
+    Appearance& appearance;
     QrDisplay& qr;
     QrScanner& scanner;
     Account& account;

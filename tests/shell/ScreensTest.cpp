@@ -25,6 +25,7 @@ protected:
     }
 
     Screens& screens() { return m_client->screens(); }
+    Appearance& appearance() { return m_client->appearance(); }
     Navigator& navigator() { return m_client->navigator(); }
     QrDisplay& qr() { return m_client->qr(); }
     TokenExpiry& tokenExpiry() { return m_client->tokenExpiry(); }
@@ -54,7 +55,7 @@ TEST_F(ScreensTest, OpeningAPanelHidesTheOthersAndRunsItsChain)
     EXPECT_TRUE(navigator().isShown(view::MarkerBitcoin));
 
     // Titles stay English in every language.
-    screens().languageChosen(QStringLiteral("de"));
+    appearance().languageChosen(QStringLiteral("de"));
     screens().RectFiatVisible();
     EXPECT_EQ(screens().title.text(), QStringLiteral("Fiat money"));
 }
@@ -161,7 +162,7 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     m_client->session().service.ownSite = QStringLiteral("https://localhost:38008/");
     navigator().show(view::ToolBar);
     screens().openMenu();
-    screens().languageChosen(QStringLiteral("es"));
+    appearance().languageChosen(QStringLiteral("es"));
     screens().openPage(Page::Instruction);
     const QString instruction = QStringLiteral("https://localhost:38008/kestrovabank/instruction/es/default.html");
     ASSERT_EQ(pages.count(), 1);
@@ -289,7 +290,7 @@ TEST_F(ScreensTest, MenuEntriesCloseTheMenu)
         { "call", [this] { screens().callSupport(); } },
         { "e-mail", [this] { screens().writeEmail(); } },
         { "video", [this] { screens().videoInstruction(); } },
-        { "menu side", [this] { screens().menuSideChosen(1); } },
+        { "menu side", [this] { appearance().menuSideChosen(1); } },
         { "exit", [this] { screens().requestExit(); } },
     };
     for (const auto& [name, entry] : entries) {
@@ -325,17 +326,17 @@ TEST_F(ScreensTest, EscapeClosesTheMenuThenTheTopmostPanel)
 
 TEST_F(ScreensTest, ThemeListActsOnlyAfterTheWelcomePanel)
 {
-    screens().themeChosen(1);
+    appearance().themeChosen(1);
     EXPECT_EQ(m_client->session().theme(), QStringLiteral("light")); // the file's default
     m_client->session().setTheme(QStringLiteral("dark"));
-    screens().themeChosen(1);
+    appearance().themeChosen(1);
     EXPECT_EQ(m_client->session().theme(), QStringLiteral("dark"));
     EXPECT_FALSE(readIni().contains(QStringLiteral("theme=")));
 
-    QSignalSpy palette(&screens(), &Screens::paletteApplied);
+    QSignalSpy palette(&appearance(), &Appearance::paletteApplied);
     screens().continueFromWelcome();
     screens().openMenu();
-    screens().themeChosen(1);
+    appearance().themeChosen(1);
     EXPECT_EQ(m_client->session().theme(), QStringLiteral("light"));
     EXPECT_TRUE(readIni().contains(QStringLiteral("theme=light")));
     EXPECT_EQ(palette.count(), 1);
@@ -344,14 +345,14 @@ TEST_F(ScreensTest, ThemeListActsOnlyAfterTheWelcomePanel)
 
 TEST_F(ScreensTest, LanguageChoiceAppliesTextsAndSavesButRequestsStayEnglish)
 {
-    screens().languageChosen(QStringLiteral("de"));
+    appearance().languageChosen(QStringLiteral("de"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Einstellungen"));
     EXPECT_EQ(texts::tr("Successfully!"), QStringLiteral("Erfolgreich!"));
     EXPECT_TRUE(readIni().contains(QStringLiteral("language=&language=de")));
     EXPECT_TRUE(m_client->session().url(Op::KvtWallets).endsWith(QLatin1String("&language=en&")));
-    screens().languageChosen(QStringLiteral("uk"));
+    appearance().languageChosen(QStringLiteral("uk"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Налаштування"));
-    screens().languageChosen(QStringLiteral("en"));
+    appearance().languageChosen(QStringLiteral("en"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Settings"));
 }
 
@@ -365,19 +366,19 @@ TEST_F(ScreensTest, ChoicesSurviveARestartButNotThoseOfTheFirst100Ms)
         EXPECT_FALSE(readIni().contains(QStringLiteral("menu=")));
         EXPECT_FALSE(readIni().contains(QStringLiteral("panel=")));
         early->screens().continueFromWelcome();
-        early->screens().languageChosen(QStringLiteral("ru"));
-        early->screens().themeChosen(0);
-        early->screens().toolbarPositionChosen(1);
-        early->screens().menuSideChosen(1);
+        early->appearance().languageChosen(QStringLiteral("ru"));
+        early->appearance().themeChosen(0);
+        early->appearance().toolbarPositionChosen(1);
+        early->appearance().menuSideChosen(1);
     }
     auto restarted = makeClient();
     restarted->settings().load();
     EXPECT_EQ(restarted->session().languageCode(), QStringLiteral("ru"));
-    EXPECT_EQ(restarted->screens().language().code(), QStringLiteral("ru"));
+    EXPECT_EQ(restarted->appearance().language().code(), QStringLiteral("ru"));
     EXPECT_EQ(restarted->session().theme(), QStringLiteral("dark"));
     EXPECT_EQ(restarted->settings().toolbarPosition.index(), 1);
     EXPECT_EQ(restarted->settings().menuSide.index(), 1);
-    restarted->screens().languageChosen(QStringLiteral("en"));
+    restarted->appearance().languageChosen(QStringLiteral("en"));
 }
 
 TEST_F(ScreensTest, ShowQrFillsTheQrPanel)

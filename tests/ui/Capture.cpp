@@ -310,7 +310,7 @@ bool Capture::runSignedIn(App& client, test::LocalService& service, const QStrin
     screens.closeBrowser();
 
     for (const QString& language : languages) {
-        screens.languageChosen(language);
+        m_client->appearance().languageChosen(language);
         screens.RectKestrovaVisible();
         settle();
         shot(QStringLiteral("kvt-") + language, view::Kestrova);

@@ -64,6 +64,7 @@ protected:
     }
 
     Screens& screens() { return m_client->screens(); }
+    Appearance& appearance() { return m_client->appearance(); }
     QrDisplay& qr() { return m_client->qr(); }
 
 };
@@ -117,7 +118,7 @@ TEST_F(PanelsTest, LanguageChangeWithASubPanelOpenKeepsFieldsAndListPositions)
     screens().RectKestrovaVisible();
     m_client->navigator().fadeIn(view::SendKvt);
     m_client->settings().toolbarPositionChosen(1);
-    screens().themeChosen(1);
+    appearance().themeChosen(1);
     settle();
     auto* amount = findIn<QLineEdit>(view::SendKvt, QStringLiteral("EditAmount"));
     auto* title = findIn<QLabel>(view::SendKvt, QStringLiteral("LabelTitle"));
@@ -289,7 +290,7 @@ TEST_F(PanelsTest, MenuSlidesInFromTheChosenSideAndTheToolbarFollows)
     settle();
 
     for (const int side : { 0, 1 }) {
-        screens().menuSideChosen(side);
+        appearance().menuSideChosen(side);
         settle();
         const int menuX = toolBar->menuButton()->geometry().center().x();
         const int refreshX = toolBar->refreshButton()->geometry().center().x();
@@ -309,7 +310,7 @@ TEST_F(PanelsTest, ToolbarAtTheBottomMovesThePanelsAbove)
 {
     screens().RectKestrovaVisible();
     m_client->navigator().show(view::ToolBar);
-    screens().toolbarPositionChosen(1);
+    appearance().toolbarPositionChosen(1);
     settle();
     EXPECT_EQ(m_window->toolBar()->geometry().bottom(), m_window->root()->height() - 1);
     EXPECT_EQ(m_window->coinPanel(0)->geometry().top(), 0);
@@ -333,7 +334,7 @@ TEST_F(PanelsTest, ThemeColoursEveryViewAndEditFieldsStayBlack)
     m_client->session().setTheme(QStringLiteral("dark"));
     settle();
     EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
-    screens().themeChosen(1);
+    appearance().themeChosen(1);
     settle();
     EXPECT_TRUE(qApp->styleSheet().contains(QLatin1String("#ffffffff")));
     EXPECT_FALSE(qApp->styleSheet().contains(QLatin1String("#ff111111")));
@@ -351,7 +352,7 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     EXPECT_EQ(m_window->hello()->page()->view(), nullptr);
     EXPECT_EQ(m_window->hello()->page()->pageUrl(),
         QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html"));
-    screens().languageChosen(QStringLiteral("de"));
+    appearance().languageChosen(QStringLiteral("de"));
     screens().openPage(Page::Privacy);
     settle();
     EXPECT_EQ(m_window->browser()->page()->pageUrl(),
