@@ -1,5 +1,5 @@
 #include "support/LedgerHarness.h"
-#include "support/LocalService.h"
+#include "support/SignedInClient.h"
 
 #include "account/Account.h"
 #include "fiat/FiatLedger.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,26 +34,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(service.start());
-        auto transport = std::make_unique<CurlTransport>();
-        transport->setExtraCaFile(service.caFile());
         auto notifier = std::make_unique<CountingNotifier>();
         notices = notifier.get();
-        client = std::make_unique<App>(std::move(transport), std::move(notifier));
-        Session& session = client->session();
-        session.setNumberFormat(NumberFormat(QLocale::c()));
-        session.serviceHost = service.host();
-        session.mainPort = QString::number(service.mainPort());
-        session.bitcoinPort = QString::number(service.bitcoinPort());
-        session.pocketcoinPort = QString::number(service.pocketcoinPort());
-        session.loginEmail.setText(LocalService::demoEmail());
-        session.loginPassword.setText(LocalService::demoPassword());
+        client = signedIn(service, m_dir.path(), std::move(notifier));
+        ASSERT_FALSE(client->session().token.isEmpty());
         kvt().range.reset();
         fiat().range.reset();
-        run([this] {
-            client->serviceInfo().Settings();
-            client->account().SignIn();
-        });
-        ASSERT_FALSE(session.token.isEmpty());
 
         harness = std::make_unique<Harness>(*client);
         harness->show();
@@ -120,6 +107,7 @@ protected:
     FiatLedger& fiat() { return client->fiat(); }
 
     LocalService service;
+    QTemporaryDir m_dir;
     std::unique_ptr<App> client;
     std::unique_ptr<Harness> harness;
     CountingNotifier* notices = nullptr;

@@ -1,5 +1,4 @@
-#include "support/LedgerFixture.h"
-#include "support/ServiceSession.h"
+#include "support/SignedInClient.h"
 
 #include "shell/CurlTransport.h"
 
@@ -17,19 +16,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(service.start());
-        auto transport = std::make_unique<CurlTransport>();
-        transport->setExtraCaFile(service.caFile());
-        auto notifier = std::make_unique<RecordingNotifier>();
-        client = std::make_unique<App>(std::move(transport), std::move(notifier));
-        Session& session = client->session();
-        session.setNumberFormat(NumberFormat(QLocale::c()));
-        session.baseFolder = m_dir.path();
-        useLocalService(session, service);
-        run([this] {
-            client->serviceInfo().Settings();
-            client->account().SignIn();
-        });
-        ASSERT_FALSE(session.token.isEmpty());
+        client = signedIn(service, m_dir.path());
+        ASSERT_FALSE(client->session().token.isEmpty());
     }
     void run(std::function<void()> body)
     {

@@ -9,15 +9,14 @@
 
 namespace kestrova::test {
 
-// The demo account signed in against the bundled service (through the relay
-// when one is given), with its wallets, rates and fees read as the panels'
-// chains read them.
-inline std::unique_ptr<App> signedInClient(const LocalService& service, const QString& folder,
-    const Relay* relay = nullptr)
+// A client of the bundled service (through the relay when one is given) with
+// the demo account signed in, dump files going to `folder`.
+inline std::unique_ptr<App> signedIn(const LocalService& service, const QString& folder,
+    std::unique_ptr<Notifier> notifier = std::make_unique<RecordingNotifier>(), const Relay* relay = nullptr)
 {
     auto transport = std::make_unique<CurlTransport>();
     transport->setExtraCaFile(service.caFile());
-    auto client = std::make_unique<App>(std::move(transport), std::make_unique<RecordingNotifier>());
+    auto client = std::make_unique<App>(std::move(transport), std::move(notifier));
     Session& session = client->session();
     session.setNumberFormat(NumberFormat(QLocale::c()));
     session.baseFolder = folder;
@@ -28,6 +27,19 @@ inline std::unique_ptr<App> signedInClient(const LocalService& service, const QS
     app->requests().start([app] {
         app->serviceInfo().Settings();
         app->account().SignIn();
+    });
+    EXPECT_TRUE(app->tasks().waitForIdle(30000));
+    EXPECT_FALSE(session.token.isEmpty());
+    return client;
+}
+
+// The same, with its wallets, rates and fees read as the panels' chains read them.
+inline std::unique_ptr<App> signedInClient(const LocalService& service, const QString& folder,
+    const Relay* relay = nullptr)
+{
+    auto client = signedIn(service, folder, std::make_unique<RecordingNotifier>(), relay);
+    App* app = client.get();
+    app->requests().start([app] {
         app->market().GetBTCNetFee();
         app->market().pocketcoinFeeStep();
         app->market().GetUSDperBTC();
@@ -39,7 +51,6 @@ inline std::unique_ptr<App> signedInClient(const LocalService& service, const QS
         app->pocketcoin().GetAvailableSt();
     });
     EXPECT_TRUE(app->tasks().waitForIdle(30000));
-    EXPECT_FALSE(session.token.isEmpty());
     EXPECT_GT(app->rates().kvtRate(), 0.0);
     return client;
 }
