@@ -21,7 +21,7 @@ void prepareDataDir(const std::string& dir)
 
 std::string databasePath(const std::string& dir)
 {
-    const std::string path = dir + "/service.db";
+    std::string path = dir + "/service.db";
     for (const char* suffix : { "", "-wal", "-shm" })
         chmod((path + suffix).c_str(), 0600);
     return path;

@@ -257,7 +257,7 @@ std::string Bank::opRefresh(Ctx& c)
         return tr(c.lang, Msg::NoNewPayment);
     }
     const auto id = s.i64(0);
-    const auto reply
+    auto reply
         = tr(c.lang, Msg::PaymentSuccessful, { s.text(1), std::to_string(id), formatAmount(s.i64(2), 2) });
     db_.exec("UPDATE invoices SET reported=1 WHERE id=?", id);
     tx.commit();

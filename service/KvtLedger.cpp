@@ -29,7 +29,7 @@ bool startsWith(const std::string& text, const std::string& prefix)
 std::string Bank::addKvtAddress(
     std::int64_t walletId, const std::optional<std::string>& label, std::int64_t now)
 {
-    const std::string address = newKvtAddress();
+    std::string address = newKvtAddress();
     db_.exec("INSERT INTO kvt_addresses(wallet_id,address,label,created) VALUES(?,?,?,?)", walletId, address,
         label && !label->empty() ? label : std::nullopt, now);
     return address;

@@ -75,7 +75,7 @@ std::string Bank::nodeReceive(Coin coin, std::int64_t walletId, const std::strin
     std::int64_t amount, const std::optional<std::string>& comment, std::int64_t time,
     const std::string& txid, int vout)
 {
-    const std::string id = txid.empty() ? newTxid() : txid;
+    std::string id = txid.empty() ? newTxid() : txid;
     db_.exec("INSERT INTO utxos(coin,wallet_id,txid,vout,address,amount,time) VALUES(?,?,?,?,?,?,?)",
         coinCode(coin), walletId, id, vout, address, amount, time);
     db_.exec(
@@ -109,7 +109,7 @@ std::string Bank::nodePay(Coin coin, const Wallet& from, const std::string& addr
     for (auto id : inputs)
         db_.exec("UPDATE utxos SET spent=1 WHERE id=?", id);
 
-    const std::string txid = newTxid();
+    std::string txid = newTxid();
     const auto dest
         = db_.scalar("SELECT wallet_id FROM node_addresses WHERE coin=? AND address=?", code, address);
     if (dest)

@@ -22,9 +22,10 @@ int number(const std::string& option, const std::string& text, int low, int high
 
 std::string defaultDataDir()
 {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // Read while parsing the command line, before any thread starts.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) // NOLINT(concurrency-mt-unsafe)
         return std::string(xdg) + "/kestrova-service";
-    const char* home = std::getenv("HOME");
+    const char* home = std::getenv("HOME"); // NOLINT(concurrency-mt-unsafe)
     return std::string(home && *home ? home : ".") + "/.local/share/kestrova-service";
 }
 

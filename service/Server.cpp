@@ -93,7 +93,7 @@ void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSoc
                                              : "The request could not be read.";
         res.set_content(text, kText);
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
         res.status = 200;
         res.set_content("The service is busy. Please try again.", kText);
     });
@@ -192,6 +192,7 @@ int runServer(const Config& config)
     }
 
     std::vector<std::thread> threads;
+    threads.reserve(listeners.size());
     for (auto& l : listeners)
         threads.emplace_back([&l] { l.server->listen_after_bind(); });
     // A stop before a listener runs would be lost and leave it running; the

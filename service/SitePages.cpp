@@ -350,7 +350,10 @@ std::optional<std::string> sitePage(const std::string& path)
             || path.compare(prefix.size() + 2, std::string::npos, file) != 0)
             continue;
         const std::string lang = path.substr(prefix.size(), 2);
-        const auto it = pages().find(kind + "/" + lang);
+        std::string key = kind;
+        key += '/';
+        key += lang;
+        const auto it = pages().find(key);
         if (it == pages().end())
             return std::nullopt;
         return htmlPage(lang, it->second.title, it->second.body);

@@ -126,8 +126,9 @@ void App::connectSubsystems()
     m_payments->setAfterSendChain(chains::afterSend(chainParts()));
     m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
     m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
-    for (auto [kind, ledger] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
+    for (auto [kind, node] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
              std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
+        NodeLedger* ledger = node;
         Chain wallets;
         wallets.step(ledger->coin() == Coin::Btc ? QStringLiteral("GetWalletsBitcoin")
                                                  : QStringLiteral("GetWalletsPocketcoin"),

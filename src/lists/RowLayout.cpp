@@ -143,8 +143,8 @@ void placeFree(std::vector<Box*>& free, const std::vector<const Box*>& taken, in
 
 } // namespace
 
-FontMeasure::FontMeasure(QFont base)
-    : m_base(std::move(base))
+FontMeasure::FontMeasure(const QFont& base)
+    : m_base(base)
 {
 }
 
@@ -260,6 +260,7 @@ void layOut(Row& row, int width, const TextMeasure& measure)
         std::stable_sort(free.begin(), free.end(), byX);
         // What does not fit goes to the next line, the last text first.
         std::vector<int> starts;
+        starts.reserve(kept.size());
         for (const Box* box : kept)
             starts.push_back(box->x);
         while (!packKept(kept, right)) {

@@ -21,7 +21,7 @@ public:
 // Sizes from a font family, at the pixel sizes the rows use.
 class FontMeasure : public TextMeasure {
 public:
-    explicit FontMeasure(QFont base);
+    explicit FontMeasure(const QFont& base);
     int advance(const QString& text, int pixelSize, bool bold) const override;
     int lineHeight(int pixelSize, bool bold) const override;
     QFont font(int pixelSize, bool bold) const;

@@ -296,7 +296,9 @@ CalculatorView coinSend(Coin coin, const CalculatorInput& input, const Calculato
     const auto side = coinSide(coin, r);
     if (!side)
         return {};
-    const auto& [rules, rates] = *side;
+    // Named, not bound: lambdas below capture them.
+    const CoinRules& rules = side->rules;
+    const CoinRates& rates = side->rates;
     const Shape shape { rules.accepted };
     Pass pass(input, context, shape);
 
@@ -332,7 +334,8 @@ CalculatorView kvtToCoin(Coin coin, const CalculatorInput& input, const Calculat
     const auto side = coinSide(coin, r);
     if (!side)
         return {};
-    const auto& [rules, rates] = *side;
+    const CoinRules& rules = side->rules;
+    const CoinRates& rates = side->rates;
     const double R = r.kvtRate;
     const Shape shape { rules.accepted, true, true, rules.messageOnInfo };
     Pass pass(input, context, shape);
@@ -378,7 +381,8 @@ CalculatorView coinToKvt(Coin coin, const CalculatorInput& input, const Calculat
     const auto side = coinSide(coin, r);
     if (!side)
         return {};
-    const auto& [rules, rates] = *side;
+    const CoinRules& rules = side->rules;
+    const CoinRates& rates = side->rates;
     const double R = r.kvtRate;
     static const Shape shape { { AddressKind::Kestrova, {} } };
     Pass pass(input, context, shape);

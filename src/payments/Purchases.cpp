@@ -117,7 +117,7 @@ void PurchaseBook::load()
     if (m_path.isEmpty() || m_account.isEmpty())
         return;
     const QJsonArray invoices = readAll(m_path).value(m_account).toArray();
-    for (const QJsonValue& value : invoices) {
+    for (const auto& value : invoices) {
         if (const auto invoice = fromJson(value.toObject()))
             m_pending.append(*invoice);
     }

@@ -18,11 +18,11 @@ QrImage::Matrix QrImage::encode(const QString& text)
         return matrix;
 
     matrix.size = code->width + 2 * QuietZone;
-    matrix.dark.assign(std::size_t(matrix.size * matrix.size), false);
+    matrix.dark.assign(std::size_t(matrix.size) * std::size_t(matrix.size), false);
     for (int row = 0; row < code->width; ++row) {
         for (int column = 0; column < code->width; ++column) {
             if (code->data[row * code->width + column] & 1)
-                matrix.dark[std::size_t((row + QuietZone) * matrix.size + column + QuietZone)] = true;
+                matrix.dark[std::size_t(row + QuietZone) * std::size_t(matrix.size) + std::size_t(column + QuietZone)] = true;
         }
     }
     return matrix;

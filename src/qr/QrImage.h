@@ -20,7 +20,10 @@ public:
     struct Matrix {
         int size = 0;
         std::vector<bool> dark;
-        bool isDark(int row, int column) const { return dark[std::size_t(row * size + column)]; }
+        bool isDark(int row, int column) const
+        {
+            return dark[std::size_t(row) * std::size_t(size) + std::size_t(column)];
+        }
     };
 
     static Matrix encode(const QString& text);

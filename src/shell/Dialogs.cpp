@@ -3,10 +3,10 @@
 namespace kestrova {
 
 int Dialogs::confirm(
-    const QString& question, const QString& handler, std::function<void()> onOk, const QString& okText)
+    const QString& question, const QString& handler, const std::function<void()>& onOk, const QString& okText)
 {
     const int id = m_next++;
-    m_pending.insert(id, std::move(onOk));
+    m_pending.insert(id, onOk);
     if (!okText.isEmpty())
         m_okTexts.insert(id, okText);
     emit confirmationAsked(id, question, handler);

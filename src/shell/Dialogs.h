@@ -18,7 +18,7 @@ public:
 
     // Confirmation with OK and Cancel; onOk runs only when OK is the answer.
     // The OK button may say what it does instead.
-    int confirm(const QString& question, const QString& handler, std::function<void()> onOk,
+    int confirm(const QString& question, const QString& handler, const std::function<void()>& onOk,
         const QString& okText = QString());
     QString okText(int id) const { return m_okTexts.value(id); }
     // Information with one OK button.

@@ -1,5 +1,7 @@
 #include "shell/Navigator.h"
 
+#include <cmath>
+
 namespace kestrova {
 
 Navigator::Navigator(QObject* parent)
@@ -50,7 +52,7 @@ void Navigator::fadeIn(const QString& view)
         return;
     State state { true, current.visible ? current.opacity : 0.0, Fade::In, 0 };
     if (current.visible && current.fade == Fade::Out)
-        state.step = int(state.opacity * 10.0 + 0.5);
+        state.step = int(std::lround(state.opacity * 10.0));
     set(view, state);
     m_fadeTimer.start();
 }

@@ -17,7 +17,7 @@ Q_LOGGING_CATEGORY(lcRequests, "kestrova.requests")
 
 namespace kestrova {
 
-struct Requests::Chain {
+struct Requests::ChainState {
     // The wait overlay's hold, shared with the chains this one starts.
     std::shared_ptr<void> wait;
     // Started by a timer: a failure the user was already told of stays quiet.
@@ -27,11 +27,11 @@ struct Requests::Chain {
 namespace {
 
 // The chain whose task or hand-over runs on this thread.
-thread_local std::shared_ptr<Requests::Chain> t_chain;
+thread_local std::shared_ptr<Requests::ChainState> t_chain;
 
 class CurrentChain {
 public:
-    explicit CurrentChain(std::shared_ptr<Requests::Chain> chain)
+    explicit CurrentChain(std::shared_ptr<Requests::ChainState> chain)
         : m_previous(std::exchange(t_chain, std::move(chain)))
     {
     }
@@ -40,7 +40,7 @@ public:
     CurrentChain& operator=(const CurrentChain&) = delete;
 
 private:
-    std::shared_ptr<Requests::Chain> m_previous;
+    std::shared_ptr<Requests::ChainState> m_previous;
 };
 
 // Runs on the user-interface thread: at once when already there.
@@ -84,9 +84,7 @@ Requests::Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& 
 {
 }
 
-Requests::~Requests() = default;
-
-Requests::Scope::Scope(std::shared_ptr<Chain> chain)
+Requests::Scope::Scope(std::shared_ptr<ChainState> chain)
     : m_saved(std::exchange(t_chain, std::move(chain)))
 {
 }
@@ -101,14 +99,14 @@ std::shared_ptr<void> Requests::holdWait()
     return holdFeedback(&m_wait, [wait = &m_wait] { wait->hold(); }, [wait = &m_wait] { wait->release(); });
 }
 
-std::shared_ptr<Requests::Chain> Requests::inherited() const
+std::shared_ptr<Requests::ChainState> Requests::inherited() const
 {
-    return t_chain ? t_chain : std::make_shared<Chain>();
+    return t_chain ? t_chain : std::make_shared<ChainState>();
 }
 
 Requests::Scope Requests::blockingScope()
 {
-    auto chain = std::make_shared<Chain>(*inherited());
+    auto chain = std::make_shared<ChainState>(*inherited());
     if (!chain->wait)
         chain->wait = holdWait();
     return Scope(std::move(chain));
@@ -116,7 +114,7 @@ Requests::Scope Requests::blockingScope()
 
 Requests::Scope Requests::backgroundScope()
 {
-    auto chain = std::make_shared<Chain>(*inherited());
+    auto chain = std::make_shared<ChainState>(*inherited());
     chain->background = true;
     return Scope(std::move(chain));
 }
@@ -128,13 +126,13 @@ void Requests::start(std::function<void()> body)
 
 void Requests::startBlocking(std::function<void()> body)
 {
-    auto chain = std::make_shared<Chain>(*inherited());
+    auto chain = std::make_shared<ChainState>(*inherited());
     if (!chain->wait)
         chain->wait = holdWait();
     startChain(std::move(chain), std::move(body));
 }
 
-void Requests::startChain(std::shared_ptr<Chain> chain, std::function<void()> body)
+void Requests::startChain(std::shared_ptr<ChainState> chain, std::function<void()> body)
 {
     if (m_tasks.isShuttingDown())
         return;
@@ -149,7 +147,7 @@ void Requests::startChain(std::shared_ptr<Chain> chain, std::function<void()> bo
 
 void Requests::onUi(const std::function<void()>& step)
 {
-    const std::shared_ptr<Chain> chain = t_chain;
+    const std::shared_ptr<ChainState> chain = t_chain;
     m_tasks.onUi([&] {
         const CurrentChain current(chain);
         step();

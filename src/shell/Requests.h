@@ -35,9 +35,9 @@ class Requests {
 public:
     Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& wait, ConnectionNotice& notice,
         TokenExpiry& expiry);
-    ~Requests();
+    ~Requests() = default;
 
-    struct Chain;
+    struct ChainState;
 
     // What the chains started inside it inherit, on the user-interface thread:
     // the wait overlay (a blocking action) or quiet failures (a timer's refresh).
@@ -49,8 +49,8 @@ public:
 
     private:
         friend class Requests;
-        explicit Scope(std::shared_ptr<Chain> chain);
-        std::shared_ptr<Chain> m_saved;
+        explicit Scope(std::shared_ptr<ChainState> chain);
+        std::shared_ptr<ChainState> m_saved;
     };
     [[nodiscard]] Scope blockingScope();
     [[nodiscard]] Scope backgroundScope();
@@ -77,8 +77,8 @@ public:
     Tasks& tasks() { return m_tasks; }
 
 private:
-    std::shared_ptr<Chain> inherited() const;
-    void startChain(std::shared_ptr<Chain> chain, std::function<void()> body);
+    std::shared_ptr<ChainState> inherited() const;
+    void startChain(std::shared_ptr<ChainState> chain, std::function<void()> body);
     std::shared_ptr<void> holdWait();
 
     const Session& m_session;

@@ -6,8 +6,8 @@ double versionNumber(const QString& label)
 {
     QString text = label;
     if (text.startsWith(QLatin1String(kVersionPrefix)))
-        text = text.mid(int(qstrlen(kVersionPrefix)));
-    const int dot = text.indexOf(u'.');
+        text = text.mid(qsizetype(qstrlen(kVersionPrefix)));
+    const qsizetype dot = text.indexOf(u'.');
     const QString whole = dot < 0 ? text : text.left(dot);
     QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
     fraction.remove(u'.');

@@ -250,7 +250,7 @@ int run(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("a command is missing."));
-    const QString command = arguments.front();
+    const QString& command = arguments.front();
     if (arguments.contains(u"--help") || command == u"-h" || command == u"help") {
         std::fputs(Usage, stdout);
         return 0;

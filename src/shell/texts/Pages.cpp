@@ -6,7 +6,7 @@ namespace kestrova {
 
 QString pageUrl(Page page, const QString& siteHost, const QString& code)
 {
-    const QString base = QStringLiteral("https://") + siteHost;
+    QString base = QStringLiteral("https://") + siteHost;
     switch (page) {
     case Page::News:
         return base + QStringLiteral("/kestrovabank/news/") + code + QStringLiteral("/default.html");

@@ -17,7 +17,7 @@ QString suggestedExportPath(const Session& session, const HistorySource& source)
 }
 
 QToolButton* makeHistoryExportButton(QWidget* parent, const QString& objectName, TextBinder& texts,
-    const Session& session, Banner& banner, HistorySource source)
+    const Session& session, Banner& banner, const HistorySource& source)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);

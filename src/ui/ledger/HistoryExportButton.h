@@ -15,7 +15,7 @@ class TextBinder;
 // suggested file name in the user's Documents folder, then the CSV written to
 // the chosen path and the result in the banner.
 QToolButton* makeHistoryExportButton(QWidget* parent, const QString& objectName, TextBinder& texts,
-    const Session& session, Banner& banner, HistorySource source);
+    const Session& session, Banner& banner, const HistorySource& source);
 
 // Where the save dialog starts.
 QString suggestedExportPath(const Session& session, const HistorySource& source);
