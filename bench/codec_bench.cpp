@@ -1,5 +1,5 @@
-#include "coins/KeyPhrase.h"
 #include "codec/Base58.h"
+#include "coins/KeyPhrase.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>

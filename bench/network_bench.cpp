@@ -40,8 +40,9 @@ void BM_TenSequentialRequests(benchmark::State& state)
             benchmark::DoNotOptimize(transport.get(url, delivery, Peer::Bank));
     }
     state.SetLabel(state.range(0) == 0 ? "kept connection" : "fresh connection each");
-    state.counters["connections"] = benchmark::Counter(
-        double(transport.connectionsOpened() - before) / double(state.iterations()), benchmark::Counter::kDefaults);
+    state.counters["connections"]
+        = benchmark::Counter(double(transport.connectionsOpened() - before) / double(state.iterations()),
+            benchmark::Counter::kDefaults);
 }
 BENCHMARK(BM_TenSequentialRequests)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

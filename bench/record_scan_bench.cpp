@@ -67,7 +67,8 @@ void BM_RecordScanHistory10kText(benchmark::State& state)
 {
     const kestrova::NumberFormat format(QLocale::c());
     recordScan(state, [&format](kestrova::TextTable& table) {
-        return kestrova::reply::scanRecords(QString::fromUtf8(historyReply()), kestrova::fields::kKvtHistory, table, format);
+        return kestrova::reply::scanRecords(
+            QString::fromUtf8(historyReply()), kestrova::fields::kKvtHistory, table, format);
     });
 }
 BENCHMARK(BM_RecordScanHistory10kText)->Unit(benchmark::kMillisecond);
@@ -87,8 +88,8 @@ void BM_SimdjsonHistory10k(benchmark::State& state)
 {
     const simdjson::padded_string json(historyReply().constData(), size_t(historyReply().size()));
     simdjson::dom::parser parser;
-    const char* keys[] = { "tr_type", "payment_id", "status", "address", "wallet_real_name", "comment", "amount",
-        "bank_fee", "amount_res" };
+    const char* keys[] = { "tr_type", "payment_id", "status", "address", "wallet_real_name", "comment",
+        "amount", "bank_fee", "amount_res" };
     for (auto _ : state) {
         simdjson::dom::element doc = parser.parse(json);
         size_t total = 0;

@@ -53,5 +53,4 @@ inline RateValues sampleRates()
 
 } // namespace kestrova::fuzz
 
-#define FUZZ_CHECK(condition) \
-    ((condition) ? void(0) : kestrova::fuzz::fail(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? void(0) : kestrova::fuzz::fail(#condition, __FILE__, __LINE__))

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.text() == written);
 
     (void)file.value(QStringLiteral("service"), QStringLiteral("host"));
-    file.setValue(QStringLiteral("general"), QStringLiteral("language"), QStringLiteral("&language=en\r\nx=1"));
+    file.setValue(
+        QStringLiteral("general"), QStringLiteral("language"), QStringLiteral("&language=en\r\nx=1"));
     FUZZ_CHECK(file.value(QStringLiteral("general"), QStringLiteral("language")) == u"&language=en  x=1");
     return 0;
 }

@@ -2,9 +2,9 @@
 // and IBAN shape checks that choose the key's version.
 #include "FuzzSupport.h"
 
-#include "coins/KeyPhrase.h"
 #include "codec/AddressKind.h"
 #include "codec/IbanCheck.h"
+#include "coins/KeyPhrase.h"
 
 using namespace kestrova;
 

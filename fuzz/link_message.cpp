@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList texts;
     for (const LinkText& link : message.links) {
         texts += link.text;
-        FUZZ_CHECK((link.problem == nullptr) != ScanReading::read(link.text, fuzz::numberFormat(0)).isEmpty());
+        FUZZ_CHECK(
+            (link.problem == nullptr) != ScanReading::read(link.text, fuzz::numberFormat(0)).isEmpty());
         (void)link.problemText();
     }
     FUZZ_CHECK(LinkMessage::write(texts) == bytes);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-using kestrova::service::Query;
 using kestrova::service::percentDecode;
+using kestrova::service::Query;
 
 namespace {
 

@@ -13,7 +13,8 @@ namespace {
 
 bool sameTotal(double a, double b)
 {
-    return a == b || (std::isnan(a) && std::isnan(b)) || std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    return a == b || (std::isnan(a) && std::isnan(b))
+        || std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
 }
 
 } // namespace

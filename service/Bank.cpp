@@ -129,9 +129,8 @@ std::string Bank::handle(Port port, const std::string& target, const std::string
         if (takesRequestId(it->second.handler) && q.has("request_id")) {
             c.requestId = q.value("request_id");
             const bool valid = c.requestId.size() <= 64
-                && std::all_of(c.requestId.begin(), c.requestId.end(), [](unsigned char ch) {
-                       return std::isalnum(ch) || ch == '-' || ch == '_';
-                   });
+                && std::all_of(c.requestId.begin(), c.requestId.end(),
+                    [](unsigned char ch) { return std::isalnum(ch) || ch == '-' || ch == '_'; });
             if (c.requestId.empty() || !valid)
                 return tr(c.lang, Msg::RequestIdInvalid);
             auto tx = db_.transaction();

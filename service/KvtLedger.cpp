@@ -189,8 +189,11 @@ std::string Bank::opKvtSend(Ctx& c)
         if (desk->balance < sent + fee)
             refuse(c, Msg::ExchangeReserves, { "KVT" });
         const bool purchase = openInvoiceCredit(c.userId);
-        checkBankFee(c, fee, purchase ? fees::kKvtPurchase : fees::kKvtExchange,
-            static_cast<double>(purchase ? sent : sent + fee), kKvtDecimals);
+        // The client takes 2.75 % of the coin's KVT value and sends that value
+        // less the fee rounded to the cent: the base here may be half a cent off.
+        const FeeRule& rule = purchase ? fees::kKvtPurchase : fees::kKvtExchange;
+        checkBankFee(c, fee, rule, static_cast<double>(purchase ? sent : sent + fee), kKvtDecimals,
+            purchase ? 0.0 : rule.rate * 0.5);
         consumeCredits(c, "KVT", sent + fee);
         kvtMove(desk->id, *dest, sent, fee, address, firstKvtAddress(desk->id), comment, c.now, paymentId);
         return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
@@ -238,8 +241,7 @@ std::string Bank::opKvtSend(Ctx& c)
             refuse(c, Msg::InsufficientFunds, { formatAmount(w.balance, kKvtDecimals), "KVT" });
         kvtMove(w.id, desk->id, credited, fee, firstKvtAddress(desk->id), firstKvtAddress(w.id), comment,
             c.now, paymentId);
-        addCredit(
-            c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now);
+        addCredit(c.userId, "KVT", credited, fee, w.id, withdrawal ? "withdrawal" : "exchange", c.now);
         return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
     }
 

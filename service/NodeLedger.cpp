@@ -474,10 +474,11 @@ std::string Bank::opNodeSend(Ctx& c)
         if (openInvoiceCredit(c.userId)) {
             checkBankFee(c, bankFee, fees::kBtcPurchase, static_cast<double>(a), kSat);
         } else {
-            // What leaves the exchange is the coin value of the KVT exchanged.
-            checkBankFee(c, bankFee,
-                c.coin == Coin::Bitcoin ? fees::kBtcFromExchange : fees::kPkoinFromExchange,
-                static_cast<double>(need), kSat);
+            // What leaves the exchange is the coin value of the KVT exchanged;
+            // the client takes its fee from that value and rounds the coins
+            // received to 7 decimals, so the base here may be 5 satoshis off.
+            const FeeRule& rule = c.coin == Coin::Bitcoin ? fees::kBtcFromExchange : fees::kPkoinFromExchange;
+            checkBankFee(c, bankFee, rule, static_cast<double>(need), kSat, rule.rate * 5);
         }
         consumeCredits(c, code, need);
         const auto txid

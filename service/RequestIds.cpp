@@ -16,9 +16,8 @@ bool Bank::takesRequestId(Handler handler)
 
 std::optional<std::string> Bank::keptReply(Ctx& c)
 {
-    auto s = db_.query(
-        "SELECT reply FROM request_replies WHERE user_id=? AND request_id=? AND created>?", c.userId,
-        c.requestId, c.now - kKeptSeconds);
+    auto s = db_.query("SELECT reply FROM request_replies WHERE user_id=? AND request_id=? AND created>?",
+        c.userId, c.requestId, c.now - kKeptSeconds);
     if (!s.step())
         return std::nullopt;
     return s.text(0);

@@ -93,10 +93,11 @@ void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSoc
                                              : "The request could not be read.";
         res.set_content(text, kText);
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
-        res.status = 200;
-        res.set_content("The service is busy. Please try again.", kText);
-    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, const std::exception_ptr&) {
+            res.status = 200;
+            res.set_content("The service is busy. Please try again.", kText);
+        });
 }
 
 void serviceRoutes(httplib::Server& server, Bank& bank, Port port)

@@ -112,7 +112,8 @@ Window findMapped(Display* display, pid_t pid, Atom pidAtom, const XEvent& event
     unsigned long after = 0;
     unsigned char* data = nullptr;
     Window found = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+    if (XGetWindowProperty(
+            display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && data != nullptr && format == 32 && count == 1) {
         if (static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)

@@ -5,12 +5,12 @@
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
+#include "shell/LocalTime.h"
 #include "shell/Navigator.h"
 #include "shell/Requests.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
-#include "shell/LocalTime.h"
 #include "shell/texts/Texts.h"
 
 #include <QDateTime>
@@ -26,8 +26,8 @@ constexpr char16_t kRefused[] = u":/?#[]@!$&`()*+,;=\\% \"";
 
 } // namespace
 
-Account::Account(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
-    Dialogs& dialogs, SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent)
+Account::Account(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
+    SharedForms& forms, SettingsFile& settings, ServiceInfo& serviceInfo, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
@@ -71,9 +71,7 @@ void Account::SignIn()
     });
     if (filled)
         reply = m_requests.get([this] { return m_session.url(Op::SignIn); });
-    m_requests.onUi([&] {
-        readSignInReply(reply);
-    });
+    m_requests.onUi([&] { readSignInReply(reply); });
 }
 
 void Account::readSignInReply(const QString& reply)
@@ -193,9 +191,7 @@ void Account::readRegistrationReply(const QString& reply)
 void Account::forgotPassword()
 {
     m_dialogs.confirm(texts::tr("Do you really want to get a new password?"), QStringLiteral("OnPassDialog"),
-        [this] {
-            m_requests.start([this] { PassYes(); });
-        });
+        [this] { m_requests.start([this] { PassYes(); }); });
 }
 
 void Account::PassYes()
@@ -203,9 +199,7 @@ void Account::PassYes()
     const QString reply = m_requests.get([this] { return m_session.url(Op::SendPass); });
     if (reply.isEmpty())
         return;
-    m_requests.onUi([&] {
-        m_dialogs.inform(reply);
-    });
+    m_requests.onUi([&] { m_dialogs.inform(reply); });
 }
 
 void Account::applyProfile()
@@ -218,7 +212,8 @@ void Account::UpdateUserInfo()
 {
     bool differ = false;
     m_requests.onUi([&] {
-        differ = profile.newPassword.text() != profile.newPasswordAgain.text() || profile.newPassword.isEmpty();
+        differ
+            = profile.newPassword.text() != profile.newPasswordAgain.text() || profile.newPassword.isEmpty();
         if (differ) {
             m_dialogs.inform(texts::tr("Passwords do not match."));
         }
@@ -244,8 +239,8 @@ void Account::UpdateUserInfo()
 
 void Account::deleteAccount()
 {
-    m_dialogs.confirm(
-        texts::tr("Do you really want to delete an account?"), QStringLiteral("OnDelDialog"), [this] { OnDelDialog(); });
+    m_dialogs.confirm(texts::tr("Do you really want to delete an account?"), QStringLiteral("OnDelDialog"),
+        [this] { OnDelDialog(); });
 }
 
 void Account::OnDelDialog()
@@ -258,9 +253,7 @@ void Account::DelAccountYes()
     const QString reply = m_requests.get([this] { return m_session.url(Op::Delete); });
     if (reply.isEmpty())
         return;
-    m_requests.onUi([&] {
-        m_banner.show(reply, 3, 100);
-    });
+    m_requests.onUi([&] { m_banner.show(reply, 3, 100); });
 }
 
 } // namespace kestrova

@@ -1,8 +1,8 @@
 #include "app/App.h"
 
+#include "lists/ListSupport.h"
 #include "shell/CurlTransport.h"
 #include "shell/DBusNotifier.h"
-#include "lists/ListSupport.h"
 #include "shell/LocalTime.h"
 
 #include <QStandardPaths>
@@ -19,13 +19,15 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     if (!m_notifier)
         m_notifier = std::make_unique<DBusNotifier>();
     m_tasks = std::make_unique<Tasks>(*m_transport);
-    m_requests = std::make_unique<Requests>(m_session, *m_tasks, m_busy, m_waitHolds, m_connectionNotice, m_expiry);
+    m_requests
+        = std::make_unique<Requests>(m_session, *m_tasks, m_busy, m_waitHolds, m_connectionNotice, m_expiry);
 
     m_session.baseFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     m_serviceInfo = std::make_unique<ServiceInfo>(m_session, *m_requests);
     m_market = std::make_unique<Market>(m_session, *m_requests, m_rates);
-    m_screens = std::make_unique<Screens>(m_session, m_navigator, *m_requests, m_banner, m_dialogs, m_settings);
+    m_screens
+        = std::make_unique<Screens>(m_session, m_navigator, *m_requests, m_banner, m_dialogs, m_settings);
     m_appearance = std::make_unique<Appearance>(m_session, m_settings, *m_screens);
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
@@ -33,7 +35,8 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
         m_books[int(coin)] = std::make_unique<WalletBook>(
             WalletBook::shapeOf(coin), m_session, m_navigator, m_banner, m_dialogs, m_listSync);
     }
-    m_kvt = std::make_unique<KvtLedger>(m_session, *m_requests, m_navigator, m_banner, *m_notifier, book(Coin::Kvt));
+    m_kvt = std::make_unique<KvtLedger>(
+        m_session, *m_requests, m_navigator, m_banner, *m_notifier, book(Coin::Kvt));
     m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_navigator, m_forms, m_opener);
     for (auto [ledger, keys, coin] : { std::tuple { &m_bitcoin, &m_bitcoinKeys, Coin::Btc },
              std::tuple { &m_pocketcoin, &m_pocketcoinKeys, Coin::Pkoin } }) {
@@ -43,8 +46,8 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
             m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_keys, book(coin));
     }
     m_purchases = std::make_unique<PurchaseBook>();
-    m_payments = std::make_unique<Payments>(
-        m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_rates, walletAccess(), *m_purchases);
+    m_payments = std::make_unique<Payments>(m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms,
+        m_rates, walletAccess(), *m_purchases);
     m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     m_links = std::make_unique<LinkInbox>(m_session, *m_screens, *m_scanApplier, m_banner);
@@ -56,7 +59,8 @@ WalletAccess App::walletAccess()
     WalletAccess access;
     access.current = [this](Coin coin) -> PayingWallet {
         const WalletBook& wallets = book(coin);
-        return { wallets.currentWalletName(), wallets.currentWalletInternalName(), wallets.currentWalletPassphrase() };
+        return { wallets.currentWalletName(), wallets.currentWalletInternalName(),
+            wallets.currentWalletPassphrase() };
     };
     access.balance = [this](Coin coin) { return book(coin).currentWalletBalance(); };
     access.serviceAvailable = [this](Coin coin) { return nodeLedger(coin).serviceAvailable(); };
@@ -68,11 +72,11 @@ WalletAccess App::walletAccess()
         const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
         const auto time = coin == Coin::Kvt
             ? lists::recentSend(m_kvt->history(),
-                { column::kvtHistory::Address, column::kvtHistory::Amount, column::kvtHistory::Time }, address,
-                amount, now, m_session.numbers())
+                { column::kvtHistory::Address, column::kvtHistory::Amount, column::kvtHistory::Time },
+                address, amount, now, m_session.numbers())
             : lists::recentSend(nodeLedger(coin).history(),
-                { column::coinHistory::Address, column::coinHistory::Amount, column::coinHistory::Time }, address,
-                amount, now, m_session.numbers());
+                { column::coinHistory::Address, column::coinHistory::Amount, column::coinHistory::Time },
+                address, amount, now, m_session.numbers());
         if (!time)
             return std::nullopt;
         return localtime::fromUnixSeconds(*time);
@@ -81,8 +85,8 @@ WalletAccess App::walletAccess()
     access.recentTransfer = [this](Coin, const QString& opening, double amount) -> std::optional<QDateTime> {
         namespace h = column::kvtHistory;
         const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
-        const auto time = lists::recentTransfer(
-            m_kvt->history(), h::Comment, { h::Address, h::Amount, h::Time }, opening, amount, now, m_session.numbers());
+        const auto time = lists::recentTransfer(m_kvt->history(), h::Comment,
+            { h::Address, h::Amount, h::Time }, opening, amount, now, m_session.numbers());
         if (!time)
             return std::nullopt;
         return localtime::fromUnixSeconds(*time);
@@ -145,7 +149,8 @@ void App::connectSubsystems()
     connect(m_kvt.get(), &KvtLedger::exchangeOpened, this,
         [this](Coin coin) { m_requests->start([this, coin] { nodeLedger(coin).GetAvailableSt(); }); });
     connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
-        for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
+        for (PanelKind kind :
+            { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
             if (Screens::panelView(kind) == panel)
                 screens.openPanel(kind);
         }

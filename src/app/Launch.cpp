@@ -76,7 +76,8 @@ bool becomeFirst(SingleInstance& instance, const QStringList& links)
             return false;
         QThread::msleep(250);
     }
-    qCWarning(lcLaunch, "Another client holds the place of the first, but takes no links; this one runs too.");
+    qCWarning(
+        lcLaunch, "Another client holds the place of the first, but takes no links; this one runs too.");
     return true;
 }
 

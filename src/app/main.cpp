@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     kestrova::App core;
     core.keepPurchasesIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/pending-purchases.json"));
-    kestrova::MainWindow window(kestrova::windowPartsOf(core), kestrova::MainWindow::PanelBuild::AfterFirstPaint);
+    kestrova::MainWindow window(
+        kestrova::windowPartsOf(core), kestrova::MainWindow::PanelBuild::AfterFirstPaint);
     // Only the start-up measurement (bench/startup.sh) holds web views back.
     const int webViewDelay = qEnvironmentVariableIntValue("KESTROVA_WEB_VIEW_DELAY_MS");
     if (webViewDelay > 0 && webViewDelay <= 60000)

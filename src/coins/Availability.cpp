@@ -22,8 +22,9 @@ QString availabilityText(Coin coin, double available, const RateValues& rates, c
 {
     const NodeCoin& node = nodeCoin(coin);
     return number::amountText(available, format) + QStringLiteral("  ") + QLatin1String(node.code)
-        + QStringLiteral(" [") + number::fixed(node.kvt(available, rates), 2, format) + QStringLiteral(" KVT, ")
-        + number::fixed(node.usd(available, rates), 2, format) + QStringLiteral(" USD]");
+        + QStringLiteral(" [") + number::fixed(node.kvt(available, rates), 2, format)
+        + QStringLiteral(" KVT, ") + number::fixed(node.usd(available, rates), 2, format)
+        + QStringLiteral(" USD]");
 }
 
 } // namespace kestrova::coins

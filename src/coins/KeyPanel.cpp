@@ -28,8 +28,8 @@ constexpr int kDumpClipboardMs = 60 * 1000;
 
 } // namespace
 
-KeyPanel::KeyPanel(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
-    KeyPhrase& keys, WalletBook& book, QObject* parent)
+KeyPanel::KeyPanel(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+    Dialogs& dialogs, KeyPhrase& keys, WalletBook& book, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
@@ -68,15 +68,16 @@ void KeyPanel::GetAddressWIF()
         if (m_book.lastCopiedAddress().isEmpty())
             m_book.setLastCopiedAddress(m_book.addresses().text(1, column::coinAddress::Address));
         return m_session.url(nodeOp(NodeOp::Wif, m_book.coin()),
-            { { "wallet_real_name", m_book.currentWalletInternalName() }, { "address", m_book.lastCopiedAddress() },
+            { { "wallet_real_name", m_book.currentWalletInternalName() },
+                { "address", m_book.lastCopiedAddress() },
                 { "passphrase", m_book.currentWalletPassphrase() } });
     });
     if (reply.isEmpty())
         return;
     m_requests.onUi([&] {
         const QString wif = coins::wifFromReply(reply);
-        const KeyPhrase::Result phrase
-            = m_keys.wifToPhrase(wif, isPocketcoin() ? KeyPhrase::Coin::Pocketcoin : KeyPhrase::Coin::Bitcoin);
+        const KeyPhrase::Result phrase = m_keys.wifToPhrase(
+            wif, isPocketcoin() ? KeyPhrase::Coin::Pocketcoin : KeyPhrase::Coin::Bitcoin);
         phraseText.setText(phrase.ok() ? phrase.text : phrase.error);
         wifText.setText(wif);
         keyQrText.setText(wif);
@@ -100,12 +101,11 @@ void KeyPanel::askImport()
 {
     if (!m_book.hasWallet())
         return;
-    m_dialogs.confirm(texts::tr("Are you sure about the operation? There is a risk of lost coins. The operation will "
-                                "take a long time. If you do not see your coins within 24 hours, please contact "
-                                "support."),
-        QStringLiteral("OnImportDialog"), [this] {
-            m_requests.start([this] { ImportPrivKey(); });
-        });
+    m_dialogs.confirm(
+        texts::tr("Are you sure about the operation? There is a risk of lost coins. The operation will "
+                  "take a long time. If you do not see your coins within 24 hours, please contact "
+                  "support."),
+        QStringLiteral("OnImportDialog"), [this] { m_requests.start([this] { ImportPrivKey(); }); });
 }
 
 void KeyPanel::ImportPrivKey()
@@ -113,14 +113,12 @@ void KeyPanel::ImportPrivKey()
     const QString reply = m_requests.get([this] {
         return m_session.url(nodeOp(NodeOp::ImportKey, m_book.coin()),
             { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase", m_book.currentWalletPassphrase() },
-                { "wif", wifText.text() },
-                { "label", isPocketcoin() ? QStringLiteral("Restored address pocketnet")
-                                          : QStringLiteral("Restored address") } });
+                { "passphrase", m_book.currentWalletPassphrase() }, { "wif", wifText.text() },
+                { "label",
+                    isPocketcoin() ? QStringLiteral("Restored address pocketnet")
+                                   : QStringLiteral("Restored address") } });
     });
-    m_requests.onUi([&] {
-        m_banner.show(coins::importBannerText(reply), 10, 150);
-    });
+    m_requests.onUi([&] { m_banner.show(coins::importBannerText(reply), 10, 150); });
 }
 
 void KeyPanel::dumpWallet()
@@ -158,8 +156,8 @@ void KeyPanel::saveDump(const QString& text)
     const QString path = dumpPath();
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(text.toUtf8()) >= 0
-        && file.commit();
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(text.toUtf8()) >= 0 && file.commit();
     if (!saved) {
         m_banner.show(QStringLiteral("Wallet dump was not saved.") + QStringLiteral("\r\n") + path, 10, 150);
         return;

@@ -125,8 +125,8 @@ void KvtLedger::readAddresses(int row)
 {
     const QString reply = m_requests.get(
         [this, row] {
-            return m_session.url(
-                Op::KvtAddresses, { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) } });
+            return m_session.url(Op::KvtAddresses,
+                { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) } });
         },
         { .expiryPanel = view::Kestrova });
     m_requests.onUi([&] {
@@ -143,8 +143,7 @@ void KvtLedger::GetTransactions(int row)
         read = readNow(m_book.wallets().text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
             { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) },
-                { "comment", labelFilter.text() },
-                { "utime_from", QString::number(range.fromSeconds()) },
+                { "comment", labelFilter.text() }, { "utime_from", QString::number(range.fromSeconds()) },
                 { "utime_to", QString::number(range.toSeconds()) } });
     });
     m_requests.onUi([&] {
@@ -176,7 +175,8 @@ void KvtLedger::checkNewest(const QByteArray& reply)
         return;
     const int row = incoming.row;
     const QString amount = m_history.text(row, history::Amount) + QStringLiteral("KVT");
-    const QString time = localtime::unixText(m_history.cell(row, history::Time), m_session.numbers().locale());
+    const QString time
+        = localtime::unixText(m_history.cell(row, history::Time), m_session.numbers().locale());
     m_notifier.notify(
         notice::kName, notice::body(m_history.text(row, history::Address), amount, time, incoming.count - 1));
 }
@@ -224,8 +224,7 @@ void KvtLedger::showNoWallet()
 
 QString KvtLedger::historyFileName() const
 {
-    return csv::historyFileName(HistoryKind::Kvt,
-        m_historyRead.value_or(readNow(walletName.text(), range)));
+    return csv::historyFileName(HistoryKind::Kvt, m_historyRead.value_or(readNow(walletName.text(), range)));
 }
 
 void KvtLedger::writeNames()
@@ -303,9 +302,7 @@ void KvtLedger::runOperation(const QString& subPanel, std::function<QString()> b
 {
     m_requests.start([this, buildUrl = std::move(buildUrl)] {
         const QString reply = m_requests.get(buildUrl);
-        m_requests.onUi([&] {
-            m_banner.show(reply, 3, 150);
-        });
+        m_requests.onUi([&] { m_banner.show(reply, 3, 150); });
         refreshKvt();
     });
     if (!subPanel.isEmpty())
@@ -324,7 +321,8 @@ void KvtLedger::EditWallet()
 {
     runOperation(view::KvtEditWallet, [this] {
         return m_session.url(Op::KvtRenameWallet,
-            { { "wallet_name", forms.newWalletName.text() }, { "wallet_real_name", walletText(wallet::InternalName) } });
+            { { "wallet_name", forms.newWalletName.text() },
+                { "wallet_real_name", walletText(wallet::InternalName) } });
     });
 }
 
@@ -332,7 +330,8 @@ void KvtLedger::EncryptWallet()
 {
     runOperation(view::KvtEncryptWallet, [this] {
         return m_session.url(Op::KvtEncryptWallet,
-            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+            { { "wallet_name", m_book.currentWalletName() },
+                { "wallet_real_name", walletText(wallet::InternalName) },
                 { "passphrase", forms.encryptPassphrase.text() } });
     });
 }
@@ -341,8 +340,10 @@ void KvtLedger::ChangePassphrase()
 {
     runOperation(view::KvtChangePassphrase, [this] {
         return m_session.url(Op::KvtChangePassphrase,
-            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
-                { "passphrase_old", forms.oldPassphrase.text() }, { "passphrase_new", forms.newPassphrase.text() } });
+            { { "wallet_name", m_book.currentWalletName() },
+                { "wallet_real_name", walletText(wallet::InternalName) },
+                { "passphrase_old", forms.oldPassphrase.text() },
+                { "passphrase_new", forms.newPassphrase.text() } });
     });
 }
 
@@ -350,7 +351,8 @@ void KvtLedger::CreateNewAddressKestrova()
 {
     runOperation(view::KvtAddAddress, [this] {
         return m_session.url(Op::KvtCreateAddress,
-            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) },
+            { { "wallet_name", m_book.currentWalletName() },
+                { "wallet_real_name", walletText(wallet::InternalName) },
                 { "label", forms.addressLabel.text() } });
     });
 }
@@ -359,14 +361,16 @@ void KvtLedger::OnDeleteWalletDialog()
 {
     runOperation({}, [this] {
         return m_session.url(Op::KvtDeleteWallet,
-            { { "wallet_name", m_book.currentWalletName() }, { "wallet_real_name", walletText(wallet::InternalName) } });
+            { { "wallet_name", m_book.currentWalletName() },
+                { "wallet_real_name", walletText(wallet::InternalName) } });
     });
 }
 
 void KvtLedger::OnDeleteAddressDialog()
 {
-    runOperation(
-        {}, [this] { return m_session.url(Op::KvtDeleteAddress, { { "address", m_book.currentAddressText() } }); });
+    runOperation({}, [this] {
+        return m_session.url(Op::KvtDeleteAddress, { { "address", m_book.currentAddressText() } });
+    });
 }
 
 void KvtLedger::openAddWallet()
@@ -383,7 +387,8 @@ void KvtLedger::openEditWallet()
 void KvtLedger::openLockPanel()
 {
     if (m_book.hasWallet())
-        m_navigator.fadeIn(m_book.currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
+        m_navigator.fadeIn(
+            m_book.currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
 }
 
 void KvtLedger::openAddAddress()

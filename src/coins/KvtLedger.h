@@ -31,7 +31,14 @@ class KvtLedger : public QObject {
     Q_OBJECT
 public:
     // The five lists that show the KVT wallet table.
-    enum WalletList { MainList, SendList, ExchangeBtcList, ExchangePkoinList, WithdrawalList, WalletListCount };
+    enum WalletList {
+        MainList,
+        SendList,
+        ExchangeBtcList,
+        ExchangePkoinList,
+        WithdrawalList,
+        WalletListCount
+    };
 
     KvtLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Notifier& notifier,
         WalletBook& book, QObject* parent = nullptr);
@@ -52,7 +59,10 @@ public:
 
     // The boxes' heights for the rows shown; `extra` as in rows::historyBoxHeight.
     int addressBoxHeight(int extra = 0) const;
-    int historyBoxHeight(int extra = 0) const { return rows::historyBoxHeight(m_historyModel.shownRows(), extra); }
+    int historyBoxHeight(int extra = 0) const
+    {
+        return rows::historyBoxHeight(m_historyModel.shownRows(), extra);
+    }
 
     // The fields of the management sub-panels.
     WalletForms forms;

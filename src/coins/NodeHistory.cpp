@@ -1,9 +1,9 @@
 #include "coins/NodeHistory.h"
 
-#include "money/NodeCoin.h"
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
+#include "money/NodeCoin.h"
 #include "shell/LocalTime.h"
 #include "shell/Notifier.h"
 
@@ -34,7 +34,8 @@ NewestTransaction checkNewest(
 QString newTransactionNotice(Coin coin, const TextTable& history, int row, int more, const QLocale& locale)
 {
     using namespace column::coinHistory;
-    return notice::body(history.text(row, Address), history.text(row, Amount) + QLatin1String(nodeCoin(coin).code),
+    return notice::body(history.text(row, Address),
+        history.text(row, Amount) + QLatin1String(nodeCoin(coin).code),
         localtime::unixText(history.cell(row, Time), locale), more);
 }
 

@@ -39,8 +39,8 @@ const CoinViews& viewsOf(Coin coin)
 {
     static const CoinViews bitcoin { view::BtcCreateWallet, view::BtcEditWallet, view::BtcEncryptWallet,
         view::BtcChangePassphrase, view::BtcCreateAddress };
-    static const CoinViews pocketcoin { view::PkoinCreateWallet, view::PkoinEditWallet, view::PkoinEncryptWallet,
-        view::PkoinChangePassphrase, view::PkoinCreateAddress };
+    static const CoinViews pocketcoin { view::PkoinCreateWallet, view::PkoinEditWallet,
+        view::PkoinEncryptWallet, view::PkoinChangePassphrase, view::PkoinCreateAddress };
     return coin == Coin::Pkoin ? pocketcoin : bitcoin;
 }
 
@@ -49,7 +49,8 @@ rows::Kind kindOf(Coin coin, rows::Kind bitcoin, rows::Kind pocketcoin)
     return coin == Coin::Pkoin ? pocketcoin : bitcoin;
 }
 
-const QString kAddressTypes[] = { QStringLiteral("legacy"), QStringLiteral("p2sh-segwit"), QStringLiteral("bech32") };
+const QString kAddressTypes[]
+    = { QStringLiteral("legacy"), QStringLiteral("p2sh-segwit"), QStringLiteral("bech32") };
 
 } // namespace
 
@@ -67,7 +68,8 @@ NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigato
     , m_historyModel(kindOf(book.coin(), rows::Kind::BtcHistory, rows::Kind::PkoinHistory), m_history)
 {
     book.addressModel().setGroupings(&m_groupings);
-    book.setAddressRows([this](int row) { return addressOfRow(row); }, [this](int row) { return labelOfRow(row); });
+    book.setAddressRows(
+        [this](int row) { return addressOfRow(row); }, [this](int row) { return labelOfRow(row); });
     const auto context = [this] {
         rows::Context context = lists::rowContext(m_session);
         context.usdPrice = isPocketcoin() ? m_rates.usdPerPkoin() : m_rates.usdPerBtc();
@@ -117,7 +119,8 @@ int NodeLedger::addressBoxHeight(int extra) const
 {
     // Either part of the list shows one row, its placeholder, when empty.
     const ListModel& model = m_book.addressModel();
-    return rows::coinAddressBoxHeight(coin(), qMax(model.shownRows(), 1), qMax(model.shownGroupings(), 1), extra);
+    return rows::coinAddressBoxHeight(
+        coin(), qMax(model.shownRows(), 1), qMax(model.shownGroupings(), 1), extra);
 }
 
 int NodeLedger::unspentBoxHeight(int extra) const
@@ -152,8 +155,8 @@ QString NodeLedger::labelOfRow(int row) const
 
 void NodeLedger::GetWallets()
 {
-    const QString reply
-        = m_requests.get([this] { return m_session.url(op(NodeOp::Wallets)); }, { .expiryPanel = panelView() });
+    const QString reply = m_requests.get(
+        [this] { return m_session.url(op(NodeOp::Wallets)); }, { .expiryPanel = panelView() });
     int row = 0;
     m_requests.onUi([&] {
         if (!reply.contains(u'}')) {
@@ -233,7 +236,9 @@ void NodeLedger::ChangeWallet(int row)
 Chain NodeLedger::walletChain(const QString& previous, const QString& next)
 {
     Chain reads;
-    reads.stepOrEnd(QStringLiteral("LoadWallet"), [this, previous, next] { return loadWallet(previous, next); })
+    reads
+        .stepOrEnd(
+            QStringLiteral("LoadWallet"), [this, previous, next] { return loadWallet(previous, next); })
         .step(QStringLiteral("GetWalletListUnspent"), [this] { GetWalletListUnspent(); })
         .step(QStringLiteral("GetAddressesGrouping"), [this] { GetAddressesGrouping(); })
         .step(QStringLiteral("GetAddresses"), [this] { GetAddresses(); })
@@ -258,8 +263,9 @@ bool NodeLedger::loadWallet(const QString& previous, const QString& next)
             return m_session.url(op(NodeOp::UnloadWallet), { { "wallet_real_name", previous } });
         });
     }
-    const QString reply = m_requests.get(
-        [this, next] { return m_session.url(op(NodeOp::LoadWallet), { { "wallet_real_name", next } }); });
+    const QString reply = m_requests.get([this, next] {
+        return m_session.url(op(NodeOp::LoadWallet), { { "wallet_real_name", next } });
+    });
     const coins::LoadReply load = coins::readLoadReply(coin(), reply);
     m_requests.onUi([&] {
         if (load.rescanNotice)
@@ -275,7 +281,8 @@ void NodeLedger::GetWalletListUnspent()
     const QString reply = m_requests.get([&] {
         numbers = m_session.numbers();
         row = m_book.currentWallet();
-        return m_session.url(op(NodeOp::Unspent), { { "wallet_real_name", m_book.currentWalletInternalName() } });
+        return m_session.url(
+            op(NodeOp::Unspent), { { "wallet_real_name", m_book.currentWalletInternalName() } });
     });
     TextTable table(column::unspent::Count, 10000);
     const coins::UnspentRead read = coins::readUnspent(reply, table, numbers);
@@ -301,13 +308,12 @@ void NodeLedger::GetWalletListUnspent()
 void NodeLedger::GetAddressesGrouping()
 {
     const QString reply = m_requests.get([this] {
-        return m_session.url(op(NodeOp::Groupings), { { "wallet_real_name", m_book.currentWalletInternalName() } });
+        return m_session.url(
+            op(NodeOp::Groupings), { { "wallet_real_name", m_book.currentWalletInternalName() } });
     });
     TextTable table(column::grouping::Count, 10000);
     coins::readGroupings(reply, localtime::toUnixSeconds(QDateTime::currentDateTime()), table);
-    m_requests.onUi([&] {
-        m_groupings = std::move(table);
-    });
+    m_requests.onUi([&] { m_groupings = std::move(table); });
 }
 
 void NodeLedger::GetAddresses()
@@ -360,11 +366,12 @@ void NodeLedger::GetTransactions()
         if (!newest.isNew)
             return;
         // Only coins that came in are news; the user's own sends are not.
-        const notice::Incoming incoming = notice::incomingAbove(
-            m_history, column::coinHistory::Txid, column::coinHistory::Amount, previous.value_or(QString()), numbers);
+        const notice::Incoming incoming = notice::incomingAbove(m_history, column::coinHistory::Txid,
+            column::coinHistory::Amount, previous.value_or(QString()), numbers);
         if (incoming.count > 0)
             m_notifier.notify(notice::kName,
-                coins::newTransactionNotice(coin(), m_history, incoming.row, incoming.count - 1, numbers.locale()));
+                coins::newTransactionNotice(
+                    coin(), m_history, incoming.row, incoming.count - 1, numbers.locale()));
     });
 }
 
@@ -431,9 +438,7 @@ void NodeLedger::runOperation(const QString& subPanel, bool loadStepFirst, std::
         if (loadStepFirst)
             coins::loadPocketcoinWallet(m_requests, m_session, m_book);
         const QString reply = m_requests.get(buildUrl);
-        m_requests.onUi([&] {
-            m_banner.show(reply, 3, 150);
-        });
+        m_requests.onUi([&] { m_banner.show(reply, 3, 150); });
         after(reply);
     });
     if (!subPanel.isEmpty())
@@ -446,7 +451,8 @@ void NodeLedger::CreateWallet()
         viewsOf(coin()).createWallet, false,
         [this] {
             return m_session.url(op(NodeOp::CreateWallet),
-                { { "wallet_name", forms.walletName.text() }, { "passphrase", forms.walletPassphrase.text() } });
+                { { "wallet_name", forms.walletName.text() },
+                    { "passphrase", forms.walletPassphrase.text() } });
         },
         [this](const QString&) {
             m_requests.onUi([this] { m_newestWallet.start(); });

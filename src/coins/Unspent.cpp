@@ -1,8 +1,8 @@
 #include "coins/Unspent.h"
 
-#include "money/NodeCoin.h"
 #include "lists/Columns.h"
 #include "lists/ReplyFields.h"
+#include "money/NodeCoin.h"
 #include "money/NumberText.h"
 #include "shell/NumberFormat.h"
 

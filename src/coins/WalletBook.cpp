@@ -131,10 +131,12 @@ bool WalletBook::currentWalletEncrypted() const
 
 void WalletBook::setAddressRows(std::function<QString(int)> address, std::function<QString(int)> label)
 {
-    m_addressOfRow = address ? std::move(address)
-                             : std::function<QString(int)>([this](int row) { return m_addresses.text(row, address::Address); });
-    m_labelOfRow = label ? std::move(label)
-                         : std::function<QString(int)>([this](int row) { return m_addresses.text(row, address::Label); });
+    m_addressOfRow = address
+        ? std::move(address)
+        : std::function<QString(int)>([this](int row) { return m_addresses.text(row, address::Address); });
+    m_labelOfRow = label
+        ? std::move(label)
+        : std::function<QString(int)>([this](int row) { return m_addresses.text(row, address::Label); });
 }
 
 QString WalletBook::addressOfRow(int row) const
@@ -155,7 +157,8 @@ void WalletBook::markWallet(int list, int row)
 void WalletBook::markAddress(int row)
 {
     if (row >= 1 && row <= m_addressModel.rowCount() && !m_addressModel.isPlaceholder(row - 1))
-        m_addressSelection.setCurrentIndex(m_addressModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
+        m_addressSelection.setCurrentIndex(
+            m_addressModel.index(row - 1), QItemSelectionModel::ClearAndSelect);
     else
         m_addressSelection.clear();
 }
@@ -203,15 +206,18 @@ void WalletBook::showAddressQr()
     if (text.isEmpty())
         return;
     const QString label = m_labelOfRow(currentAddress());
-    emit qrRequested(QLatin1String(m_shape.scheme) + text, label == QLatin1String("null") ? QString() : label);
+    emit qrRequested(
+        QLatin1String(m_shape.scheme) + text, label == QLatin1String("null") ? QString() : label);
 }
 
 void WalletBook::askDeleteWallet()
 {
     if (!hasWallet())
         return;
-    const QString question = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
-    m_dialogs.confirm(question, QStringLiteral("OnDeleteWalletDialog"), [this] { emit deleteWalletConfirmed(); });
+    const QString question
+        = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
+    m_dialogs.confirm(
+        question, QStringLiteral("OnDeleteWalletDialog"), [this] { emit deleteWalletConfirmed(); });
 }
 
 void WalletBook::askDeleteAddress()
@@ -220,7 +226,8 @@ void WalletBook::askDeleteAddress()
     if (text.isEmpty())
         return;
     const QString question = texts::tr("Are you sure you want to delete the address") + u' ' + text + u'?';
-    m_dialogs.confirm(question, QStringLiteral("OnDeleteAddressDialog"), [this] { emit deleteAddressConfirmed(); });
+    m_dialogs.confirm(
+        question, QStringLiteral("OnDeleteAddressDialog"), [this] { emit deleteAddressConfirmed(); });
 }
 
 } // namespace kestrova

@@ -44,8 +44,8 @@ LoadReply readLoadReply(Coin coin, const QString& reply)
 void loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book)
 {
     requests.get([&session, &book] {
-        return session.url(
-            nodeOp(NodeOp::LoadWallet, Coin::Pkoin), { { "wallet_real_name", book.currentWalletInternalName() } });
+        return session.url(nodeOp(NodeOp::LoadWallet, Coin::Pkoin),
+            { { "wallet_real_name", book.currentWalletInternalName() } });
     });
 }
 

@@ -57,8 +57,8 @@ void FiatLedger::GetFiatTransactions()
 
 QString FiatLedger::historyFileName() const
 {
-    return csv::historyFileName(HistoryKind::Fiat,
-        m_historyRead.value_or(readNow(m_session.user.name, range)));
+    return csv::historyFileName(
+        HistoryKind::Fiat, m_historyRead.value_or(readNow(m_session.user.name, range)));
 }
 
 void FiatLedger::GetScheduledPayments()

@@ -58,7 +58,6 @@ public:
     void openWithdrawal();
     void openBuyKvt();
 
-
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
     void openPanelRequested(const QString& view);

@@ -32,7 +32,19 @@ namespace grouping {
 enum { Address, AddressCopy, Amount, Label, ReadTime, Count };
 }
 namespace coinHistory {
-enum { Txid, Label, Confirmations, Address, InternalName, Comment, Amount, Category, Replaceable, Time, Count };
+enum {
+    Txid,
+    Label,
+    Confirmations,
+    Address,
+    InternalName,
+    Comment,
+    Amount,
+    Category,
+    Replaceable,
+    Time,
+    Count
+};
 }
 namespace unspent {
 enum { Txid, Address, Amount, Confirmations, Count };

@@ -184,7 +184,8 @@ QString fileName(HistoryKind kind, const QString& name, std::initializer_list<QD
 QString textField(QStringView value)
 {
     const bool guard = startsFormula(value);
-    if (!guard && !value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n') && !value.contains(u'\r'))
+    if (!guard && !value.contains(u',') && !value.contains(u'"') && !value.contains(u'\n')
+        && !value.contains(u'\r'))
         return value.toString();
     QString field = value.toString();
     field.replace(u'"', QStringLiteral("\"\""));
@@ -273,7 +274,8 @@ bool write(const QString& path, const QString& text)
 bool save(const HistorySource& source, const QString& path, const NumberFormat& numbers, Banner& banner)
 {
     const bool saved = write(path, historyText(source.kind, source.table, numbers));
-    const QString text = saved ? texts::tr("The history was saved to %1") : texts::tr("The history could not be saved to %1");
+    const QString text = saved ? texts::tr("The history was saved to %1")
+                               : texts::tr("The history could not be saved to %1");
     banner.show(text.arg(QDir::toNativeSeparators(path)), saved ? 5 : 10, 150);
     return saved;
 }

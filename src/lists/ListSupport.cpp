@@ -3,12 +3,13 @@
 #include "shell/Session.h"
 
 #include <QClipboard>
-#include <cmath>
 #include <QGuiApplication>
+#include <cmath>
 
 namespace kestrova::lists {
 
-void read(const QString& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format)
+void read(
+    const QString& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format)
 {
     if (reply.contains(u'}'))
         reply::scanRecords(reply, fields, table, format);
@@ -16,7 +17,8 @@ void read(const QString& reply, std::span<const reply::Field> fields, TextTable&
         table.clear();
 }
 
-void read(const QByteArray& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format)
+void read(const QByteArray& reply, std::span<const reply::Field> fields, TextTable& table,
+    const NumberFormat& format)
 {
     if (reply.contains('}'))
         reply::scanRecords(reply, fields, table, format);
@@ -44,7 +46,8 @@ std::optional<qint64> recentSend(const TextTable& history, HistoryColumns column
             continue;
         const auto sent = format.read(history.text(row, columns.amount));
         const qint64 time = history.cell(row, columns.time).toLongLong();
-        if (sent && *sent < 0.0 && std::abs(-*sent - amount) < 1e-9 && time > now - kDay && time <= now + kDay)
+        if (sent && *sent < 0.0 && std::abs(-*sent - amount) < 1e-9 && time > now - kDay
+            && time <= now + kDay)
             return time;
     }
     return std::nullopt;

@@ -14,9 +14,11 @@ namespace lists {
 
 // A list reply into its table: the table is cleared, and records are read
 // only when the reply holds a "}".
-void read(const QString& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format);
+void read(
+    const QString& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format);
 // The same from the reply's UTF-8 bytes.
-void read(const QByteArray& reply, std::span<const reply::Field> fields, TextTable& table, const NumberFormat& format);
+void read(const QByteArray& reply, std::span<const reply::Field> fields, TextTable& table,
+    const NumberFormat& format);
 
 // The session's palette and number format for building rows.
 rows::Context rowContext(const Session& session);

@@ -20,8 +20,14 @@ struct Length {
     bool percent;
     int resolve(int width) const { return percent ? percentOf(width, value) : int(value); }
 };
-constexpr Length pt(double value) { return { value, false }; }
-constexpr Length pc(double value) { return { value, true }; }
+constexpr Length pt(double value)
+{
+    return { value, false };
+}
+constexpr Length pc(double value)
+{
+    return { value, true };
+}
 
 // Where a slot sits and how it is written; the rows' data tables.
 struct SlotPlace {
@@ -161,7 +167,8 @@ Row compose(int height, std::span<const SlotPlace> layout, std::span<const Conte
         slot.keep = place.keep;
         slot.right = place.right;
         slot.colour = context.palette[content.colour];
-        slot.rect = QRect(place.x.resolve(context.width), place.y, place.width.resolve(context.width), place.height);
+        slot.rect = QRect(
+            place.x.resolve(context.width), place.y, place.width.resolve(context.width), place.height);
         slot.picture = content.picture;
         row.items.append(slot);
     }
@@ -172,7 +179,8 @@ template <size_t N>
 Row compose(int height, const SlotPlace (&layout)[N], const std::array<Content, N>& contents, int r,
     const Context& context)
 {
-    return compose(height, std::span<const SlotPlace>(layout), std::span<const Content>(contents), r, context);
+    return compose(
+        height, std::span<const SlotPlace>(layout), std::span<const Content>(contents), r, context);
 }
 
 bool isDebit(QStringView value)
@@ -205,7 +213,8 @@ QString centsText(QStringView value, const Context& context)
 QString usdText(QStringView amount, const Context& context)
 {
     const auto number = read(amount, context);
-    return number::fixed(number.value_or(0.0) * context.usdPrice, 2, context.numbers) + QStringLiteral(" USD");
+    return number::fixed(number.value_or(0.0) * context.usdPrice, 2, context.numbers)
+        + QStringLiteral(" USD");
 }
 
 int confirmations(QStringView value)
@@ -279,7 +288,8 @@ Row coinWalletRow(Coin coin, const TextTable& t, int r, const Context& c)
         std::array<Content, 6> { {
             { rowNumber(r), Palette::SecondaryText },
             { t.text(r, DisplayName) },
-            { (known ? number::amountText(value.value_or(0.0), c.numbers) : QStringLiteral("?")) + coinUnit(coin),
+            { (known ? number::amountText(value.value_or(0.0), c.numbers) : QStringLiteral("?"))
+                    + coinUnit(coin),
                 known ? signColour(balance) : Palette::SecondaryText },
             { known ? usdText(balance, c) : QStringLiteral("? USD"), Palette::SecondaryText },
             { timeText(t.cell(r, Created), c), Palette::Accent },
@@ -412,7 +422,8 @@ Row unspentRow(Coin coin, const TextTable& t, int r, const Context& c)
         std::array<Content, 5> { {
             { rowNumber(r), Palette::SecondaryText },
             { t.text(r, Address) },
-            { amount.toString() + coinUnit(coin), confirmations(confirmed) < 6 ? Palette::SecondaryText : Palette::Green },
+            { amount.toString() + coinUnit(coin),
+                confirmations(confirmed) < 6 ? Palette::SecondaryText : Palette::Green },
             { usdText(amount, c), Palette::SecondaryText },
             Content::image(confirmationPicture(confirmed)),
         } },
@@ -504,8 +515,8 @@ QString placeholderText(Kind kind)
     case Kind::KvtAddress:
     case Kind::BtcAddress:
     case Kind::PkoinAddress:
-        return texts::tr(
-            "You don`t have any address in your wallet. Use the \"Create Address\" button to create an address.");
+        return texts::tr("You don`t have any address in your wallet. Use the \"Create Address\" button to "
+                         "create an address.");
     case Kind::BtcUnspent:
     case Kind::PkoinUnspent:
         return texts::tr("This wallet has no unspent outputs.");

@@ -20,11 +20,18 @@ enum class Coin;
 namespace rows {
 
 enum class Kind {
-    KvtWallet, BtcWallet, PkoinWallet,
-    KvtAddress, BtcAddress, PkoinAddress,
-    KvtHistory, BtcHistory, PkoinHistory,
+    KvtWallet,
+    BtcWallet,
+    PkoinWallet,
+    KvtAddress,
+    BtcAddress,
+    PkoinAddress,
+    KvtHistory,
+    BtcHistory,
+    PkoinHistory,
     Fiat,
-    BtcUnspent, PkoinUnspent,
+    BtcUnspent,
+    PkoinUnspent,
 };
 
 // One label or picture of a row.

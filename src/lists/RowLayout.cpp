@@ -124,7 +124,8 @@ void placeFree(std::vector<Box*>& free, const std::vector<const Box*>& taken, in
         const int count = int(room.boxes.size());
         int space = room.end - room.start - kGap * (count - 1);
         std::vector<Box*> byWidth = room.boxes;
-        std::stable_sort(byWidth.begin(), byWidth.end(), [](const Box* a, const Box* b) { return a->advance < b->advance; });
+        std::stable_sort(byWidth.begin(), byWidth.end(),
+            [](const Box* a, const Box* b) { return a->advance < b->advance; });
         int left = count;
         for (Box* box : byWidth) {
             const int share = std::max(0, space / left);
@@ -186,12 +187,14 @@ void layOut(Row& row, int width, const TextMeasure& measure)
         if (slot.wordWrap) {
             wrapped.push_back(&slot);
         } else if (!slot.picture.isEmpty()) {
-            pictures.push_back({ &slot, slot.rect.width(), slot.rect.height(), slot.rect.x(), slot.rect.y(), 0 });
+            pictures.push_back(
+                { &slot, slot.rect.width(), slot.rect.height(), slot.rect.x(), slot.rect.y(), 0 });
         } else if (!slot.text.isEmpty()) {
             const int height = measure.lineHeight(slot.pointSize, slot.bold);
             const int advance = measure.advance(slot.text, slot.pointSize, slot.bold);
             const int x = slot.right ? std::max(slot.rect.x(), right - advance) : slot.rect.x();
-            texts.push_back({ &slot, advance, height, x, slot.rect.y() + (slot.rect.height() - height) / 2, 0 });
+            texts.push_back(
+                { &slot, advance, height, x, slot.rect.y() + (slot.rect.height() - height) / 2, 0 });
         } else {
             slot.rect.setWidth(0);
         }
@@ -264,7 +267,8 @@ void layOut(Row& row, int width, const TextMeasure& measure)
         for (const Box* box : kept)
             starts.push_back(box->x);
         while (!packKept(kept, right)) {
-            const auto last = std::find_if(kept.rbegin(), kept.rend(), [](const Box* b) { return !b->isPicture(); });
+            const auto last
+                = std::find_if(kept.rbegin(), kept.rend(), [](const Box* b) { return !b->isPicture(); });
             if (last == kept.rend() || kept.size() == 1)
                 break;
             (*last)->carried = true;
@@ -298,8 +302,9 @@ void layOut(Row& row, int width, const TextMeasure& measure)
             if (line.top < slot->rect.y())
                 top = std::max(top, line.bottom);
         }
-        slot->rect = QRect(slot->rect.x(), top, std::max(0, std::min(slot->rect.width(), right - slot->rect.x())),
-            std::max(0, std::min(slot->rect.height(), row.height - top)));
+        slot->rect
+            = QRect(slot->rect.x(), top, std::max(0, std::min(slot->rect.width(), right - slot->rect.x())),
+                std::max(0, std::min(slot->rect.height(), row.height - top)));
     }
 }
 

@@ -11,9 +11,18 @@ namespace number {
 
 // x rounded to the nearest multiple of 1/scale, halves to the even neighbour.
 double roundHalfEven(double x, double scale);
-inline double cents(double x) { return roundHalfEven(x, 100.0); }
-inline double round8(double x) { return roundHalfEven(x, 1e8); }
-inline double round7(double x) { return roundHalfEven(x, 1e7); }
+inline double cents(double x)
+{
+    return roundHalfEven(x, 100.0);
+}
+inline double round8(double x)
+{
+    return roundHalfEven(x, 1e8);
+}
+inline double round7(double x)
+{
+    return roundHalfEven(x, 1e7);
+}
 
 // Fixed decimals with the locale's decimal mark ("%1.2f", "%1.8f").
 QString fixed(double value, int decimals, const NumberFormat& format);

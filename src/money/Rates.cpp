@@ -4,7 +4,8 @@ namespace kestrova {
 
 RateValues Rates::values() const
 {
-    return { m_btcPerUsd, m_usdPerBtc, m_usdPerPkoin, m_pkoinPerUsd, m_kvtRate, m_btcNetworkFee, m_pkoinNetworkFee };
+    return { m_btcPerUsd, m_usdPerBtc, m_usdPerPkoin, m_pkoinPerUsd, m_kvtRate, m_btcNetworkFee,
+        m_pkoinNetworkFee };
 }
 
 void Rates::setBtcPerUsd(double btcPerUsd)

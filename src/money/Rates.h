@@ -11,7 +11,10 @@ namespace kestrova {
 class Rates : public QObject {
     Q_OBJECT
 public:
-    explicit Rates(QObject* parent = nullptr) : QObject(parent) { }
+    explicit Rates(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     double btcPerUsd() const { return m_btcPerUsd; }
     double usdPerBtc() const { return m_usdPerBtc; }

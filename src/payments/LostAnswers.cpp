@@ -70,19 +70,22 @@ QString message(Member member, int step, const PaymentValues& values, const Numb
             .arg(amount, tickerOf(coins.paidOut), wallet(coins.paidOut));
     }
     if (step == 0) {
-        return texts::tr("The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have "
-                         "been made. Check your %3 wallet's history before you try again.")
+        return texts::tr(
+            "The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have "
+            "been made. Check your %3 wallet's history before you try again.")
             .arg(amount, tickerOf(coins.paid), wallet(coins.paid));
     }
     if (member == Member::Withdrawal) {
-        return texts::tr("%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank "
-                         "account did not arrive. Check your KVT wallet's history and your bank account before "
-                         "you try again.")
+        return texts::tr(
+            "%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank "
+            "account did not arrive. Check your KVT wallet's history and your bank account before "
+            "you try again.")
             .arg(amount);
     }
     if (step == 2) {
-        return texts::tr("%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on "
-                         "returning the KVT did not arrive. Check your KVT wallet's history before you try again.")
+        return texts::tr(
+            "%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on "
+            "returning the KVT did not arrive. Check your KVT wallet's history before you try again.")
             .arg(amount, wallet(coins.paidOut));
     }
     return texts::tr("%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check "

@@ -1,7 +1,7 @@
 #include "payments/Market.h"
 
-#include "payments/MarketData.h"
 #include "money/Rates.h"
+#include "payments/MarketData.h"
 #include "shell/Feedback.h"
 #include "shell/Requests.h"
 #include "shell/ServiceCatalogue.h"

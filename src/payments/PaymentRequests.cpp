@@ -52,8 +52,8 @@ QString buildUrl(const RequestContext& context, const CoinTransfer& t, const QSt
 QString buildUrl(const RequestContext& context, const WithdrawalOrder& order, const QString& requestId)
 {
     return buildUrl(Op::Withdrawal, context,
-        { { "iban", order.iban }, { "amount", order.amount }, { "name", order.name }, { "utime", order.utime },
-            { "request_id", requestId } });
+        { { "iban", order.iban }, { "amount", order.amount }, { "name", order.name },
+            { "utime", order.utime }, { "request_id", requestId } });
 }
 
 QString buildUrl(const RequestContext& context, const Invoice& invoice)
@@ -149,8 +149,7 @@ Invoice invoice(Coin coin, const PaymentFields& fields, const PaymentValues& val
 {
     // What is delivered later, to the unit.
     const double bought = coin == Coin::Kvt ? cents(values.amount) : round8(values.amount);
-    return { tickerOf(coin), wire(cents(values.usd)), wire(bought), QString::number(utime),
-        fields.comment };
+    return { tickerOf(coin), wire(cents(values.usd)), wire(bought), QString::number(utime), fields.comment };
 }
 
 CoinTransfer btcDelivery(

@@ -1,7 +1,7 @@
 #include "payments/Payments.h"
 
-#include "payments/LostAnswers.h"
 #include "money/Rates.h"
+#include "payments/LostAnswers.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
@@ -62,8 +62,9 @@ std::optional<Coin> serviceCoin(Member member)
 
 } // namespace
 
-Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
-    SharedForms& forms, const Rates& rates, WalletAccess wallets, PurchaseBook& purchases, QObject* parent)
+Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+    Dialogs& dialogs, SharedForms& forms, const Rates& rates, WalletAccess wallets, PurchaseBook& purchases,
+    QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
@@ -166,8 +167,8 @@ void Payments::confirmChecked(Member member, bool askRepeat)
     if (askRepeat) {
         if (const auto question = repeatQuestion(member)) {
             // OK goes through the checks again: the figures may have changed meanwhile.
-            m_dialogs.confirm(
-                *question, QStringLiteral("OnRepeatSendDialog"), [this, member] { confirmChecked(member, false); });
+            m_dialogs.confirm(*question, QStringLiteral("OnRepeatSendDialog"),
+                [this, member] { confirmChecked(member, false); });
             return;
         }
     }
@@ -337,7 +338,8 @@ QString Payments::moneyStep(Run& run, const StepUrl& url)
 {
     const QString id = run.requestIds[std::size_t(run.step)];
     try {
-        return m_requests.get([&] { return url(m_session.requestContext(), id); }, { .expiryPanel = {}, .failureToldByCaller = true });
+        return m_requests.get([&] { return url(m_session.requestContext(), id); },
+            { .expiryPanel = {}, .failureToldByCaller = true });
     } catch (const TransportFailure&) {
         if (!m_requests.tasks().isShuttingDown()) {
             const Run lost = run;
@@ -424,7 +426,8 @@ void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
     }
     if (run.step == 1) {
         const QString payout = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
-            return buildUrl(context, request::exchangeCoinPayout(coin, run.account, run.fields, run.values), id);
+            return buildUrl(
+                context, request::exchangeCoinPayout(coin, run.account, run.fields, run.values), id);
         });
         const FlowStep second = reply::exchangeCoinPayout(payout);
         if (second.next != FlowStep::Next::Compensate) {
@@ -446,8 +449,8 @@ void Payments::ExchangeCoinToKVT(Run& run, Coin coin)
     const auto reload = [this, coin] { m_wallets.reload(coin); };
     if (run.step == 0) {
         const QString sent = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
-            return buildUrl(
-                context, request::exchangeCoinTransfer(coin, run.wallet, run.account, run.fields, run.values), id);
+            return buildUrl(context,
+                request::exchangeCoinTransfer(coin, run.wallet, run.account, run.fields, run.values), id);
         });
         const FlowStep first = reply::exchangeCoinTransfer(sent);
         if (first.next != FlowStep::Next::Request) {
@@ -481,7 +484,8 @@ void Payments::WithdrawalKVTToIBAN(Run& run)
     }
     const QString ordered = moneyStep(run, [&run](const RequestContext& context, const QString& id) {
         return buildUrl(context,
-            request::withdrawalOrder(run.fields, run.values, localtime::toUnixSeconds(QDateTime::currentDateTime())),
+            request::withdrawalOrder(
+                run.fields, run.values, localtime::toUnixSeconds(QDateTime::currentDateTime())),
             id);
     });
     apply(run.member, reply::withdrawalOrder(ordered), [this] { afterSend(); });
@@ -500,7 +504,8 @@ void Payments::Buy(Coin coin)
         invoice.fields.comment = panel.comment.text();
         invoice.values = panel.view().values;
         invoice.utime = localtime::toUnixSeconds(QDateTime::currentDateTime());
-        return buildUrl(m_session.requestContext(), request::invoice(coin, invoice.fields, invoice.values, invoice.utime));
+        return buildUrl(m_session.requestContext(),
+            request::invoice(coin, invoice.fields, invoice.values, invoice.utime));
     });
     const FlowStep step = reply::invoice(reply);
     // What is delivered is what the invoice was made for, whatever the panel shows later.
@@ -536,7 +541,8 @@ void Payments::RefreshPayments()
                     payments, [p = payments] { p->m_pollRunning = false; }, Qt::QueuedConnection);
             }
         } done { this };
-        const QString reply = m_requests.get([this] { return buildUrl(Op::Refresh, m_session.requestContext()); });
+        const QString reply
+            = m_requests.get([this] { return buildUrl(Op::Refresh, m_session.requestContext()); });
         const PollStep step = reply::refresh(reply);
         if (step.result != PollStep::Result::BtcPaid && step.result != PollStep::Result::KvtPaid)
             return;
@@ -571,8 +577,9 @@ void Payments::Deliver(Run& run)
 {
     const Coin coin = run.invoice->coin;
     const QString reply = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
-        return coin == Coin::Btc ? buildUrl(context, request::btcDelivery(run.account, run.fields, run.values), id)
-                                 : buildUrl(context, request::kvtDelivery(run.account, run.fields, run.values), id);
+        return coin == Coin::Btc
+            ? buildUrl(context, request::btcDelivery(run.account, run.fields, run.values), id)
+            : buildUrl(context, request::kvtDelivery(run.account, run.fields, run.values), id);
     });
     m_requests.onUi([&] {
         m_deliveryReply = reply;

@@ -42,7 +42,8 @@ struct WalletAccess {
     std::function<std::optional<QDateTime>(Coin, const QString& address, double amount)> recentSend;
     // When the current wallet's history shows, in the last 24 hours, a
     // transfer of this amount whose comment opens so, its time.
-    std::function<std::optional<QDateTime>(Coin, const QString& commentOpening, double amount)> recentTransfer;
+    std::function<std::optional<QDateTime>(Coin, const QString& commentOpening, double amount)>
+        recentTransfer;
 };
 
 // The ten payment panels: their calculators, recomputed once a second, and the

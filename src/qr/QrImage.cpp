@@ -22,7 +22,9 @@ QrImage::Matrix QrImage::encode(const QString& text)
     for (int row = 0; row < code->width; ++row) {
         for (int column = 0; column < code->width; ++column) {
             if (code->data[row * code->width + column] & 1)
-                matrix.dark[std::size_t(row + QuietZone) * std::size_t(matrix.size) + std::size_t(column + QuietZone)] = true;
+                matrix.dark[std::size_t(row + QuietZone) * std::size_t(matrix.size)
+                    + std::size_t(column + QuietZone)]
+                    = true;
         }
     }
     return matrix;

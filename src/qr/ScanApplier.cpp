@@ -47,7 +47,8 @@ void ScanApplier::apply(const QList<ScanReading>& readings, Source source)
         }
         const ScanTarget& target = ScanTarget::of(reading.kind);
         const QString& shownPanel = source == Source::Outside ? target.linkPanel : target.coinPanel;
-        for (PanelKind kind : { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
+        for (PanelKind kind :
+            { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
             if (Screens::panelView(kind) == shownPanel && !m_navigator.isVisible(shownPanel))
                 m_screens.openPanel(kind);
         }

@@ -20,7 +20,8 @@ class SendOpener;
 // panel it fills asks for the check box again.
 class ScanApplier {
 public:
-    ScanApplier(Payments& payments, Screens& screens, SendOpener& opener, Navigator& navigator, Banner& banner)
+    ScanApplier(
+        Payments& payments, Screens& screens, SendOpener& opener, Navigator& navigator, Banner& banner)
         : m_payments(payments)
         , m_screens(screens)
         , m_opener(opener)

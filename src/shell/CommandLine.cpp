@@ -33,9 +33,10 @@ CommandLine CommandLine::read(const QStringList& arguments)
     // "-platform xcb" is Qt's form; "-h" and "-v" stay what they are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(texts::tr("Kestrova Bank Wallet, the desktop client of Kestrova Bank."));
-    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?") },
-        texts::tr("Show this help."));
-    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") }, texts::tr("Show the version."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?") }, texts::tr("Show this help."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, texts::tr("Show the version."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : kQtValued)
@@ -48,8 +49,8 @@ CommandLine CommandLine::read(const QStringList& arguments)
         QStringLiteral("[links...]"));
 
     CommandLine line;
-    const QString program = arguments.isEmpty() ? QStringLiteral("kestrova-wallet")
-                                                : QFileInfo(arguments.first()).fileName();
+    const QString program
+        = arguments.isEmpty() ? QStringLiteral("kestrova-wallet") : QFileInfo(arguments.first()).fileName();
     if (!parser.parse(arguments)) {
         line.action = Action::Fail;
         line.output = program + QStringLiteral(": ") + parser.errorText() + u'\n'
@@ -63,7 +64,8 @@ CommandLine CommandLine::read(const QStringList& arguments)
     }
     if (parser.isSet(version)) {
         line.action = Action::Version;
-        line.output = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+        line.output
+            = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
         return line;
     }
     line.links = parser.positionalArguments();

@@ -214,7 +214,8 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return;
         const QByteArray pem = file.readAll();
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+            BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
         while (X509* cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
             X509_STORE_add_cert(store, cert);
             X509_free(cert);

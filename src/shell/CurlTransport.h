@@ -27,7 +27,8 @@ public:
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
 
-    QByteArray get(const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) override;
+    QByteArray get(
+        const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) override;
     void abortAll() override;
     void setExtraCaFile(const QString& caFile) override;
     void setTimeouts(int connectSeconds, int requestSeconds) override;

@@ -10,7 +10,8 @@ DateRange::DateRange(int spanDays, QObject* parent)
     : QObject(parent)
     , m_spanDays(spanDays)
 {
-    connect(&to, &DateTimeField::changed, this, [this](const QDateTime& end) { from.setValue(end.addDays(-m_spanDays)); });
+    connect(&to, &DateTimeField::changed, this,
+        [this](const QDateTime& end) { from.setValue(end.addDays(-m_spanDays)); });
     for (DateTimeField* field : { &from, &to }) {
         connect(field, &DateTimeField::changed, this, [this] {
             if (m_setting)

@@ -14,7 +14,10 @@ namespace kestrova {
 class Dialogs : public QObject {
     Q_OBJECT
 public:
-    explicit Dialogs(QObject* parent = nullptr) : QObject(parent) { }
+    explicit Dialogs(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // Confirmation with OK and Cancel; onOk runs only when OK is the answer.
     // The OK button may say what it does instead.

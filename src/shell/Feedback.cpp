@@ -117,7 +117,8 @@ void ConnectionNotice::failed(bool background)
         return;
     m_down = true;
     m_shownAtMs = now;
-    m_banner.show(texts::tr("Kestrova Bank cannot be reached. Check your connection and try again."), 10, 100);
+    m_banner.show(
+        texts::tr("Kestrova Bank cannot be reached. Check your connection and try again."), 10, 100);
 }
 
 } // namespace kestrova

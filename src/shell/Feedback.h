@@ -10,7 +10,6 @@ namespace kestrova {
 
 class Navigator;
 
-
 // The busy spinner in the toolbar: one indicator for all chains. It turns
 // while any chain of requests runs.
 class Busy : public QObject {

@@ -11,7 +11,10 @@ namespace kestrova {
 class TextField : public QObject {
     Q_OBJECT
 public:
-    explicit TextField(QObject* parent = nullptr) : QObject(parent) { }
+    explicit TextField(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     bool isEmpty() const { return m_text.isEmpty(); }
@@ -27,7 +30,11 @@ private:
 class FlagField : public QObject {
     Q_OBJECT
 public:
-    explicit FlagField(bool initial = false, QObject* parent = nullptr) : QObject(parent), m_value(initial) { }
+    explicit FlagField(bool initial = false, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_value(initial)
+    {
+    }
     bool value() const { return m_value; }
     void setValue(bool value);
 
@@ -42,7 +49,11 @@ private:
 class ChoiceField : public QObject {
     Q_OBJECT
 public:
-    explicit ChoiceField(int initial = -1, QObject* parent = nullptr) : QObject(parent), m_index(initial) { }
+    explicit ChoiceField(int initial = -1, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_index(initial)
+    {
+    }
     int index() const { return m_index; }
     void setIndex(int index);
 
@@ -56,7 +67,10 @@ private:
 class DateTimeField : public QObject {
     Q_OBJECT
 public:
-    explicit DateTimeField(QObject* parent = nullptr) : QObject(parent) { }
+    explicit DateTimeField(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     const QDateTime& value() const { return m_value; }
     void setValue(const QDateTime& value);
 

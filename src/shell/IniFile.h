@@ -12,7 +12,10 @@ namespace kestrova {
 class IniFile {
 public:
     IniFile() = default;
-    explicit IniFile(QString path) : m_path(std::move(path)) { }
+    explicit IniFile(QString path)
+        : m_path(std::move(path))
+    {
+    }
 
     const QString& path() const { return m_path; }
 

@@ -23,8 +23,7 @@ inline quint64 prefixXor(quint64 bits)
     return bits;
 }
 
-template <class Char>
-void plainMasks(const Char* text, qsizetype blocks, Masks* out)
+template <class Char> void plainMasks(const Char* text, qsizetype blocks, Masks* out)
 {
     for (qsizetype b = 0; b < blocks; ++b, text += kBlock) {
         Masks masks;
@@ -54,7 +53,10 @@ void plainMasks(const Char* text, qsizetype blocks, Masks* out)
 
 #if KESTROVA_X86_64
 
-inline __m128i load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline __m128i load128(const void* p)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
 
 inline void add128(Masks& masks, __m128i bytes, int shift)
 {
@@ -69,12 +71,17 @@ inline void add128(Masks& masks, __m128i bytes, int shift)
 
 // Sixteen UTF-16 units as bytes: a unit above 255 saturates to 0 or 255,
 // neither of which is a marker.
-inline __m128i bytes128(const char16_t* text) { return _mm_packus_epi16(load128(text), load128(text + 8)); }
+inline __m128i bytes128(const char16_t* text)
+{
+    return _mm_packus_epi16(load128(text), load128(text + 8));
+}
 
-inline __m128i bytes128(const char* text) { return load128(text); }
+inline __m128i bytes128(const char* text)
+{
+    return load128(text);
+}
 
-template <class Char>
-void sse2Masks(const Char* text, qsizetype blocks, Masks* out)
+template <class Char> void sse2Masks(const Char* text, qsizetype blocks, Masks* out)
 {
     for (qsizetype b = 0; b < blocks; ++b, text += kBlock) {
         Masks masks;
@@ -103,7 +110,10 @@ __attribute__((target("avx2,pclmul"))) inline void add256(Masks& masks, __m256i 
     masks.close |= bits256(bytes, '}', shift);
 }
 
-__attribute__((target("avx2,pclmul"))) inline __m256i bytes256(const char* text) { return load256(text); }
+__attribute__((target("avx2,pclmul"))) inline __m256i bytes256(const char* text)
+{
+    return load256(text);
+}
 
 // Thirty-two UTF-16 units as bytes. The packing works within each 128-bit
 // half; the permutation puts the bytes back in text order.
@@ -133,8 +143,7 @@ __attribute__((target("avx2,pclmul"))) void avx2Masks(const Char* text, qsizetyp
 
 #endif
 
-template <class Char>
-void masksOf(Level level, const Char* text, qsizetype blocks, Masks* out)
+template <class Char> void masksOf(Level level, const Char* text, qsizetype blocks, Masks* out)
 {
     switch (level) {
 #if KESTROVA_X86_64
@@ -161,9 +170,15 @@ Level best()
 #endif
 }
 
-void find(Level level, const char* text, qsizetype blocks, Masks* out) { masksOf(level, text, blocks, out); }
+void find(Level level, const char* text, qsizetype blocks, Masks* out)
+{
+    masksOf(level, text, blocks, out);
+}
 
-void find(Level level, const char16_t* text, qsizetype blocks, Masks* out) { masksOf(level, text, blocks, out); }
+void find(Level level, const char16_t* text, qsizetype blocks, Masks* out)
+{
+    masksOf(level, text, blocks, out);
+}
 
 template <class Char>
 Structure<Char>::Structure(const Char* text, qsizetype size, Level level)
@@ -174,8 +189,7 @@ Structure<Char>::Structure(const Char* text, qsizetype size, Level level)
 {
 }
 
-template <class Char>
-void Structure<Char>::load(qsizetype chunk)
+template <class Char> void Structure<Char>::load(qsizetype chunk)
 {
     m_current ^= 1;
     if (m_chunks[m_current].number == chunk)
@@ -189,8 +203,7 @@ void Structure<Char>::load(qsizetype chunk)
         m_entries.push_back(next);
 }
 
-template <class Char>
-quint8 Structure<Char>::resolve(qsizetype chunk, quint8 entry, Chunk& out) const
+template <class Char> quint8 Structure<Char>::resolve(qsizetype chunk, quint8 entry, Chunk& out) const
 {
     out.number = chunk;
     const qsizetype first = chunk * kChunk;
@@ -248,8 +261,7 @@ quint8 Structure<Char>::resolve(qsizetype chunk, quint8 entry, Chunk& out) const
     return quint8((inside ? Inside : Outside) | (escaped ? Escaped : Outside));
 }
 
-template <class Char>
-qsizetype Structure<Char>::findOutsideStrings(qsizetype from, bool open, Places* quotes)
+template <class Char> qsizetype Structure<Char>::findOutsideStrings(qsizetype from, bool open, Places* quotes)
 {
     if (from >= m_size)
         return m_size;

@@ -56,8 +56,7 @@ private:
 // backslash inside a string escapes the character after it. Whether a place
 // is inside a string is found once for the whole text, 4096 characters at a
 // time, with the state at the start of each such chunk kept.
-template <class Char>
-class Structure {
+template <class Char> class Structure {
 public:
     Structure(const Char* text, qsizetype size, Level level = best());
 

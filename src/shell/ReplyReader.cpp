@@ -74,8 +74,7 @@ public:
     // together where `readable` characters from p may be read. In UTF-8
     // bytes, marks beyond ASCII are only seen once decoded, so such a value
     // may hold one.
-    template <class C>
-    bool anyIn(const C* p, qsizetype length, qsizetype readable) const
+    template <class C> bool anyIn(const C* p, qsizetype length, qsizetype readable) const
     {
         if (!m_some)
             return false;
@@ -112,11 +111,20 @@ private:
         }
     }
 
-    static char16_t unit(QChar c) { return c.unicode(); }
-    static char16_t unit(char c) { return uchar(c); }
+    static char16_t unit(QChar c)
+    {
+        return c.unicode();
+    }
+    static char16_t unit(char c)
+    {
+        return uchar(c);
+    }
 
 #if defined(__x86_64__)
-    static __m128i sixteen(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static __m128i sixteen(const char* p)
+    {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
     // Units above 127 narrow to 0 or 255, neither of which is a trigger.
     static __m128i sixteen(const QChar* p)
     {
@@ -216,7 +224,8 @@ inline bool sameBytes(const char* a, const char* b, size_t size)
         std::memcpy(&value, p, sizeof value);
         return value;
     };
-    const auto same8 = [&word](const char* x, const char* y) { return word(x, quint64()) == word(y, quint64()); };
+    const auto same8
+        = [&word](const char* x, const char* y) { return word(x, quint64()) == word(y, quint64()); };
     if (size > 16) {
         for (size_t i = 0; i + 16 < size; i += 16) {
             if (!(same8(a + i, b + i) & same8(a + i + 8, b + i + 8)))
@@ -227,14 +236,15 @@ inline bool sameBytes(const char* a, const char* b, size_t size)
     if (size >= 8)
         return same8(a, b) & same8(a + size - 8, b + size - 8);
     if (size >= 4)
-        return (word(a, quint32()) == word(b, quint32())) & (word(a + size - 4, quint32()) == word(b + size - 4, quint32()));
+        return (word(a, quint32()) == word(b, quint32()))
+            & (word(a + size - 4, quint32()) == word(b + size - 4, quint32()));
     if (size >= 2)
-        return (word(a, quint16()) == word(b, quint16())) & (word(a + size - 2, quint16()) == word(b + size - 2, quint16()));
+        return (word(a, quint16()) == word(b, quint16()))
+            & (word(a + size - 2, quint16()) == word(b + size - 2, quint16()));
     return size == 0 || *a == *b;
 }
 
-template <class Char>
-struct Key {
+template <class Char> struct Key {
     const Char* text = nullptr;
     qsizetype size = 0;
 
@@ -250,12 +260,12 @@ struct Key {
 // in the reply unless a "then" step changes them. A record's end and the
 // places of its quotes come from one search; the field rules are then
 // applied to the quotes.
-template <class Char>
-class Scan {
+template <class Char> class Scan {
 public:
     static constexpr qsizetype kMaxFields = 32;
 
-    Scan(const Char* text, qsizetype size, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
+    Scan(const Char* text, qsizetype size, std::span<const Field> fields, TextTable& table,
+        const NumberFormat& format)
         : m_text(text)
         , m_size(size)
         , m_fields(fields.first(std::min<size_t>(fields.size(), kMaxFields)))
@@ -340,7 +350,8 @@ private:
                 // A field of the key whose form does not fit leaves the key to a
                 // later field of the same key.
                 unsigned tried = found;
-                for (int i = fieldOf(key, keySize, tried, guess); i >= 0; i = fieldOf(key, keySize, tried, guess)) {
+                for (int i = fieldOf(key, keySize, tried, guess); i >= 0;
+                     i = fieldOf(key, keySize, tried, guess)) {
                     tried |= 1u << i;
                     const Field& field = m_fields[size_t(i)];
                     qsizetype value = close + 2;
@@ -429,7 +440,8 @@ inline bool isAscii(const char* from, qsizetype length, qsizetype readable)
 {
 #if defined(__x86_64__)
     if (length <= 16 && readable >= 16) {
-        const unsigned wide = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
+        const unsigned wide
+            = unsigned(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
         return (wide & ((1u << length) - 1)) == 0;
     }
 #endif
@@ -459,7 +471,8 @@ void Scan<char>::store(int column, qsizetype value, qsizetype length, qsizetype 
         QStringDecoder decoder(
             QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         room = m_filler.room(written + decoder.requiredSpace(length - written));
-        written = decoder.appendToBuffer(room + written, QByteArrayView(from + written, length - written)) - room;
+        written
+            = decoder.appendToBuffer(room + written, QByteArrayView(from + written, length - written)) - room;
     }
     written = std::min(written, limit);
     if (m_triggers[size_t(column)].anyIn(room, written, written + kWidenSlack))
@@ -469,7 +482,8 @@ void Scan<char>::store(int column, qsizetype value, qsizetype length, qsizetype 
 
 } // namespace
 
-int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
+int scanRecords(
+    const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
 {
     table.clear();
     table.setSource(reply);
@@ -480,7 +494,8 @@ int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& 
     return scan.run();
 }
 
-int scanRecords(const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
+int scanRecords(
+    const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format)
 {
     table.clear();
     table.setSourceBytes(utf8);

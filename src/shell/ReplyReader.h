@@ -15,7 +15,10 @@ class NumberFormat;
 namespace reply {
 
 // The token-expired answer is exactly one hyphen.
-inline bool isTokenExpired(QStringView reply) { return reply == u"-"; }
+inline bool isTokenExpired(QStringView reply)
+{
+    return reply == u"-";
+}
 
 // The first occurrence of the key's bare text anywhere in the reply; the value
 // starts three characters after it (past `":"`) and runs to the next double
@@ -51,11 +54,13 @@ struct Field {
 // escapes honoured) neither end nor start a record. Rows beyond the table's
 // capacity are dropped; at most 32 fields are read. The table is cleared
 // first. Returns the number of records read.
-int scanRecords(const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
+int scanRecords(
+    const QString& reply, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
 // The same scan of the reply's UTF-8 bytes, as the transport delivers them,
 // without decoding the whole reply: the table shares the bytes, and a field
 // becomes text when it is read.
-int scanRecords(const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
+int scanRecords(
+    const QByteArray& utf8, std::span<const Field> fields, TextTable& table, const NumberFormat& format);
 
 } // namespace reply
 } // namespace kestrova

@@ -44,8 +44,7 @@ private:
 };
 
 // Runs on the user-interface thread: at once when already there.
-template <typename F>
-void onUiLater(QObject* context, F f)
+template <typename F> void onUiLater(QObject* context, F f)
 {
     if (Tasks::onUiThread())
         f();
@@ -54,8 +53,7 @@ void onUiLater(QObject* context, F f)
 }
 
 // A feedback turned on now and off when the last owner lets go, wherever that is.
-template <typename On, typename Off>
-std::shared_ptr<void> holdFeedback(QObject* context, On on, Off off)
+template <typename On, typename Off> std::shared_ptr<void> holdFeedback(QObject* context, On on, Off off)
 {
     struct Hold {
         std::function<void()> release;
@@ -73,8 +71,8 @@ std::shared_ptr<void> holdFeedback(QObject* context, On on, Off off)
 
 } // namespace
 
-Requests::Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& wait, ConnectionNotice& notice,
-    TokenExpiry& expiry)
+Requests::Requests(const Session& session, Tasks& tasks, Busy& busy, WaitHolds& wait,
+    ConnectionNotice& notice, TokenExpiry& expiry)
     : m_session(session)
     , m_tasks(tasks)
     , m_busy(busy)
@@ -96,7 +94,8 @@ Requests::Scope::~Scope()
 
 std::shared_ptr<void> Requests::holdWait()
 {
-    return holdFeedback(&m_wait, [wait = &m_wait] { wait->hold(); }, [wait = &m_wait] { wait->release(); });
+    return holdFeedback(
+        &m_wait, [wait = &m_wait] { wait->hold(); }, [wait = &m_wait] { wait->release(); });
 }
 
 std::shared_ptr<Requests::ChainState> Requests::inherited() const
@@ -137,8 +136,8 @@ void Requests::startChain(std::shared_ptr<ChainState> chain, std::function<void(
     if (m_tasks.isShuttingDown())
         return;
     // Released when the task's body is destroyed, after it ran or if it never did.
-    auto busy = holdFeedback(&m_busy, [busy = &m_busy] { busy->ShowArc1(); },
-        [busy = &m_busy] { busy->RectVisFalseDo(); });
+    auto busy = holdFeedback(
+        &m_busy, [busy = &m_busy] { busy->ShowArc1(); }, [busy = &m_busy] { busy->RectVisFalseDo(); });
     m_tasks.start([chain = std::move(chain), busy = std::move(busy), body = std::move(body)] {
         const CurrentChain current(chain);
         body();
@@ -168,7 +167,8 @@ QByteArray Requests::getBytes(const std::function<QString()>& buildUrl, const St
         peer = m_session.isBankUrl(url) ? Peer::Bank : Peer::Public;
     });
     const CatalogueEntry* entry = catalogueEntryOfUrl(url);
-    const Delivery delivery = entry == nullptr || entry->repeatable ? Delivery::MayRepeat : Delivery::AtMostOnce;
+    const Delivery delivery
+        = entry == nullptr || entry->repeatable ? Delivery::MayRepeat : Delivery::AtMostOnce;
     QByteArray reply;
     try {
         reply = m_tasks.getBytes(url, delivery, peer);
@@ -197,8 +197,8 @@ QByteArray Requests::getBytes(const std::function<QString()>& buildUrl, const St
     return reply;
 }
 
-void Requests::request(
-    const std::function<QString()>& buildUrl, const std::function<void(const QString&)>& then, const Step& step)
+void Requests::request(const std::function<QString()>& buildUrl,
+    const std::function<void(const QString&)>& then, const Step& step)
 {
     const QString reply = get(buildUrl, step);
     onUi([&] { then(reply); });

@@ -3,9 +3,9 @@
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Navigator.h"
+#include "shell/Requests.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
-#include "shell/Requests.h"
 #include "shell/texts/Texts.h"
 
 #include <QLoggingCategory>
@@ -19,7 +19,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcScreens, "kestrova.screens")
 
-constexpr PanelKind kPanels[] = { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat };
+constexpr PanelKind kPanels[]
+    = { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat };
 
 int slot(PanelKind panel)
 {
@@ -191,7 +192,8 @@ void Screens::callSupport()
 {
     closeMenu();
     m_banner.show(
-        texts::tr("The call will be charged according to the rates for your operator’s outgoing calls."), 10, 100);
+        texts::tr("The call will be charged according to the rates for your operator’s outgoing calls."), 10,
+        100);
 }
 
 void Screens::openDownloadPage()
@@ -224,10 +226,11 @@ void Screens::openOutside(const QString& url)
 void Screens::requestExit()
 {
     closeMenu();
-    m_dialogs.confirm(texts::tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
-        m_settings.saveSettings();
-        emit exitRequested();
-    });
+    m_dialogs.confirm(
+        texts::tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
+            m_settings.saveSettings();
+            emit exitRequested();
+        });
 }
 
 void Screens::closeRequested()

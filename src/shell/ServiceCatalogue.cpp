@@ -35,7 +35,8 @@ constexpr MainRow kMainRows[] = {
     { Op::KvtWallets, "get_kestrova_wallets", Endpoint::Main, "email passw token LANG", Reads },
     { Op::KvtAddresses, "get_kestrova_wallet_addresses", Endpoint::Main,
         "email passw LANG token wallet_real_name LANG", Reads },
-    { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main, "email passw token wallet_name passphrase LANG", Changes },
+    { Op::KvtCreateWallet, "create_wallet_kestrova", Endpoint::Main,
+        "email passw token wallet_name passphrase LANG", Changes },
     { Op::KvtCreateAddress, "create_new_address_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name label LANG", Changes },
     { Op::KvtRenameWallet, "change_wallet_name_kestrova", Endpoint::Main,
@@ -46,19 +47,23 @@ constexpr MainRow kMainRows[] = {
         "email passw token wallet_name wallet_real_name passphrase_old passphrase_new LANG", Changes },
     { Op::KvtDeleteWallet, "delete_wallet_kestrova", Endpoint::Main,
         "email passw token wallet_name wallet_real_name LANG", Changes },
-    { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main, "email passw token address LANG", Changes },
+    { Op::KvtDeleteAddress, "delete_address_kestrova", Endpoint::Main, "email passw token address LANG",
+        Changes },
     { Op::KvtTransactions, "listtransactions_kestrova", Endpoint::Main,
         "email passw LANG token wallet_real_name comment utime_from utime_to LANG", Reads },
 
-    { Op::FiatPayments, "getpayment", Endpoint::Main, "email passw LANG token comment utime_from utime_to LANG", Reads },
+    { Op::FiatPayments, "getpayment", Endpoint::Main,
+        "email passw LANG token comment utime_from utime_to LANG", Reads },
     { Op::ScheduledPayments, "getscheduledpayment", Endpoint::Main, "email passw token LANG", Reads },
 
     { Op::KvtSend, "send_raw_transaction_kestrova", Endpoint::Main,
         "email passw token LANG wallet_name wallet_real_name address amount passphrase comment "
-        "subtractfeefromamount amount_send fee_bank request_id?", Changes },
-    { Op::Invoice, "invoice", Endpoint::Main, "email passw token LANG currency amount amount_currency utime comment", Changes },
-    { Op::Withdrawal, "withdrawal", Endpoint::Main, "email passw token LANG iban amount name utime request_id?",
+        "subtractfeefromamount amount_send fee_bank request_id?",
         Changes },
+    { Op::Invoice, "invoice", Endpoint::Main,
+        "email passw token LANG currency amount amount_currency utime comment", Changes },
+    { Op::Withdrawal, "withdrawal", Endpoint::Main,
+        "email passw token LANG iban amount name utime request_id?", Changes },
     // It marks the payment it reports as reported.
     { Op::Refresh, "refresh", Endpoint::Main, "email passw token LANG", Changes },
 
@@ -105,7 +110,8 @@ constexpr NodeRow kNodeRows[] = {
         "email passw LANG token wallet_real_name LANG", Reads },
     { NodeOp::Groupings, Op::BtcGroupings, Op::PkoinGroupings, "listaddressgroupings",
         "email passw LANG token wallet_real_name LANG", Reads },
-    { NodeOp::Available, Op::BtcAvailable, Op::PkoinAvailable, "get_%1_available", "email passw token LANG", Reads },
+    { NodeOp::Available, Op::BtcAvailable, Op::PkoinAvailable, "get_%1_available", "email passw token LANG",
+        Reads },
     { NodeOp::Unspent, Op::BtcUnspent, Op::PkoinUnspent, "listunspent",
         "email passw token LANG wallet_real_name confirmations=0", Reads },
     { NodeOp::Wif, Op::BtcWif, Op::PkoinWif, "get_%1_wallet_wif",
@@ -116,7 +122,8 @@ constexpr NodeRow kNodeRows[] = {
         "email passw token wallet_real_name passphrase wif label LANG", Changes },
     { NodeOp::Send, Op::BtcSend, Op::PkoinSend, "send_raw_transaction_%1",
         "email passw token LANG wallet_name wallet_real_name address amount passphrase "
-        "subtractfeefromamount amount_send fee fee_bank feeprior request_id?", Changes },
+        "subtractfeefromamount amount_send fee fee_bank feeprior request_id?",
+        Changes },
 };
 
 // What tells one coin node's requests from the other's.
@@ -138,8 +145,8 @@ const std::array<CatalogueEntry, kOpCount>& catalogue()
     static const auto table = [] {
         std::array<CatalogueEntry, kOpCount> entries {};
         for (const MainRow& row : kMainRows) {
-            entries[int(row.op)] = { row.op, row.type ? QString::fromLatin1(row.type) : QString(), row.endpoint,
-                QString::fromLatin1(row.parameters), row.effect == Reads };
+            entries[int(row.op)] = { row.op, row.type ? QString::fromLatin1(row.type) : QString(),
+                row.endpoint, QString::fromLatin1(row.parameters), row.effect == Reads };
         }
         for (const NodeRow& row : kNodeRows) {
             for (const NodeCoin& coin : kNodeCoins) {
@@ -148,7 +155,8 @@ const std::array<CatalogueEntry, kOpCount>& catalogue()
                     continue;
                 QString type = QString::fromLatin1(row.type);
                 type.replace(QLatin1String("%1"), QLatin1String(coin.word));
-                entries[int(op)] = { op, type, coin.endpoint, QString::fromLatin1(row.parameters), row.effect == Reads };
+                entries[int(op)]
+                    = { op, type, coin.endpoint, QString::fromLatin1(row.parameters), row.effect == Reads };
             }
         }
         return entries;
@@ -198,7 +206,8 @@ QString encode(const QString& value)
     out.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool escaped = byte <= 0x20 || byte >= 0x7F || c == '&' || c == '#' || c == '%' || c == '+' || c == '=';
+        const bool escaped
+            = byte <= 0x20 || byte >= 0x7F || c == '&' || c == '#' || c == '%' || c == '+' || c == '=';
         if (escaped) {
             out += u'%';
             out += QLatin1Char(kHex[byte >> 4]);
@@ -255,7 +264,8 @@ const CatalogueEntry* catalogueEntryOfUrl(const QString& url)
     if (mark < 0)
         return nullptr;
     const qsizetype from = mark + kTypeMark.size();
-    const QStringView type = QStringView(url).sliced(from, url.indexOf(u'&', from) < 0 ? url.size() - from : url.indexOf(u'&', from) - from);
+    const QStringView type = QStringView(url).sliced(
+        from, url.indexOf(u'&', from) < 0 ? url.size() - from : url.indexOf(u'&', from) - from);
     for (const CatalogueEntry& entry : catalogue()) {
         if (entry.type == type)
             return &entry;

@@ -61,8 +61,10 @@ void SettingsFile::load()
     m_session.setLanguageCode(Session::languageOfStored(
         file.value(kSettings, QStringLiteral("language"), Session::storedLanguage(QStringLiteral("en")))));
 
-    toolbarPosition.setIndex(file.value(kSettings, QStringLiteral("panel"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
-    menuSide.setIndex(file.value(kSettings, QStringLiteral("menu"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+    toolbarPosition.setIndex(
+        file.value(kSettings, QStringLiteral("panel"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+    menuSide.setIndex(
+        file.value(kSettings, QStringLiteral("menu"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
     emit loaded();
 }
 
@@ -74,7 +76,8 @@ void SettingsFile::saveSettings()
     m_file->setValue(kSettings, QStringLiteral("hn"), m_forms.withdrawalHolder.text());
     m_file->setValue(kSettings, QStringLiteral("email"), m_session.loginEmail.text());
     m_file->setValue(kSettings, QStringLiteral("activ"), m_session.activation);
-    m_file->setValue(kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
+    m_file->setValue(
+        kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
     m_file->save();
 }
 
@@ -84,7 +87,8 @@ void SettingsFile::saveAfterRegistration(const QString& email)
         return;
     m_file->setValue(kSettings, QStringLiteral("email"), email);
     m_file->setValue(kSettings, QStringLiteral("activ"), m_session.activation);
-    m_file->setValue(kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
+    m_file->setValue(
+        kSettings, QStringLiteral("language"), Session::storedLanguage(m_session.languageCode()));
     m_file->save();
 }
 
@@ -105,7 +109,8 @@ std::optional<SettingsFile::WindowPlace> SettingsFile::windowPlace() const
         file = &onDisk;
     }
     int numbers[4] = {};
-    const QString keys[] = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height") };
+    const QString keys[]
+        = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height") };
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         numbers[i] = file->value(kWindow, keys[i]).trimmed().toInt(&ok);
@@ -126,7 +131,8 @@ void SettingsFile::saveWindowPlace(const WindowPlace& place)
     m_file->setValue(kWindow, QStringLiteral("y"), QString::number(place.rect.y()));
     m_file->setValue(kWindow, QStringLiteral("width"), QString::number(place.rect.width()));
     m_file->setValue(kWindow, QStringLiteral("height"), QString::number(place.rect.height()));
-    m_file->setValue(kWindow, QStringLiteral("maximized"), place.maximized ? QStringLiteral("1") : QStringLiteral("0"));
+    m_file->setValue(
+        kWindow, QStringLiteral("maximized"), place.maximized ? QStringLiteral("1") : QStringLiteral("0"));
     m_file->save();
 }
 

@@ -45,10 +45,12 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/kestrova-wallet");
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+        + QStringLiteral("/kestrova-wallet");
 }
 
-SingleInstance::HandOver SingleInstance::handOver(const QString& socketPath, const QByteArray& message, int timeoutMs)
+SingleInstance::HandOver SingleInstance::handOver(
+    const QString& socketPath, const QByteArray& message, int timeoutMs)
 {
     if (message.size() > kMaxMessage)
         return HandOver::Refused;

@@ -61,7 +61,8 @@ void Startup::complete()
 
 QString Startup::newsPageUrl() const
 {
-    return m_session.hasTextSet() ? pageUrl(Page::News, m_session.siteHost, m_session.languageCode()) : QString();
+    return m_session.hasTextSet() ? pageUrl(Page::News, m_session.siteHost, m_session.languageCode())
+                                  : QString();
 }
 
 } // namespace kestrova

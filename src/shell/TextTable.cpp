@@ -50,7 +50,8 @@ QStringView TextTable::decode(int index) const
 {
     Span& span = m_cells[index];
     // A byte order mark inside a value is part of it.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(QByteArrayView(m_bytes.constData() + ~span.offset, span.length));
     span = { ~m_decoded.size(), -text.size() };
     m_decoded.append(text);
@@ -89,7 +90,8 @@ void TextTable::setFromRoom(int row, int column, qsizetype length)
 void TextTable::set(int row, int column, QStringView value)
 {
     const QChar* source = m_source.constData();
-    if (!value.isEmpty() && value.data() >= source && value.data() + value.size() <= source + m_source.size()) {
+    if (!value.isEmpty() && value.data() >= source
+        && value.data() + value.size() <= source + m_source.size()) {
         if (Span* span = place(row, column))
             *span = { value.data() - source, -value.size() };
         return;

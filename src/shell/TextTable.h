@@ -95,7 +95,10 @@ public:
     }
 
     // The cell is `length` characters of the source text from `offset`.
-    void setFromSource(int column, qsizetype offset, qsizetype length) { m_row[column] = { offset, -length }; }
+    void setFromSource(int column, qsizetype offset, qsizetype length)
+    {
+        m_row[column] = { offset, -length };
+    }
     // The cell is `length` bytes of the UTF-8 source from `offset`.
     void setFromBytes(int column, qsizetype offset, qsizetype length) { m_row[column] = { ~offset, length }; }
 

@@ -13,7 +13,10 @@ class TransportFailure : public std::exception {
 public:
     enum class Kind { Unreachable, Tls, Timeout, Cut, TooLarge, Aborted, Other };
 
-    explicit TransportFailure(Kind kind = Kind::Other) : m_kind(kind) { }
+    explicit TransportFailure(Kind kind = Kind::Other)
+        : m_kind(kind)
+    {
+    }
     const char* what() const noexcept override { return "transport failure"; }
     Kind kind() const { return m_kind; }
     // For the log: says how it failed, never where to.
@@ -36,7 +39,9 @@ class Transport {
 public:
     virtual ~Transport() = default;
     // Throws TransportFailure.
-    virtual QByteArray get(const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) = 0;
+    virtual QByteArray get(
+        const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public)
+        = 0;
     // Makes requests in flight fail at once (used when the client closes).
     virtual void abortAll() { }
     // The one certificate authority trusted besides the system's, for the bank.

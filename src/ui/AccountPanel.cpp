@@ -3,8 +3,8 @@
 #include "account/Account.h"
 #include "shell/Navigator.h"
 #include "shell/Session.h"
-#include "shell/Views.h"
 #include "shell/Version.h"
+#include "shell/Views.h"
 #include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
@@ -23,8 +23,8 @@
 
 namespace kestrova {
 
-AccountPanel::AccountPanel(
-    Session& session, Navigator& navigator, Appearance& appearance, Account& account, ViewHost& views, QWidget* parent)
+AccountPanel::AccountPanel(Session& session, Navigator& navigator, Appearance& appearance, Account& account,
+    ViewHost& views, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
     , m_account(account)
@@ -69,8 +69,8 @@ AccountPanel::AccountPanel(
     setTabOrder(m_email, m_password);
 }
 
-QLineEdit* AccountPanel::addField(
-    QWidget* form, QVBoxLayout* rows, const QString& name, const char* caption, const char* prompt, bool masked)
+QLineEdit* AccountPanel::addField(QWidget* form, QVBoxLayout* rows, const QString& name, const char* caption,
+    const char* prompt, bool masked)
 {
     QLabel* label = makeLabel(form, name + QStringLiteral("Caption"));
     m_texts->text(label, caption);
@@ -106,7 +106,8 @@ QWidget* AccountPanel::buildSignInForm()
     });
     connect(&account.passwordPromptCorrect, &FlagField::changed, m_texts, &TextBinder::apply);
     addShowHideButton(m_password, *m_texts);
-    QToolButton* arrow = makeGlyphButton(m_password, QStringLiteral("ButtonSignIn"), QStringLiteral("\u279C"));
+    QToolButton* arrow
+        = makeGlyphButton(m_password, QStringLiteral("ButtonSignIn"), QStringLiteral("\u279C"));
     arrow->setCursor(Qt::ArrowCursor);
     m_texts->name(arrow, "Sign in");
     static_cast<QBoxLayout*>(m_password->layout())->addWidget(arrow);
@@ -135,7 +136,8 @@ QWidget* AccountPanel::buildRegistrationForm()
     Account& account = m_account;
     bind(addField(form, rows, QStringLiteral("EditRegName"), "Name", "Enter your name", false),
         account.registration.name);
-    QLineEdit* email = addField(form, rows, QStringLiteral("EditRegEmail"), "E-mail", "Enter your email", false);
+    QLineEdit* email
+        = addField(form, rows, QStringLiteral("EditRegEmail"), "E-mail", "Enter your email", false);
     email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     bind(email, account.registration.email);
     const std::pair<const char*, TextField*> passwords[] = {
@@ -144,7 +146,7 @@ QWidget* AccountPanel::buildRegistrationForm()
     };
     for (const auto& [caption, field] : passwords) {
         const QString name = field == &account.registration.password ? QStringLiteral("EditRegPassword")
-                                                                      : QStringLiteral("EditRegPasswordAgain");
+                                                                     : QStringLiteral("EditRegPasswordAgain");
         QLineEdit* edit = addField(form, rows, name, caption, caption, true);
         addShowHideButton(edit, *m_texts);
         bind(edit, *field);

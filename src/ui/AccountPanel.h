@@ -23,8 +23,8 @@ class ViewHost;
 class AccountPanel : public QWidget {
     Q_OBJECT
 public:
-    AccountPanel(Session& session, Navigator& navigator, Appearance& appearance, Account& account, ViewHost& views,
-        QWidget* parent = nullptr);
+    AccountPanel(Session& session, Navigator& navigator, Appearance& appearance, Account& account,
+        ViewHost& views, QWidget* parent = nullptr);
 
     QLineEdit* emailEdit() const { return m_email; }
     QLineEdit* passwordEdit() const { return m_password; }

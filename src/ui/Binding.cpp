@@ -28,7 +28,8 @@ void bind(QPlainTextEdit* edit, TextField& field)
         if (edit->toPlainText() != text)
             edit->setPlainText(text);
     });
-    QObject::connect(edit, &QPlainTextEdit::textChanged, &field, [edit, &field] { field.setText(edit->toPlainText()); });
+    QObject::connect(
+        edit, &QPlainTextEdit::textChanged, &field, [edit, &field] { field.setText(edit->toPlainText()); });
 }
 
 void bind(QLabel* label, TextField& field)

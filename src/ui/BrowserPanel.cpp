@@ -1,8 +1,8 @@
 #include "ui/BrowserPanel.h"
 
+#include "shell/Field.h"
 #include "shell/Screens.h"
 #include "shell/Views.h"
-#include "shell/Field.h"
 #include "ui/AddressLabel.h"
 #include "ui/Controls.h"
 #include "ui/PageHost.h"

@@ -16,8 +16,9 @@ KeysPanel::KeysPanel(Navigator& navigator, const QString& name, QWidget* parent)
     : SubPanel(navigator, name, " Dump WIF key, dump wallet", parent)
 {
     QLabel* warning = makeLabel(this, QStringLiteral("LabelWarning"), role::Warning, true);
-    texts().text(warning, "Be very careful. Incorrect actions in this window can lead to the loss of your coins. Do "
-                          "not take any action unless you are sure of it.");
+    texts().text(warning,
+        "Be very careful. Incorrect actions in this window can lead to the loss of your coins. Do "
+        "not take any action unless you are sure of it.");
     rows()->addWidget(warning);
     m_phrase = addText(QStringLiteral("MemoSeedPhrase"), "Seed phrase");
     m_wif = addText(QStringLiteral("MemoWif"), "WIF key");

@@ -12,13 +12,15 @@ namespace kestrova {
 
 const LanguageButtons::Order& LanguageButtons::accountOrder()
 {
-    static const Order order { { "UA", "uk" }, { "RU", "ru" }, { "EN", "en" }, { "ES", "es" }, { "DE", "de" } };
+    static const Order order { { "UA", "uk" }, { "RU", "ru" }, { "EN", "en" }, { "ES", "es" },
+        { "DE", "de" } };
     return order;
 }
 
 const LanguageButtons::Order& LanguageButtons::menuOrder()
 {
-    static const Order order { { "UA", "uk" }, { "RU", "ru" }, { "EN", "en" }, { "DE", "de" }, { "ES", "es" } };
+    static const Order order { { "UA", "uk" }, { "RU", "ru" }, { "EN", "en" }, { "DE", "de" },
+        { "ES", "es" } };
     return order;
 }
 
@@ -30,7 +32,8 @@ LanguageButtons::LanguageButtons(
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, code] : order) {
-        QPushButton* button = makeButton(this, QStringLiteral("ButtonLanguage") + QLatin1String(caption), role::Link);
+        QPushButton* button
+            = makeButton(this, QStringLiteral("ButtonLanguage") + QLatin1String(caption), role::Link);
         button->setText(QLatin1String(caption));
         button->setAccessibleName(button->text());
         connect(button, &QPushButton::clicked, &appearance,

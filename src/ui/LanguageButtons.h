@@ -20,7 +20,8 @@ public:
     static const Order& accountOrder();
     static const Order& menuOrder();
 
-    LanguageButtons(const Session& session, Appearance& appearance, const Order& order, QWidget* parent = nullptr);
+    LanguageButtons(
+        const Session& session, Appearance& appearance, const Order& order, QWidget* parent = nullptr);
 
     QPushButton* button(const QString& caption) const;
 

@@ -1,16 +1,16 @@
 #include "ui/MainWindow.h"
 
-#include "coins/NodeLedger.h"
-#include "fiat/FiatLedger.h"
 #include "coins/KvtLedger.h"
+#include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
+#include "fiat/FiatLedger.h"
 #include "payments/Market.h"
 #include "qr/QrDisplay.h"
+#include "shell/Appearance.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
 #include "shell/Navigator.h"
-#include "shell/Appearance.h"
 #include "shell/Screens.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
@@ -119,19 +119,20 @@ void MainWindow::buildPanels()
     m_hello = new HelloPanel(m_root);
     m_account = new AccountPanel(parts.session, navigator, parts.appearance, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
-    m_coinPanels[int(PanelKind::Bitcoin)] = new NodeCoinPanel(
-        parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin, parts.bitcoinKeys,
-        parts.banner, *m_views, NodeCoinForm::bitcoin(), m_root);
-    m_coinPanels[int(PanelKind::Pocketcoin)] = new NodeCoinPanel(parts.session, navigator, screens, parts.market,
-        parts.payments, parts.pocketcoin, parts.pocketcoinKeys, parts.banner, *m_views, NodeCoinForm::pocketcoin(),
-        m_root);
+    m_coinPanels[int(PanelKind::Bitcoin)]
+        = new NodeCoinPanel(parts.session, navigator, screens, parts.market, parts.payments, parts.bitcoin,
+            parts.bitcoinKeys, parts.banner, *m_views, NodeCoinForm::bitcoin(), m_root);
+    m_coinPanels[int(PanelKind::Pocketcoin)]
+        = new NodeCoinPanel(parts.session, navigator, screens, parts.market, parts.payments, parts.pocketcoin,
+            parts.pocketcoinKeys, parts.banner, *m_views, NodeCoinForm::pocketcoin(), m_root);
     m_coinPanels[int(PanelKind::Fiat)] = buildFiatPanel();
     m_toolBar = new ToolBar(screens, parts.busy, parts.settings.menuSide, m_root);
     m_settings = new SettingsPanel(navigator, parts.account, m_root);
     m_browser = new BrowserPanel(screens, m_root);
     m_qr = new QrPanel(navigator, parts.qr, m_root);
     m_scan = new ScanPanel(navigator, parts.scanner, m_root);
-    m_menu = new SideMenu(parts.session, screens, parts.appearance, parts.settings, parts.serviceInfo, m_root);
+    m_menu
+        = new SideMenu(parts.session, screens, parts.appearance, parts.settings, parts.serviceInfo, m_root);
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(parts.banner, m_root);
 
@@ -143,15 +144,16 @@ void MainWindow::buildPanels()
         m_views->add(marker, ViewHost::PanelLayer);
     m_views->add(m_browser, ViewHost::SubPanelLayer);
     // These fill the window over the toolbar, whose top end would hide their headers.
-    for (QWidget* panel : { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_qr),
-             static_cast<QWidget*>(m_scan) })
+    for (QWidget* panel :
+        { static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_qr), static_cast<QWidget*>(m_scan) })
         m_views->add(panel, ViewHost::MenuLayer);
     m_views->add(m_toolBar, ViewHost::ToolBarLayer);
     m_views->add(m_wait, ViewHost::OverlayLayer);
     m_views->add(m_banner, ViewHost::BannerLayer);
 
     connect(m_hello, &HelloPanel::continueClicked, &screens, &Screens::continueFromWelcome);
-    connect(&screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
+    connect(
+        &screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
     connect(&parts.startup, &Startup::newsPageRequested, m_hello->page(), &PageHost::showPage);
     connect(m_hello->page(), &PageHost::outsideLinkFollowed, &screens, &Screens::openOutside);
     connect(&screens, &Screens::externalUrlRequested, this, [](const QString& url) {
@@ -239,7 +241,6 @@ void MainWindow::useKvtWalletList(PaymentPanel* sub, int list)
         bind(available, kvt.available(which));
 }
 
-
 CoinPanel* MainWindow::buildFiatPanel()
 {
     auto* panel = new CoinPanel(m_parts.screens, *m_views, PanelKind::Fiat, m_root);
@@ -253,8 +254,8 @@ CoinPanel* MainWindow::buildFiatPanel()
     PaymentPanel* withdrawal = addPaymentPanel(panel, payment::withdrawal());
     useKvtWalletList(withdrawal, KvtLedger::WithdrawalList);
     bind(buyBtc->label("LabelAvailableService"), m_parts.bitcoin.serviceAvailableText);
-    for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"), buyBtc->field("EditAmount"),
-             buyBtc->field("EditFee"), withdrawal->field("EditHolder") })
+    for (QLineEdit* green : { buyKvt->field("EditAmount"), buyKvt->field("EditFee"),
+             buyBtc->field("EditAmount"), buyBtc->field("EditFee"), withdrawal->field("EditHolder") })
         setRole(green, role::Green);
     return panel;
 }
@@ -264,8 +265,8 @@ void MainWindow::connectDialogs()
     Dialogs& dialogs = m_parts.dialogs;
     connect(&dialogs, &Dialogs::confirmationAsked, this,
         [this, &dialogs](int id, const QString& question, const QString& handler) {
-            auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), question,
-                QMessageBox::Ok | QMessageBox::Cancel, this);
+            auto* box = new QMessageBox(
+                QMessageBox::Question, windowTitle(), question, QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(handler);
             box->setTextFormat(Qt::PlainText);
             if (const QString okText = dialogs.okText(id); !okText.isEmpty())

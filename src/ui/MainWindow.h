@@ -32,7 +32,8 @@ public:
     // runs once they are built.
     enum class PanelBuild { Now, AfterFirstPaint };
 
-    explicit MainWindow(const WindowParts& parts, PanelBuild build = PanelBuild::Now, QWidget* parent = nullptr);
+    explicit MainWindow(
+        const WindowParts& parts, PanelBuild build = PanelBuild::Now, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const WindowParts& parts() const { return m_parts; }

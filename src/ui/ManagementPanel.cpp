@@ -41,10 +41,12 @@ constexpr Wording kStandard {
     "Enter the new name of wallet in this field (required)",
     "Enter new wallet name here",
     "Encrypt wallet",
-    "Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.",
+    "Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to your "
+    "wallet.",
     "Enter the current passphrase in this field.",
     "Enter old passphrase here",
-    "Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your wallet.",
+    "Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your "
+    "wallet.",
     "Create new address",
 };
 
@@ -55,10 +57,12 @@ constexpr Wording kPocketcoin {
     "Enter a new wallet name in this field (required)",
     "Enter the name of the new wallet here",
     "Encrypt Wallet",
-    "Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.",
+    "Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to your "
+    "wallet.",
     "Enter your current passphrase in this field.",
     "Enter old password here",
-    "Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access to your "
+    "Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access to "
+    "your "
     "wallet.",
     "Create a new address",
 };
@@ -75,8 +79,8 @@ Views viewsOf(Coin coin)
 {
     switch (coin) {
     case Coin::Btc:
-        return { view::BtcCreateWallet, view::BtcEditWallet, view::BtcEncryptWallet, view::BtcChangePassphrase,
-            view::BtcCreateAddress };
+        return { view::BtcCreateWallet, view::BtcEditWallet, view::BtcEncryptWallet,
+            view::BtcChangePassphrase, view::BtcCreateAddress };
     case Coin::Pkoin:
         return { view::PkoinCreateWallet, view::PkoinEditWallet, view::PkoinEncryptWallet,
             view::PkoinChangePassphrase, view::PkoinCreateAddress };
@@ -87,12 +91,14 @@ Views viewsOf(Coin coin)
         view::KvtAddAddress };
 }
 
-constexpr char kLabelHelp[]
-    = "label, optional, default=\"\". The label name for the address to be linked to. It can also be set to the "
-      "empty string \u201C\u201D to represent the default label. The label does not need to exist, it will be "
-      "created if there is no label by the given name.";
-constexpr char kTypeHelp[] = "Address type. The best choice is \"bech32\" or \"p2sh-segwit\". The worst choice is "
-                             "\"legacy\", it designed for old bitcoin wallets.";
+constexpr char kLabelHelp[] = "label, optional, default=\"\". The label name for the address to be linked "
+                              "to. It can also be set to the "
+                              "empty string \u201C\u201D to represent the default label. The label does not "
+                              "need to exist, it will be "
+                              "created if there is no label by the given name.";
+constexpr char kTypeHelp[]
+    = "Address type. The best choice is \"bech32\" or \"p2sh-segwit\". The worst choice is "
+      "\"legacy\", it designed for old bitcoin wallets.";
 
 } // namespace
 
@@ -138,7 +144,8 @@ ManagementPanel::ManagementPanel(
     if (ChoiceField* type = m_description.addressType) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("ComboAddressType"));
-        combo->addItems({ QStringLiteral("legacy"), QStringLiteral("p2sh-segwit"), QStringLiteral("bech32") });
+        combo->addItems(
+            { QStringLiteral("legacy"), QStringLiteral("p2sh-segwit"), QStringLiteral("bech32") });
         combo->setCurrentIndex(type->index());
         connect(combo, &QComboBox::activated, type, &ChoiceField::setIndex);
         connect(type, &ChoiceField::changed, combo, &QComboBox::setCurrentIndex);
@@ -161,8 +168,8 @@ ManagementPanel::ManagementPanel(
     finishSetup();
 }
 
-QList<QWidget*> createManagementPanels(Coin coin, const Session& session, Navigator& navigator, WalletForms& forms,
-    const ManagementActions& actions, QWidget* parent)
+QList<QWidget*> createManagementPanels(Coin coin, const Session& session, Navigator& navigator,
+    WalletForms& forms, const ManagementActions& actions, QWidget* parent)
 {
     const Wording& words = coin == Coin::Pkoin ? kPocketcoin : kStandard;
     const Views views = viewsOf(coin);
@@ -170,19 +177,20 @@ QList<QWidget*> createManagementPanels(Coin coin, const Session& session, Naviga
     const ManagementPanel::Description descriptions[] = {
         { views.create, words.createTitle, nullptr,
             { { "EditName", words.nameCaption, "Enter wallet name here...", &forms.walletName },
-                { "EditPassphrase", words.passphraseCaption, "Enter wallet passphrase", &forms.walletPassphrase,
-                    true } },
+                { "EditPassphrase", words.passphraseCaption, "Enter wallet passphrase",
+                    &forms.walletPassphrase, true } },
             nullptr, actions.createWallet },
         { views.rename, "Edit wallet name", nullptr,
             { { "EditName", words.renameHelp, words.renamePrompt, &forms.newWalletName } }, nullptr,
             actions.renameWallet },
         { views.encrypt, words.encryptTitle, nullptr,
-            { { "EditPassphrase", words.encryptHelp, "Enter passphrase here", &forms.encryptPassphrase, true } },
+            { { "EditPassphrase", words.encryptHelp, "Enter passphrase here", &forms.encryptPassphrase,
+                true } },
             nullptr, actions.encryptWallet },
         { views.change, "Change wallet passphrase", nullptr,
             { { "EditOldPassphrase", words.oldHelp, words.oldPrompt, &forms.oldPassphrase, true },
-                { "EditNewPassphrase", words.newHelp, "Enter new passphrase in this field", &forms.newPassphrase,
-                    true } },
+                { "EditNewPassphrase", words.newHelp, "Enter new passphrase in this field",
+                    &forms.newPassphrase, true } },
             nullptr, actions.changePassphrase },
         { views.address, words.addressTitle, kLabelHelp,
             { { "EditLabel", nullptr, "Enter address label (optional)", &forms.addressLabel } },

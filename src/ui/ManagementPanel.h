@@ -39,7 +39,8 @@ public:
         std::function<void()> confirm; // none until the operation exists
     };
 
-    ManagementPanel(const Session& session, Navigator& navigator, Description description, QWidget* parent = nullptr);
+    ManagementPanel(
+        const Session& session, Navigator& navigator, Description description, QWidget* parent = nullptr);
 
     QPushButton* confirmButton() const { return m_confirm; }
 
@@ -62,7 +63,7 @@ struct ManagementActions {
 
 // The five management sub-panels of a coin, named after their views and
 // bound to the coin's forms, hidden until opened.
-QList<QWidget*> createManagementPanels(Coin coin, const Session& session, Navigator& navigator, WalletForms& forms,
-    const ManagementActions& actions, QWidget* parent);
+QList<QWidget*> createManagementPanels(Coin coin, const Session& session, Navigator& navigator,
+    WalletForms& forms, const ManagementActions& actions, QWidget* parent);
 
 } // namespace kestrova

@@ -1,15 +1,15 @@
-#include "shell/Views.h"
 #include "ui/NodeCoinPanel.h"
+#include "shell/Views.h"
 
 #include "coins/KeyPanel.h"
 #include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
 #include "payments/Market.h"
 #include "shell/Navigator.h"
-#include "ui/ManagementPanel.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/KeysPanel.h"
+#include "ui/ManagementPanel.h"
 #include "ui/PaymentPanel.h"
 #include "ui/QrArea.h"
 #include "ui/SubPanel.h"
@@ -30,16 +30,17 @@ namespace kestrova {
 
 const NodeCoinForm& NodeCoinForm::bitcoin()
 {
-    static const NodeCoinForm form { PanelKind::Bitcoin, "bitcoin:", "BITCOIN wallets", nullptr, "BTC available : ",
-        "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
-        &view::BtcEncryptWallet, &view::BtcCreateAddress, &view::BtcKeys, &view::SendBtc, &view::ExchangeBtcToKvt };
+    static const NodeCoinForm form { PanelKind::Bitcoin, "bitcoin:", "BITCOIN wallets", nullptr,
+        "BTC available : ", "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
+        &view::BtcEncryptWallet, &view::BtcCreateAddress, &view::BtcKeys, &view::SendBtc,
+        &view::ExchangeBtcToKvt };
     return form;
 }
 
 const NodeCoinForm& NodeCoinForm::pocketcoin()
 {
-    static const NodeCoinForm form { PanelKind::Pocketcoin, "pocketcoin:", "POCKETCOIN wallets", "Wallet Information",
-        "Available PKOINs: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
+    static const NodeCoinForm form { PanelKind::Pocketcoin, "pocketcoin:", "POCKETCOIN wallets",
+        "Wallet Information", "Available PKOINs: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
         &view::PkoinEditWallet, &view::PkoinEncryptWallet, &view::PkoinCreateAddress, &view::PkoinKeys,
         &view::SendPkoin, &view::ExchangePkoinToKvt };
     return form;
@@ -71,12 +72,12 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     QToolButton* lock
         = addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", nullptr);
     connect(lock, &QToolButton::clicked, &ledger, &NodeLedger::openLockPanel);
-    QToolButton* remove
-        = addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
+    QToolButton* remove = addToolButton(
+        bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
     connect(remove, &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteWallet);
     rows->addLayout(bar);
-    RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200, ledger.book().walletModel(),
-        &ledger.book().walletSelection(NodeLedger::MainList));
+    RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200,
+        ledger.book().walletModel(), &ledger.book().walletSelection(NodeLedger::MainList));
     connect(wallets, &RowListView::currentRowTapped, &ledger,
         [&ledger](int position) { ledger.walletChosen(NodeLedger::MainList, position); });
 
@@ -113,22 +114,24 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     QLabel* addressesWallet = makeLabel(this, QStringLiteral("LabelAddressesWallet"));
     bind(addressesWallet, ledger.walletName);
     addressBar->addWidget(addressesWallet, 1);
-    QToolButton* create
-        = addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add", nullptr);
+    QToolButton* create = addToolButton(
+        addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add", nullptr);
     connect(create, &QToolButton::clicked, this, [this] {
         if (m_ledger.book().hasWallet())
             m_navigator.fadeIn(*m_form.createAddress);
     });
-    connect(addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete",
-                nullptr),
+    connect(addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"),
+                "Delete", nullptr),
         &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteAddress);
-    connect(addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr),
+    connect(addToolButton(
+                addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr),
         &QToolButton::clicked, &ledger.book(), &WalletBook::copyAddress);
     QToolButton* qrButton = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
     m_texts->name(qrButton, "Show QR code");
     connect(qrButton, &QToolButton::clicked, &ledger.book(), &WalletBook::showAddressQr);
     addressBar->addWidget(qrButton);
-    connect(addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
+    connect(
+        addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
         &QToolButton::clicked, &keys, &KeyPanel::openKeys);
     rows->addLayout(addressBar);
     RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 0,
@@ -149,10 +152,11 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     const HistoryKind historyKind = form.kind == PanelKind::Bitcoin ? HistoryKind::Btc : HistoryKind::Pkoin;
     // The coin histories have no date range: the file is named by the export's date.
     const HistorySource history { historyKind, ledger.history(), [&ledger, historyKind] {
-        return csv::historyFileName(historyKind, ledger.book().currentWalletName(), QDate::currentDate());
-    } };
-    historyBar->addWidget(
-        makeHistoryExportButton(this, QStringLiteral("ButtonExportHistory"), *m_texts, session, banner, history));
+                                     return csv::historyFileName(historyKind,
+                                         ledger.book().currentWalletName(), QDate::currentDate());
+                                 } };
+    historyBar->addWidget(makeHistoryExportButton(
+        this, QStringLiteral("ButtonExportHistory"), *m_texts, session, banner, history));
     rows->addLayout(historyBar);
     auto* filters = new QHBoxLayout;
     const std::tuple<QString, const char*, TextField&> filterFields[] = {
@@ -172,7 +176,8 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     connect(search, &QToolButton::clicked, &ledger, &NodeLedger::search);
     filters->addWidget(search);
     rows->addLayout(filters);
-    addList(rows, QStringLiteral("ListTransactions"), "Wallet transactions", 0, ledger.historyModel(), nullptr);
+    addList(
+        rows, QStringLiteral("ListTransactions"), "Wallet transactions", 0, ledger.historyModel(), nullptr);
 
     fitToRows(addressCard, [&ledger](int extra) { return ledger.addressBoxHeight(extra); });
     fitToRows(unspentCard, [&ledger](int extra) { return ledger.unspentBoxHeight(extra); });
@@ -202,8 +207,8 @@ QWidget* NodeCoinPanel::addCard(const QString& name, const char* title, QVBoxLay
     return card;
 }
 
-RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int minimumHeight,
-    ListModel& model, QItemSelectionModel* selection)
+RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, const char* accessibleName,
+    int minimumHeight, ListModel& model, QItemSelectionModel* selection)
 {
     auto* list = new RowListView(m_session, model, selection, this);
     list->setObjectName(name);
@@ -226,7 +231,8 @@ QToolButton* NodeCoinPanel::addToolButton(
     return button;
 }
 
-void NodeCoinPanel::addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value)
+void NodeCoinPanel::addValueLine(
+    QVBoxLayout* rows, const QString& name, const char* caption, TextField& value)
 {
     auto* line = new QHBoxLayout;
     QLabel* label = makeLabel(this, name + QStringLiteral("Caption"));
@@ -273,12 +279,13 @@ void NodeCoinPanel::addSubPanels(const NodeCoinForm& form, Payments& payments)
         { exchange, NodeLedger::ExchangeList },
     };
     for (const auto& [panel, list] : lists) {
-        panel->setWalletList(new RowListView(m_session, ledger.book().walletModel(), &ledger.book().walletSelection(list), panel));
+        panel->setWalletList(new RowListView(
+            m_session, ledger.book().walletModel(), &ledger.book().walletSelection(list), panel));
         bind(panel->label("LabelAvailable"), ledger.panelAvailable);
     }
 
-    for (SubPanel* panel : { static_cast<SubPanel*>(keys), static_cast<SubPanel*>(send),
-             static_cast<SubPanel*>(exchange) })
+    for (SubPanel* panel :
+        { static_cast<SubPanel*>(keys), static_cast<SubPanel*>(send), static_cast<SubPanel*>(exchange) })
         addSubPanel(panel);
     for (PaymentPanel* panel : { send, exchange })
         connect(panel, &PaymentPanel::scanRequested, this, [this] { m_navigator.fadeIn(view::ScanQrCode); });

@@ -49,16 +49,16 @@ struct NodeCoinForm {
 class NodeCoinPanel : public CoinPanel {
     Q_OBJECT
 public:
-    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market, Payments& payments,
-        NodeLedger& ledger, KeyPanel& keys, Banner& banner, ViewHost& views, const NodeCoinForm& form,
-        QWidget* parent = nullptr);
+    NodeCoinPanel(const Session& session, Navigator& navigator, Screens& screens, Market& market,
+        Payments& payments, NodeLedger& ledger, KeyPanel& keys, Banner& banner, ViewHost& views,
+        const NodeCoinForm& form, QWidget* parent = nullptr);
 
 private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
-    RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName, int minimumHeight,
-        ListModel& model, QItemSelectionModel* selection);
-    QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName,
-        const QString* opens);
+    RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName,
+        int minimumHeight, ListModel& model, QItemSelectionModel* selection);
+    QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph,
+        const char* accessibleName, const QString* opens);
     void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value);
     void addSubPanels(const NodeCoinForm& form, Payments& payments);
 

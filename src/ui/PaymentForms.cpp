@@ -7,8 +7,10 @@ namespace {
 
 using R = PaymentRow;
 
-constexpr char kExecution[] = "I have checked the calculation of the transaction and agree with its execution.";
-constexpr char kExecutionShort[] = "I have checked the calculation of the transaction and agree with its execution";
+constexpr char kExecution[]
+    = "I have checked the calculation of the transaction and agree with its execution.";
+constexpr char kExecutionShort[]
+    = "I have checked the calculation of the transaction and agree with its execution";
 constexpr char kAgree[] = "I have checked the calculation of the transaction and agree with it.";
 
 } // namespace
@@ -19,7 +21,8 @@ const PaymentForm& sendKvt()
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "Available :", nullptr, "LabelAvailable" },
-            { R::Destination, "The kestrova address to send to. (required)", "Kestrova address", "EditAddress" },
+            { R::Destination, "The kestrova address to send to. (required)", "Kestrova address",
+                "EditAddress" },
             { R::Amount, "Amount [KVT]", "Amount", "EditAmount" },
             { R::Fee, "Fee [KVT]", "Fee", "EditFee" },
             { R::Hint,
@@ -43,12 +46,14 @@ const PaymentForm& exchangeKvtToBtc()
             { R::WalletList, "Wallet list" },
             { R::Available, "KVT available :", nullptr, "LabelAvailable" },
             { R::Available, "BTC available for purchase :", nullptr, "LabelAvailableService" },
-            { R::Destination, "The bitcoin address to exchange. (required)", "Bitcoin address", "EditAddress" },
+            { R::Destination, "The bitcoin address to exchange. (required)", "Bitcoin address",
+                "EditAddress" },
             { R::Amount, "Amount [KVT]", "Amount", "EditAmount" },
             { R::Fee, "Fee [KVT]", "Fee", "EditFee" },
             { R::Fee, "Fee [BTC]", "Fee BTC", "EditFeeCoin" },
             { R::Hint,
-                "Amount. The amount in KVT to exchange. The fee is calculated based on the current value of the "
+                "Amount. The amount in KVT to exchange. The fee is calculated based on the current value of "
+                "the "
                 "kestrova network.",
                 nullptr, "LabelAmountHint" },
             { R::Passphrase, "Enter wallet passphrase.", "Passphrase", "EditPassphrase" },
@@ -84,7 +89,8 @@ const PaymentForm& sendBtc()
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "Available :", nullptr, "LabelAvailable" },
-            { R::Destination, "The Bitcoin address to send to. (required)", "Bitcoin address", "EditAddress" },
+            { R::Destination, "The Bitcoin address to send to. (required)", "Bitcoin address",
+                "EditAddress" },
             { R::Amount, "Amount [BTC]", "Amount", "EditAmount" },
             { R::Fee, "Fee [BTC]", "Fee", "EditFee" },
             { R::Hint,
@@ -92,7 +98,8 @@ const PaymentForm& sendBtc()
                 "network.",
                 nullptr, "LabelAmountHint" },
             { R::Check, "Subtract fee from amount",
-                "The fee will be deducted from the amount being sent. The recipient will receive less bitcoins "
+                "The fee will be deducted from the amount being sent. The recipient will receive less "
+                "bitcoins "
                 "than you enter in the amount field.",
                 "CheckSubtractFee" },
             { R::Passphrase, "Enter wallet passphrase.", "Passphrase", "EditPassphrase" },
@@ -114,7 +121,8 @@ const PaymentForm& exchangeBtcToKvt()
             { R::Fee, "Fee [BTC]", "Fee BTC", "EditFeeCoin" },
             { R::Fee, "Fee [KVT]", "Fee KVT", "EditFee" },
             { R::Hint,
-                "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the "
+                "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of "
+                "the "
                 "bitcoin network.",
                 nullptr, "LabelAmountHint" },
             { R::Passphrase, "Enter wallet passphrase.", "Passphrase", "EditPassphrase" },
@@ -138,7 +146,8 @@ const PaymentForm& sendPkoin()
                 "pocketcoin network.",
                 nullptr, "LabelAmountHint" },
             { R::Check, "Deduct commission from amount",
-                "Commission will be deducted from the amount sent. The recipient will receive less pocketcoin "
+                "Commission will be deducted from the amount sent. The recipient will receive less "
+                "pocketcoin "
                 "than you enter in the amount field.",
                 "CheckSubtractFee" },
             { R::Passphrase, "Enter your wallet passphrase.", "Passphrase", "EditPassphrase" },
@@ -207,13 +216,15 @@ const PaymentForm& withdrawal()
         {
             { R::WalletList, "Wallet list" },
             { R::Available, "KVT available :", "0 KVT", "LabelAvailable" },
-            { R::Destination, "Insert IBAN Your bank account in this field. (required)", "IBAN", "EditAddress" },
+            { R::Destination, "Insert IBAN Your bank account in this field. (required)", "IBAN",
+                "EditAddress" },
             { R::Field, "Account holder's name: first name and last name", "IBAN Owner Name", "EditHolder" },
             { R::Amount, "Amount [KVT]", "KVT", "EditAmount" },
             { R::Amount, "Amount [USD]", "USD", "EditAmountUsd" },
             { R::Fee, "Fee [KVT]", "Fee", "EditFee" },
             { R::Hint,
-                "The amount in KVT or USD to withdrawal. The fee is calculated based on the current value of the "
+                "The amount in KVT or USD to withdrawal. The fee is calculated based on the current value of "
+                "the "
                 "kestrova network.",
                 nullptr, "LabelAmountHint" },
             { R::Passphrase, "Enter wallet passphrase.", "Passphrase", "EditPassphrase" },

@@ -9,12 +9,12 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,7 +138,8 @@ void PaymentPanel::addCalculationBox(const PaymentForm& form)
     layout->addWidget(m_info);
     for (int line = 1; line <= kLines; ++line)
         layout->addWidget(makeLabel(m_box, QStringLiteral("LabelLine%1").arg(line), role::Black, true));
-    m_confirmation = addCheck(layout, m_box, QStringLiteral("CheckConfirmation"), form.confirmation, role::Black);
+    m_confirmation
+        = addCheck(layout, m_box, QStringLiteral("CheckConfirmation"), form.confirmation, role::Black);
     m_confirm = makeButton(m_box, QStringLiteral("ButtonConfirm"));
     texts().text(m_confirm, form.confirmName);
     m_confirm->setVisible(false);
@@ -147,7 +148,8 @@ void PaymentPanel::addCalculationBox(const PaymentForm& form)
     rows()->addWidget(m_box);
 }
 
-PaymentPanel* makePaymentPanel(Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent)
+PaymentPanel* makePaymentPanel(
+    Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent)
 {
     auto* panel = new PaymentPanel(navigator, form, parent);
     const Member member = form.member;
@@ -229,8 +231,8 @@ void PaymentPanel::showView()
         label->setText(view.lines[line]);
         label->setVisible(!view.lines[line].isEmpty());
     }
-    m_box->setStyleSheet(
-        QStringLiteral("QFrame#RectCalculation { background-color: %1; }").arg(QColor(view.box).name(QColor::HexArgb)));
+    m_box->setStyleSheet(QStringLiteral("QFrame#RectCalculation { background-color: %1; }")
+                             .arg(QColor(view.box).name(QColor::HexArgb)));
     mark(field("EditAddress"), view.destinationMarker);
     mark(field("EditAmount"), view.amountMarker);
     mark(field("EditPassphrase"), view.passphraseMarker);

@@ -92,7 +92,8 @@ private:
 };
 
 // A payment sub-panel attached to its sheet of the payments.
-PaymentPanel* makePaymentPanel(Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent);
+PaymentPanel* makePaymentPanel(
+    Navigator& navigator, Payments& payments, const PaymentForm& form, QWidget* parent);
 
 // The descriptions of every payment sub-panel.
 namespace payment {

@@ -129,8 +129,8 @@ void ScanPanel::frameArrived(const QVideoFrame& frame)
     const QImage image = frame.toImage();
     if (image.isNull())
         return;
-    m_camera->setPixmap(QPixmap::fromImage(
-        image.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+    m_camera->setPixmap(
+        QPixmap::fromImage(image.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
     m_scanner.takeFrame(image);
 }
 
@@ -155,8 +155,8 @@ void ScanPanel::pasteImage()
 {
     const QImage image = QGuiApplication::clipboard()->image();
     if (!image.isNull())
-        m_camera->setPixmap(
-            QPixmap::fromImage(image.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        m_camera->setPixmap(QPixmap::fromImage(
+            image.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     m_scanner.readImage(image);
 }
 

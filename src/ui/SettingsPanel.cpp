@@ -1,5 +1,5 @@
-#include "shell/Views.h"
 #include "ui/SettingsPanel.h"
+#include "shell/Views.h"
 
 #include "account/Account.h"
 #include "ui/Binding.h"
@@ -32,7 +32,8 @@ SettingsPanel::SettingsPanel(Navigator& navigator, Account& account, QWidget* pa
         { "EditNewPassword", "New password", "Password", true, profile.newPassword },
         { "EditNewPasswordAgain", "New password again", "Password again", true, profile.newPasswordAgain },
         { "EditIban", "IBAN", "IBAN bank account number (optional)", false, profile.iban },
-        { "EditHolder", "IBAN Owner Name", "IBAN account holder name (optional)", false, profile.holdersName },
+        { "EditHolder", "IBAN Owner Name", "IBAN account holder name (optional)", false,
+            profile.holdersName },
     };
     for (const auto& row : rowsOfForm) {
         addCaption(QLatin1String(row.name) + QStringLiteral("Caption"), row.caption);

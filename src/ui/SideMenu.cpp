@@ -1,5 +1,5 @@
-#include "shell/Views.h"
 #include "ui/SideMenu.h"
+#include "shell/Views.h"
 
 #include "shell/Appearance.h"
 #include "shell/Screens.h"
@@ -21,8 +21,7 @@
 
 namespace kestrova {
 
-SideMenu::SideMenu(
-    const Session& session, Screens& screens, Appearance& appearance, SettingsFile& settings,
+SideMenu::SideMenu(const Session& session, Screens& screens, Appearance& appearance, SettingsFile& settings,
     ServiceInfo& serviceInfo, QWidget* parent)
     : QWidget(parent)
     , m_session(session)
@@ -50,17 +49,35 @@ SideMenu::SideMenu(
     drawerLayout->setContentsMargins(0, 0, 0, 0);
     drawerLayout->addWidget(scroll);
 
-    const auto on = [this](QPushButton* button, auto action) { connect(button, &QPushButton::clicked, this, action); };
-    on(addEntry(QStringLiteral("ButtonMenuKestrova"), "Kestrova", false), [&screens] { screens.closeMenu(); screens.RectKestrovaVisible(); });
-    on(addEntry(QStringLiteral("ButtonMenuBitcoin"), "Bitcoin", false), [&screens] { screens.closeMenu(); screens.RectBitcoinVisible(); });
-    on(addEntry(QStringLiteral("ButtonMenuPocketcoin"), "Pocketcoin", false), [&screens] { screens.closeMenu(); screens.RectPocketcoinVisible(); });
-    on(addEntry(QStringLiteral("ButtonMenuFiat"), "Fund in | Withdrawal"), [&screens] { screens.closeMenu(); screens.RectFiatVisible(); });
+    const auto on
+        = [this](QPushButton* button, auto action) { connect(button, &QPushButton::clicked, this, action); };
+    on(addEntry(QStringLiteral("ButtonMenuKestrova"), "Kestrova", false), [&screens] {
+        screens.closeMenu();
+        screens.RectKestrovaVisible();
+    });
+    on(addEntry(QStringLiteral("ButtonMenuBitcoin"), "Bitcoin", false), [&screens] {
+        screens.closeMenu();
+        screens.RectBitcoinVisible();
+    });
+    on(addEntry(QStringLiteral("ButtonMenuPocketcoin"), "Pocketcoin", false), [&screens] {
+        screens.closeMenu();
+        screens.RectPocketcoinVisible();
+    });
+    on(addEntry(QStringLiteral("ButtonMenuFiat"), "Fund in | Withdrawal"), [&screens] {
+        screens.closeMenu();
+        screens.RectFiatVisible();
+    });
     on(addEntry(QStringLiteral("ButtonMenuSettings"), "Settings"), [&screens] { screens.openSettings(); });
-    on(addEntry(QStringLiteral("ButtonMenuInstruction"), "Instruction"), [&screens] { screens.openPage(Page::Instruction); });
-    on(addEntry(QStringLiteral("ButtonMenuOffer"), "Public contract (offer)"), [&screens] { screens.openPage(Page::Offer); });
-    on(addEntry(QStringLiteral("ButtonMenuPrivacy"), "Privacy policy"), [&screens] { screens.openPage(Page::Privacy); });
-    on(addEntry(QStringLiteral("ButtonMenuEmail"), "Write an e-mail to the support service"), [&screens] { screens.writeEmail(); });
-    on(addEntry(QStringLiteral("ButtonMenuCall"), "Call to the support service"), [&screens] { screens.callSupport(); });
+    on(addEntry(QStringLiteral("ButtonMenuInstruction"), "Instruction"),
+        [&screens] { screens.openPage(Page::Instruction); });
+    on(addEntry(QStringLiteral("ButtonMenuOffer"), "Public contract (offer)"),
+        [&screens] { screens.openPage(Page::Offer); });
+    on(addEntry(QStringLiteral("ButtonMenuPrivacy"), "Privacy policy"),
+        [&screens] { screens.openPage(Page::Privacy); });
+    on(addEntry(QStringLiteral("ButtonMenuEmail"), "Write an e-mail to the support service"),
+        [&screens] { screens.writeEmail(); });
+    on(addEntry(QStringLiteral("ButtonMenuCall"), "Call to the support service"),
+        [&screens] { screens.callSupport(); });
     QPushButton* video = addEntry(QStringLiteral("ButtonMenuVideo"), "Video instruction");
     on(video, [&screens] { screens.videoInstruction(); });
     video->hide();
@@ -72,9 +89,10 @@ SideMenu::SideMenu(
     m_entries->addSpacing(8);
 
     addChoiceList(QStringLiteral("ComboToolbarPosition"), "Control panel position",
-        { "Top control panel", "Bottom control panel" }, settings.toolbarPosition, &Appearance::toolbarPositionChosen);
-    addChoiceList(QStringLiteral("ComboMenuSide"), "Menu side", { "The menu on the left", "The menu on the right" },
-        settings.menuSide, &Appearance::menuSideChosen);
+        { "Top control panel", "Bottom control panel" }, settings.toolbarPosition,
+        &Appearance::toolbarPositionChosen);
+    addChoiceList(QStringLiteral("ComboMenuSide"), "Menu side",
+        { "The menu on the left", "The menu on the right" }, settings.menuSide, &Appearance::menuSideChosen);
     QComboBox* theme = addList(QStringLiteral("ComboTheme"), "Theme", { "Dark theme", "Light theme" },
         [&session] { return Appearance::themeIndex(session.theme()); });
     connect(theme, &QComboBox::activated, this, [this, theme](int index) {
@@ -116,8 +134,8 @@ QPushButton* SideMenu::addEntry(const QString& name, const char* english, bool t
     return button;
 }
 
-QComboBox* SideMenu::addList(
-    const QString& name, const char* accessibleName, std::vector<const char*> items, std::function<int()> index)
+QComboBox* SideMenu::addList(const QString& name, const char* accessibleName, std::vector<const char*> items,
+    std::function<int()> index)
 {
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);

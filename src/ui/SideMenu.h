@@ -27,8 +27,7 @@ class SideMenu : public QWidget {
     Q_OBJECT
 public:
     SideMenu(const Session& session, Screens& screens, Appearance& appearance, SettingsFile& settings,
-        ServiceInfo& serviceInfo,
-        QWidget* parent = nullptr);
+        ServiceInfo& serviceInfo, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 281;
     static constexpr int kSlideMs = 150;

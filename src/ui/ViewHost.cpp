@@ -17,7 +17,8 @@ void ViewHost::add(QWidget* widget, Layer layer)
 {
     m_widgets.insert(widget->objectName(), widget);
     m_layers.insert(widget, layer);
-    apply(widget->objectName(), m_navigator.isVisible(widget->objectName()), m_navigator.opacity(widget->objectName()));
+    apply(widget->objectName(), m_navigator.isVisible(widget->objectName()),
+        m_navigator.opacity(widget->objectName()));
 }
 
 void ViewHost::apply(const QString& name, bool visible, double opacity)
@@ -53,7 +54,8 @@ void ViewHost::restack(QWidget* shown)
     const Layer layer = m_layers.value(shown);
     for (int higher = layer + 1; higher <= BannerLayer; ++higher) {
         for (auto it = m_layers.cbegin(); it != m_layers.cend(); ++it) {
-            if (it.value() == higher && it.key()->parentWidget() == shown->parentWidget() && !it.key()->isHidden())
+            if (it.value() == higher && it.key()->parentWidget() == shown->parentWidget()
+                && !it.key()->isHidden())
                 it.key()->raise();
         }
     }

@@ -19,7 +19,14 @@ public:
 
     // Stacking of sibling views: a view shown is raised above the views of its
     // layer and below the visible views of higher layers.
-    enum Layer { PanelLayer = 0, SubPanelLayer = 1, ToolBarLayer = 2, MenuLayer = 3, OverlayLayer = 4, BannerLayer = 5 };
+    enum Layer {
+        PanelLayer = 0,
+        SubPanelLayer = 1,
+        ToolBarLayer = 2,
+        MenuLayer = 3,
+        OverlayLayer = 4,
+        BannerLayer = 5
+    };
 
     // Registers a view under its objectName and applies its current state.
     void add(QWidget* widget, Layer layer = PanelLayer);

@@ -10,8 +10,9 @@ using namespace kestrova;
 
 namespace {
 
-const QByteArray kSignInReply = R"({"id":"7","name":"Ann","email":"ann$mail.example","passw":"s3cret",)"
-                                R"("language":"en","token":"T0K","activ":"Y","iban":" ","holders_name":"Ann Example"})";
+const QByteArray kSignInReply
+    = R"({"id":"7","name":"Ann","email":"ann$mail.example","passw":"s3cret",)"
+      R"("language":"en","token":"T0K","activ":"Y","iban":" ","holders_name":"Ann Example"})";
 
 class AccountTest : public test::ClientFixture {
 protected:
@@ -43,7 +44,8 @@ TEST_F(AccountTest, SignInOpensTheKvtPanelWithTheToolbar)
         return url.contains(QLatin1String("type=signin")) ? kSignInReply : QByteArray("{}");
     });
     int chains = 0;
-    m_client->screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&chains] { ++chains; }));
+    m_client->screens().setPanelChain(
+        PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&chains] { ++chains; }));
     fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
     m_client->navigator().show(view::Account);
 
@@ -76,7 +78,8 @@ TEST_F(AccountTest, RefusedSignInShowsTheFailureAndKeepsTheFields)
         m_client->account().SettSignin();
         idle();
         const Banner& banner = m_client->banner();
-        EXPECT_EQ(banner.text(), QStringLiteral("The username or password entered is incorrect.")) << reply.data();
+        EXPECT_EQ(banner.text(), QStringLiteral("The username or password entered is incorrect."))
+            << reply.data();
         EXPECT_EQ(banner.seconds(), 4);
         EXPECT_EQ(banner.height(), 100);
         EXPECT_FALSE(m_client->navigator().isVisible(view::Wait));
@@ -149,9 +152,10 @@ TEST_F(AccountTest, RegistrationChecksInOrder)
         { "a blank", "ann@mail.example", "pw 1", "pw 1", refused, 10, 200 },
         { "a backslash", "ann@mail.example", "pw\\1", "pw\\1", refused, 10, 200 },
         { "an ampersand", "ann@mail.example", "pw&1", "pw&1", refused, 10, 200 },
-        { "e-mail of 6 characters", "a@b.cd", "pw1", "pw1", QStringLiteral("Enter the correct E-mail."), 3, 100 },
-        { "e-mail without @", "ann.mail.example", "pw1", "pw1", QStringLiteral("Enter the correct E-mail."), 3,
+        { "e-mail of 6 characters", "a@b.cd", "pw1", "pw1", QStringLiteral("Enter the correct E-mail."), 3,
             100 },
+        { "e-mail without @", "ann.mail.example", "pw1", "pw1", QStringLiteral("Enter the correct E-mail."),
+            3, 100 },
         { "e-mail of 7 characters", "a@b.cde", "pw1", "pw1", QString(), 0, 0 },
     };
     for (const auto& c : cases) {
@@ -284,7 +288,8 @@ TEST_F(AccountTest, ProfileUpdate)
         EXPECT_EQ(m_client->navigator().isVisible(view::Settings), !c.closes) << c.what;
         EXPECT_FALSE(m_client->busy().isOn()) << c.what;
         if (c.sends) {
-            EXPECT_TRUE(urls()[0].contains(QLatin1String("&new_email=new$mail.example&new_passw=n1&iban=DE89")))
+            EXPECT_TRUE(
+                urls()[0].contains(QLatin1String("&new_email=new$mail.example&new_passw=n1&iban=DE89")))
                 << urls()[0].toStdString();
         }
     }

@@ -3,8 +3,8 @@
 #include "support/ServiceSuite.h"
 
 #include "account/Account.h"
-#include "shell/CertificateCheck.h"
 #include "app/App.h"
+#include "shell/CertificateCheck.h"
 #include "shell/Screens.h"
 
 #include <QDateTime>
@@ -134,8 +134,8 @@ TEST_F(ServiceFlowTest, RegisterSignInChangeTheProfileAndDeleteTheAccount)
     account.profile.iban.setText(QStringLiteral("DE89370400440532013000"));
     int informed = 0;
     QString information;
-    QObject::connect(&client->dialogs(), &Dialogs::informationShown, client.get(),
-        [&](int, const QString& text) {
+    QObject::connect(
+        &client->dialogs(), &Dialogs::informationShown, client.get(), [&](int, const QString& text) {
             ++informed;
             information = text;
         });

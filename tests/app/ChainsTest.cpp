@@ -25,8 +25,8 @@ TEST_F(ChainsTest, EachChainRunsItsStepsInTheirOrder)
         QStringList expected;
     } cases[] = {
         { "KVT panel", chains::kvtPanel(parts).names(),
-            QStringList { "pocketcoinFeeStep", "GetBTCNetFee" } + kvtWallet + QStringList { "GetScheduledPayments" }
-                + prices },
+            QStringList { "pocketcoinFeeStep", "GetBTCNetFee" } + kvtWallet
+                + QStringList { "GetScheduledPayments" } + prices },
         { "after a send", chains::afterSend(parts).names(),
             QStringList { "GetBTCNetFee", "pocketcoinFeeStep" } + kvtWallet
                 + QStringList { "GetAddresses", "GetTransactions", "GetBTCAvailableSt" } + prices },
@@ -37,7 +37,8 @@ TEST_F(ChainsTest, EachChainRunsItsStepsInTheirOrder)
             chains::afterSend(parts).names() },
         { "the chains App runs: Bitcoin panel", client->screens().panelChain(PanelKind::Bitcoin).names(),
             { "GetWalletsBitcoin" } },
-        { "Bitcoin wallet", client->bitcoin().walletChain(QStringLiteral("old"), QStringLiteral("new")).names(),
+        { "Bitcoin wallet",
+            client->bitcoin().walletChain(QStringLiteral("old"), QStringLiteral("new")).names(),
             { "GetUSDperBTC", "LoadWallet", "GetWalletListUnspent", "GetAddressesGrouping", "GetAddresses",
                 "GetTransactions" } },
         { "Pocketcoin wallet", client->pocketcoin().walletChain({}, QStringLiteral("new")).names(),

@@ -73,7 +73,8 @@ TEST(WalletDump, FileTextAndBanner)
 TEST(WalletDump, AnythingButADumpShowsOnlyTheFixedText)
 {
     const QString wrapped = quoted(QStringLiteral(R"({"result":"# Wallet dump\n)") + kWif
-        + QStringLiteral(R"( 2025-01-01T00:00:00Z reserve=1\n# End of dump","error":null,"id":"dumpwallet"})"));
+        + QStringLiteral(
+            R"( 2025-01-01T00:00:00Z reserve=1\n# End of dump","error":null,"id":"dumpwallet"})"));
     const QString refusal = QStringLiteral(
         R"({"result":null,"error":{"code":-14,"message":"Error: The wallet passphrase entered was incorrect."},"id":"dumpwallet"})");
     for (const QString& reply : { QString(), wrapped, refusal, QStringLiteral("Wallet not found.") }) {

@@ -2,8 +2,8 @@
 #include "support/SignedInClient.h"
 
 #include "account/Account.h"
-#include "fiat/FiatLedger.h"
 #include "coins/KvtLedger.h"
+#include "fiat/FiatLedger.h"
 #include "shell/CurlTransport.h"
 #include "shell/Views.h"
 
@@ -140,11 +140,14 @@ TEST_F(LedgerServiceTest, WithdrawalChoiceMarksTheOtherListsAndLeavesTheHistory)
 {
     const QString newest = kvt().history().text(1, column::kvtHistory::Id);
     const int rows = kvt().history().rowCount();
-    kvt().book().walletSelection(KvtLedger::WithdrawalList)
+    kvt()
+        .book()
+        .walletSelection(KvtLedger::WithdrawalList)
         .setCurrentIndex(kvt().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
     EXPECT_EQ(kvt().book().currentWallet(), 2);
-    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList })
+    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList,
+             KvtLedger::ExchangePkoinList })
         EXPECT_EQ(kvt().book().walletSelection(list).currentIndex().row(), 1);
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 1);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
@@ -182,16 +185,18 @@ TEST_F(LedgerServiceTest, NewTopTransactionRaisesOneNotice)
     refresh();
     EXPECT_TRUE(notices->bodies.isEmpty());
     QString output;
-    ASSERT_EQ(service.command({ QStringLiteral("credit"), QStringLiteral("--coin"), QStringLiteral("kvt"),
-                                  QStringLiteral("--email"), LocalService::demoEmail(), QStringLiteral("--wallet"),
-                                  QStringLiteral("Main"), QStringLiteral("--amount"), QStringLiteral("5") },
-                  &output),
+    ASSERT_EQ(
+        service.command({ QStringLiteral("credit"), QStringLiteral("--coin"), QStringLiteral("kvt"),
+                            QStringLiteral("--email"), LocalService::demoEmail(), QStringLiteral("--wallet"),
+                            QStringLiteral("Main"), QStringLiteral("--amount"), QStringLiteral("5") },
+            &output),
         0)
         << output.toStdString();
     refresh();
     ASSERT_EQ(notices->bodies.size(), 1);
     EXPECT_TRUE(notices->bodies.first().startsWith(QStringLiteral("You have a new transaction: ")));
-    EXPECT_TRUE(notices->bodies.first().contains(QStringLiteral(", 5.00KVT, "))) << notices->bodies.first().toStdString();
+    EXPECT_TRUE(notices->bodies.first().contains(QStringLiteral(", 5.00KVT, ")))
+        << notices->bodies.first().toStdString();
     refresh();
     EXPECT_EQ(notices->bodies.size(), 1);
 
@@ -227,11 +232,11 @@ TEST_F(LedgerServiceTest, ScheduledPaymentsOpenTheFilledSendFormTwoSecondsLater)
     Navigator& navigator = client->navigator();
     for (const Case& c : cases) {
         QString output;
-        ASSERT_EQ(service.command({ QStringLiteral("schedule"), QStringLiteral("--email"), LocalService::demoEmail(),
-                                      QStringLiteral("--currency"), QString::fromLatin1(c.currency),
-                                      QStringLiteral("--address"), c.address, QStringLiteral("--amount"),
-                                      QStringLiteral("1.25"), QStringLiteral("--description"),
-                                      QStringLiteral("Invoice 42") },
+        ASSERT_EQ(service.command({ QStringLiteral("schedule"), QStringLiteral("--email"),
+                                      LocalService::demoEmail(), QStringLiteral("--currency"),
+                                      QString::fromLatin1(c.currency), QStringLiteral("--address"), c.address,
+                                      QStringLiteral("--amount"), QStringLiteral("1.25"),
+                                      QStringLiteral("--description"), QStringLiteral("Invoice 42") },
                       &output),
             0)
             << output.toStdString();

@@ -18,14 +18,19 @@ class KvtLedgerTest : public LedgerTest {
 protected:
     void loadDemo()
     {
-        answerAll(replies::kWallets, replies::addresses(), replies::history({ replies::transaction(101, QStringLiteral("25.5")) }));
+        answerAll(replies::kWallets, replies::addresses(),
+            replies::history({ replies::transaction(101, QStringLiteral("25.5")) }));
         run([this] { kvt().GetWallets(); });
         sent();
     }
-    QString value(const QUrlQuery& query, const char* key) { return query.queryItemValue(QString::fromLatin1(key)); }
+    QString value(const QUrlQuery& query, const char* key)
+    {
+        return query.queryItemValue(QString::fromLatin1(key));
+    }
     void choose(KvtLedger::WalletList list, int position)
     {
-        kvt().book().walletSelection(list).setCurrentIndex(kvt().book().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
+        kvt().book().walletSelection(list).setCurrentIndex(
+            kvt().book().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
         ASSERT_TRUE(client->tasks().waitForIdle());
     }
     int marked(KvtLedger::WalletList list) { return kvt().book().walletSelection(list).currentIndex().row(); }
@@ -52,7 +57,8 @@ TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
     ASSERT_TRUE(client->tasks().waitForIdle());
     const auto queries = sent();
     ASSERT_EQ(types(queries),
-        QStringList({ "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
+        QStringList(
+            { "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
     EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("kvt_5_1"));
     EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
 }
@@ -117,7 +123,8 @@ TEST_F(KvtLedgerTest, WithdrawalChoiceMarksTheOtherListsAndKeepsTheHistory)
 
     choose(KvtLedger::WithdrawalList, 1);
     EXPECT_EQ(kvt().book().currentWallet(), 2);
-    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList })
+    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList,
+             KvtLedger::ExchangePkoinList })
         EXPECT_EQ(marked(list), 1);
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
     EXPECT_EQ(kvt().available(KvtLedger::SendList).text(), QStringLiteral("12.34 KVT"));
@@ -137,8 +144,9 @@ TEST_F(KvtLedgerTest, MainChoiceReadsTheChosenWalletsAddressesAndHistory)
     loadDemo();
     choose(KvtLedger::MainList, 1);
     const auto queries = sent();
-    ASSERT_EQ(types(queries), QStringList({ "get_kestrova_wallet_addresses", "listtransactions_kestrova",
-                                  "listtransactions_kestrova" }));
+    ASSERT_EQ(types(queries),
+        QStringList(
+            { "get_kestrova_wallet_addresses", "listtransactions_kestrova", "listtransactions_kestrova" }));
     for (const QUrlQuery& query : queries)
         EXPECT_EQ(value(query, "wallet_real_name"), QStringLiteral("kvt_5_2"));
     EXPECT_EQ(marked(KvtLedger::WithdrawalList), 1);
@@ -157,8 +165,9 @@ TEST_F(KvtLedgerTest, DeletingTheLastWalletBringsTheCurrentNumberBackInside)
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
     auto queries = sent();
-    ASSERT_EQ(types(queries), QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets",
-                                  "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
+    ASSERT_EQ(types(queries),
+        QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
+            "listtransactions_kestrova" }));
     EXPECT_EQ(value(queries[0], "wallet_name"), QStringLiteral("Savings"));
     EXPECT_EQ(value(queries[0], "wallet_real_name"), QStringLiteral("kvt_5_2"));
     EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
@@ -200,8 +209,9 @@ TEST_F(KvtLedgerTest, DeletionQuestionsNameWhatIsDeletedAndCancelSendsNothing)
     answer(QStringLiteral("delete_address_kestrova"), QStringLiteral("Address deleted"));
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(questions, QStringList({ "Are you sure you want to delete the wallet Main?",
-                             QString("Are you sure you want to delete the address " + replies::address('B') + "?") }));
+    EXPECT_EQ(questions,
+        QStringList({ "Are you sure you want to delete the wallet Main?",
+            QString("Are you sure you want to delete the address " + replies::address('B') + "?") }));
     EXPECT_EQ(handlers, QStringList({ "OnDeleteWalletDialog", "OnDeleteAddressDialog" }));
     const auto queries = sent();
     ASSERT_FALSE(queries.isEmpty());
@@ -244,7 +254,8 @@ TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndRefresh)
         ASSERT_TRUE(client->tasks().waitForIdle());
         client->navigator().finishFades();
         const auto queries = sent();
-        ASSERT_EQ(types(queries).mid(0, 2), QStringList({ QString::fromLatin1(c.type), "get_kestrova_wallets" }));
+        ASSERT_EQ(
+            types(queries).mid(0, 2), QStringList({ QString::fromLatin1(c.type), "get_kestrova_wallets" }));
         for (const auto& [key, expected] : c.values)
             EXPECT_EQ(value(queries.first(), key), expected) << c.type << ' ' << key;
         EXPECT_EQ(client->banner().text(), QStringLiteral("Done: ") + QString::fromLatin1(c.type));
@@ -289,10 +300,11 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
     read(replies::history({ sent, newer, older }));
     EXPECT_EQ(notices->notices.size(), 1);
     // Two that came in name the newest and count the other.
-    read(replies::history({ replies::transaction(105, QStringLiteral("2")), replies::transaction(104, QStringLiteral("1")),
-        sent, newer, older }));
+    read(replies::history({ replies::transaction(105, QStringLiteral("2")),
+        replies::transaction(104, QStringLiteral("1")), sent, newer, older }));
     ASSERT_EQ(notices->notices.size(), 2);
-    EXPECT_TRUE(notices->notices.last().endsWith(QStringLiteral(", and 1 more"))) << notices->notices.last().toStdString();
+    EXPECT_TRUE(notices->notices.last().endsWith(QStringLiteral(", and 1 more")))
+        << notices->notices.last().toStdString();
     EXPECT_TRUE(notices->notices.last().contains(QStringLiteral(", 2KVT, ")));
 
     read(replies::history({ replies::transaction(105, QStringLiteral("2")) }));
@@ -344,7 +356,8 @@ TEST_F(KvtLedgerTest, HistoryRangeIsSentAsLocalClockSeconds)
     const auto queries = sent();
     ASSERT_EQ(queries.size(), 1);
     const auto utc = [](int year, int month, int day) {
-        return QString::number(QDateTime(QDate(year, month, day), QTime(14, 30), QTimeZone::utc()).toSecsSinceEpoch());
+        return QString::number(
+            QDateTime(QDate(year, month, day), QTime(14, 30), QTimeZone::utc()).toSecsSinceEpoch());
     };
     EXPECT_EQ(value(queries[0], "utime_from"), utc(2026, 4, 30));
     EXPECT_EQ(value(queries[0], "utime_to"), utc(2026, 5, 31));
@@ -400,7 +413,8 @@ TEST_F(KvtLedgerTest, TapsCopyAddressesAndPaymentIds)
     kvt().historyRowTapped(0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("PAY-1"));
 
-    answer(QStringLiteral("listtransactions_kestrova"), replies::history({ replies::transaction(5, "1", "") }));
+    answer(
+        QStringLiteral("listtransactions_kestrova"), replies::history({ replies::transaction(5, "1", "") }));
     run([this] { kvt().GetTransactions(1); });
     kvt().historyRowTapped(0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());

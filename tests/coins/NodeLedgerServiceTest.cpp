@@ -61,7 +61,8 @@ TEST_F(NodeLedgerServiceTest, KeyPanelRoundTripImportAndDump)
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
     const QString wif = client->keys(Coin::Btc).wifText.text();
     ASSERT_EQ(wif.size(), 52);
-    EXPECT_EQ(client->keys(Coin::Btc).phraseText.text().split(u' ').size(), 24) << client->keys(Coin::Btc).phraseText.text().toStdString();
+    EXPECT_EQ(client->keys(Coin::Btc).phraseText.text().split(u' ').size(), 24)
+        << client->keys(Coin::Btc).phraseText.text().toStdString();
     client->keys(Coin::Btc).wifText.clear();
     client->keys(Coin::Btc).phraseToWif();
     EXPECT_EQ(client->keys(Coin::Btc).wifText.text(), wif);
@@ -76,8 +77,8 @@ TEST_F(NodeLedgerServiceTest, KeyPanelRoundTripImportAndDump)
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
     const QFileInfo dump(client->keys(Coin::Btc).dumpPath());
     ASSERT_TRUE(dump.exists()) << client->banner().text().toStdString();
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(dump.permissions() & others, QFileDevice::Permissions()); // 0600
     EXPECT_TRUE(dump.permissions() & QFileDevice::WriteOwner);
 }

@@ -1,5 +1,5 @@
-#include "support/LedgerFixture.h"
 #include "NodeReplies.h"
+#include "support/LedgerFixture.h"
 
 #include "coins/KeyReplies.h"
 #include "coins/Unspent.h"
@@ -23,8 +23,9 @@ QString coinWallets(const QString& word, int count)
 {
     QStringList records;
     for (int i = 1; i <= count; ++i) {
-        records << QStringLiteral(R"({"id":%1,"userid":5,"wallet_display_name":"Wallet %1","wallet_real_name":"%2_5_%1",)"
-                                  R"("passphrase":"%3","utime":1765700000})")
+        records << QStringLiteral(
+            R"({"id":%1,"userid":5,"wallet_display_name":"Wallet %1","wallet_real_name":"%2_5_%1",)"
+            R"("passphrase":"%3","utime":1765700000})")
                        .arg(i)
                        .arg(word, i == 2 ? QStringLiteral("s3cret") : QStringLiteral("null"));
     }
@@ -35,8 +36,9 @@ QString coinAddresses(const QString& key, int count)
 {
     QStringList records;
     for (int i = 1; i <= count; ++i) {
-        records << QStringLiteral(R"({"id":%1,"%2":"bc1qaddress%1","wallet_display_name":"Wallet 1",)"
-                                  R"("wallet_real_name":"w","label":"label %1","address_type":"bech32","utime":1765700000})")
+        records << QStringLiteral(
+            R"({"id":%1,"%2":"bc1qaddress%1","wallet_display_name":"Wallet 1",)"
+            R"("wallet_real_name":"w","label":"label %1","address_type":"bech32","utime":1765700000})")
                        .arg(i)
                        .arg(key);
     }
@@ -47,9 +49,10 @@ const QString kTwoGroupings = QStringLiteral(R"([[["bc1qgroup1",0.1,"X"]],[["bc1
 
 QString coinHistory(const QString& txid, const QString& amount)
 {
-    return QStringLiteral(R"({"result":[{"address":"bc1qsender000000000000000000000000000000000","category":"receive",)"
-                          R"("amount":%1,"label":"","confirmations":3,"txid":"%2","bip125-replaceable":"no",)"
-                          R"("time":1765700400}],"error":null,"id":"listtransactions"})")
+    return QStringLiteral(
+        R"({"result":[{"address":"bc1qsender000000000000000000000000000000000","category":"receive",)"
+        R"("amount":%1,"label":"","confirmations":3,"txid":"%2","bip125-replaceable":"no",)"
+        R"("time":1765700400}],"error":null,"id":"listtransactions"})")
         .arg(amount, txid);
 }
 
@@ -71,12 +74,14 @@ protected:
         answer(QStringLiteral("load_wallet_bitcoin"), QStringLiteral("+"));
         answer(QStringLiteral("listunspent"), unspent);
         answer(QStringLiteral("listaddressgroupings"), kTwoGroupings);
-        answer(QStringLiteral("get_bitcoin_wallet_addresses"), coinAddresses(QStringLiteral("bitcoin_address"), 3));
+        answer(QStringLiteral("get_bitcoin_wallet_addresses"),
+            coinAddresses(QStringLiteral("bitcoin_address"), 3));
         answer(QStringLiteral("listtransactions"), history);
     }
     void loadBitcoin()
     {
-        answerBitcoin(2, unspentReply({ { QStringLiteral("t1"), QStringLiteral("bc1qx"), QStringLiteral("0.5"), 6 } }),
+        answerBitcoin(2,
+            unspentReply({ { QStringLiteral("t1"), QStringLiteral("bc1qx"), QStringLiteral("0.5"), 6 } }),
             coinHistory(QStringLiteral("tx1"), QStringLiteral("0.5")));
         run([this] { btc().GetWallets(); });
         ASSERT_TRUE(client->tasks().waitForIdle());
@@ -88,7 +93,10 @@ protected:
         list.removeAll(QString());
         return list;
     }
-    QString value(const QUrlQuery& query, const char* key) { return query.queryItemValue(QString::fromLatin1(key)); }
+    QString value(const QUrlQuery& query, const char* key)
+    {
+        return query.queryItemValue(QString::fromLatin1(key));
+    }
 
     QTemporaryDir m_dir;
 };
@@ -101,7 +109,9 @@ TEST_F(NodeLedgerTest, WalletChoiceUnloadsThePreviousWalletThenLoadsAndReadsInOr
     const QStringList chain { "listunspent", "listaddressgroupings", "get_bitcoin_wallet_addresses",
         "listtransactions" };
     sent();
-    btc().book().walletSelection(NodeLedger::MainList)
+    btc()
+        .book()
+        .walletSelection(NodeLedger::MainList)
         .setCurrentIndex(btc().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> queries = sent();
@@ -127,8 +137,9 @@ TEST_F(NodeLedgerTest, FirstChoiceSendsNoUnloadAndTheChainFillsTheCard)
         coinHistory(QStringLiteral("tx1"), QStringLiteral("0.5")));
     run([this] { btc().GetWallets(); });
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(serviceTypes(), QStringList({ "get_bitcoin_wallets", "load_wallet_bitcoin", "listunspent",
-                                  "listaddressgroupings", "get_bitcoin_wallet_addresses", "listtransactions" }));
+    EXPECT_EQ(serviceTypes(),
+        QStringList({ "get_bitcoin_wallets", "load_wallet_bitcoin", "listunspent", "listaddressgroupings",
+            "get_bitcoin_wallet_addresses", "listtransactions" }));
     EXPECT_EQ(btc().walletName.text(), QStringLiteral("Wallet 1"));
     EXPECT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
     EXPECT_EQ(btc().panelAvailable.text(), QStringLiteral("0.5 BTC"));
@@ -165,7 +176,8 @@ TEST_F(NodeLedgerTest, LoadRepliesDecideWhetherTheChainGoesOn)
         const bool pocketcoin = c.coin == Coin::Pkoin;
         answer(pocketcoin ? QStringLiteral("get_pocketcoin_wallets") : QStringLiteral("get_bitcoin_wallets"),
             coinWallets(pocketcoin ? QStringLiteral("pocketcoin") : QStringLiteral("bitcoin"), 1));
-        answer(pocketcoin ? QStringLiteral("load_wallet_pocketcoin") : QStringLiteral("load_wallet_bitcoin"), c.reply);
+        answer(pocketcoin ? QStringLiteral("load_wallet_pocketcoin") : QStringLiteral("load_wallet_bitcoin"),
+            c.reply);
         answer(QStringLiteral("listunspent"), unspentReply({}));
         client->banner().show(QString(), 0, 100);
         sent();
@@ -176,8 +188,9 @@ TEST_F(NodeLedgerTest, LoadRepliesDecideWhetherTheChainGoesOn)
         EXPECT_EQ(sentTypes.contains(QStringLiteral("listunspent")), c.readsOn) << c.name;
         EXPECT_EQ(sentTypes.contains(QStringLiteral("listtransactions")), c.readsOn) << c.name;
         EXPECT_FALSE(sentTypes.contains(QStringLiteral("unload_wallet_pocketcoin"))) << c.name;
-        EXPECT_EQ(client->banner().text().startsWith(texts::tr("Technical work in progress, blockchain rescan. Wait a "
-                                                                "bit and try again. Sorry for the inconvenience.")),
+        EXPECT_EQ(client->banner().text().startsWith(
+                      texts::tr("Technical work in progress, blockchain rescan. Wait a "
+                                "bit and try again. Sorry for the inconvenience.")),
             c.notice)
             << c.name;
         if (c.notice) {
@@ -212,7 +225,8 @@ TEST_F(NodeLedgerTest, AnUnreadableUnspentReplyKeepsTheLastGoodFigures)
 {
     loadBitcoin();
     ASSERT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
-    answer(QStringLiteral("listunspent"), QStringLiteral(R"({"result":[{"txid":"t","amount":zero,"confirmations":x}]})"));
+    answer(QStringLiteral("listunspent"),
+        QStringLiteral(R"({"result":[{"txid":"t","amount":zero,"confirmations":x}]})"));
     btc().ChangeWallet(1);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
@@ -262,8 +276,8 @@ TEST_F(NodeLedgerTest, ManagementRequestsCarryTheirFieldsAndPocketcoinLoadsFirst
     const QList<QUrlQuery> queries = sent();
     const QStringList sentTypes = types(queries);
     ASSERT_GE(sentTypes.size(), 3);
-    EXPECT_EQ(sentTypes.mid(0, 3), QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin",
-                                        "load_wallet_pocketcoin" }));
+    EXPECT_EQ(sentTypes.mid(0, 3),
+        QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin", "load_wallet_pocketcoin" }));
     EXPECT_EQ(value(queries[1], "label"), QStringLiteral("rent & co"));
     EXPECT_EQ(value(queries[1], "address_type"), QStringLiteral("p2sh-segwit"));
     EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("pocketcoin_5_1"));
@@ -350,8 +364,9 @@ TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QFileInfo file(client->keys(Coin::Btc).dumpPath());
     ASSERT_TRUE(file.exists());
-    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                       | QFileDevice::WriteOther),
+    EXPECT_EQ(file.permissions()
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                | QFileDevice::WriteOther),
         QFileDevice::Permissions());
     EXPECT_TRUE(file.permissions() & QFileDevice::ReadOwner);
     EXPECT_TRUE(client->banner().text().endsWith(file.absoluteFilePath()));
@@ -380,8 +395,9 @@ TEST_F(NodeLedgerTest, OpeningChainsSendTheirRequestsInOrder)
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> kvtQueries = sent();
     // The price and fee sources carry no type: the empty names are them.
-    EXPECT_EQ(types(kvtQueries), QStringList({ "", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
-                                     "listtransactions_kestrova", "getscheduledpayment", "", "" }));
+    EXPECT_EQ(types(kvtQueries),
+        QStringList({ "", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
+            "listtransactions_kestrova", "getscheduledpayment", "", "" }));
     EXPECT_EQ(client->market().pkoinFee.text(), QStringLiteral("0.000003"));
 
     client->screens().RectFiatVisible();
@@ -398,11 +414,14 @@ TEST_F(NodeLedgerTest, ANewIncomingTransactionRaisesTheNoticeWithTheCoin)
     btc().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
     ASSERT_EQ(notices->notices.size(), 1);
-    EXPECT_TRUE(notices->notices.first().contains(QStringLiteral("0.25BTC"))) << notices->notices.first().toStdString();
+    EXPECT_TRUE(notices->notices.first().contains(QStringLiteral("0.25BTC")))
+        << notices->notices.first().toStdString();
 
     // A wallet chosen in the main list brings another history: no notice.
     answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("tx3"), QStringLiteral("1")));
-    btc().book().walletSelection(NodeLedger::MainList)
+    btc()
+        .book()
+        .walletSelection(NodeLedger::MainList)
         .setCurrentIndex(btc().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(notices->notices.size(), 1);
@@ -422,13 +441,15 @@ TEST_F(NodeLedgerTest, AReadFoundByLabelCountOrSkipRaisesNoNotice)
     qsizetype raised = 0;
     for (const auto& f : filters) {
         (btc().*f.filter).setText(QLatin1String(f.value));
-        answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("found ") + f.value, QStringLiteral("0.1")));
+        answer(QStringLiteral("listtransactions"),
+            coinHistory(QStringLiteral("found ") + f.value, QStringLiteral("0.1")));
         btc().search();
         ASSERT_TRUE(client->tasks().waitForIdle());
         EXPECT_EQ(notices->notices.size(), raised) << f.value;
         // The whole list's top is compared with the whole list's last top.
         (btc().*f.filter).clear();
-        answer(QStringLiteral("listtransactions"), coinHistory(QStringLiteral("new ") + f.value, QStringLiteral("0.2")));
+        answer(QStringLiteral("listtransactions"),
+            coinHistory(QStringLiteral("new ") + f.value, QStringLiteral("0.2")));
         btc().search();
         ASSERT_TRUE(client->tasks().waitForIdle());
         EXPECT_EQ(notices->notices.size(), ++raised) << f.value;

@@ -232,9 +232,12 @@ TEST(UnspentCapacity, BracesInLabelsKeepTheirRecordsBeyondTheList)
     // output still counts once.
     QStringList records;
     for (int n = 1; n <= 5; ++n) {
-        const QString label = n == 1 ? QStringLiteral("Rent }") : n == 4 ? QStringLiteral("{ Trip") : QString();
+        const QString label = n == 1 ? QStringLiteral("Rent }")
+            : n == 4                 ? QStringLiteral("{ Trip")
+                                     : QString();
         records << test::unspentRecord({ txid(n), kAddress, QString::number(n), 10 })
-                       .replace(QStringLiteral(R"("label":"")"), QStringLiteral(R"("label":")") + label + u'"');
+                       .replace(
+                           QStringLiteral(R"("label":"")"), QStringLiteral(R"("label":")") + label + u'"');
     }
     const QString reply = QStringLiteral(R"({"result":[)") + records.join(u',') + QStringLiteral("]}");
     TextTable table(column::unspent::Count, 3);

@@ -23,7 +23,8 @@ QString fiatRecord(int id, const char* cost, const char* commission)
 
 QString scheduled(const char* currency, const char* amount, const char* address = "bc1qscheduled")
 {
-    return QStringLiteral(R"({"id":3,"address":"%1","amount":"%2","description":"Invoice 42","currency":"%3"})")
+    return QStringLiteral(
+        R"({"id":3,"address":"%1","amount":"%2","description":"Invoice 42","currency":"%3"})")
         .arg(QString::fromLatin1(address), QString::fromLatin1(amount), QString::fromLatin1(currency));
 }
 
@@ -38,7 +39,8 @@ TEST_F(FiatLedgerTest, BankingHistoryAsksForTheWholeToDay)
     EXPECT_EQ(fiat().range.from.value(), QDateTime(QDate(2026, 9, 12), QTime(0, 0))); // 93 days before
     EXPECT_EQ(kvt().range.from.value(), kvtFrom); // the KVT range is its own
     fiat().labelFilter().setText(QStringLiteral("top-up"));
-    answer(QStringLiteral("getpayment"), u'[' + fiatRecord(1, "-20", " ") + u',' + fiatRecord(2, "100", "1.5") + u']');
+    answer(QStringLiteral("getpayment"),
+        u'[' + fiatRecord(1, "-20", " ") + u',' + fiatRecord(2, "100", "1.5") + u']');
     fiat().search();
     ASSERT_TRUE(client->tasks().waitForIdle());
 
@@ -75,7 +77,8 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
     SharedForms& forms = client->forms();
     const Case cases[] = {
         { scheduled("BTC", "0,5"), view::Bitcoin, view::SendBtc, &forms.sendBtcAmount, "0.5" },
-        { scheduled("KVT", "12,75", "kvxscheduled"), view::Kestrova, view::SendKvt, &forms.sendKvtAmount, "12.75" },
+        { scheduled("KVT", "12,75", "kvxscheduled"), view::Kestrova, view::SendKvt, &forms.sendKvtAmount,
+            "12.75" },
         { u'[' + scheduled("KVT", "1") + u',' + scheduled("BTC", "2") + u']', view::Bitcoin, view::SendBtc,
             &forms.sendBtcAmount, "2" },
         { scheduled("EUR", "9"), QString(), QString(), nullptr, nullptr },

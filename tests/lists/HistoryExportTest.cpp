@@ -1,5 +1,5 @@
-#include "lists/Columns.h"
 #include "lists/HistoryExport.h"
+#include "lists/Columns.h"
 #include "shell/Feedback.h"
 #include "shell/Language.h"
 #include "shell/Navigator.h"
@@ -72,8 +72,9 @@ struct RecordCase {
 const RecordCase kRecords[] = {
     { "a KVT row in the list's columns, then the id", HistoryKind::Kvt,
         { { kvtHistory::Id, "17" }, { kvtHistory::Time, "1765700400" }, { kvtHistory::Address, "kvx1" },
-            { kvtHistory::Amount, "25.5" }, { kvtHistory::BankFee, "0.26" }, { kvtHistory::AmountRes, "25.24" },
-            { kvtHistory::PaymentId, "PAY-1" }, { kvtHistory::Comment, "rent" }, { kvtHistory::Status, "done" } },
+            { kvtHistory::Amount, "25.5" }, { kvtHistory::BankFee, "0.26" },
+            { kvtHistory::AmountRes, "25.24" }, { kvtHistory::PaymentId, "PAY-1" },
+            { kvtHistory::Comment, "rent" }, { kvtHistory::Status, "done" } },
         "2025-12-14 08:20:00,kvx1,25.5,0.26,25.24,PAY-1,rent,17\r\n" },
     { "a negative amount stays a bare number", HistoryKind::Kvt,
         { { kvtHistory::Id, "1" }, { kvtHistory::Amount, "-7" }, { kvtHistory::AmountRes, "-7.5" } },
@@ -88,9 +89,10 @@ const RecordCase kRecords[] = {
         { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "the \"big\" one" } },
         ",,,,,,\"the \"\"big\"\" one\",1\r\n" },
     { "a line break in a text is kept inside quotes", HistoryKind::Kvt,
-        { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "two\r\nlines" } }, ",,,,,,\"two\r\nlines\",1\r\n" },
-    { "a comment \"null\" is none", HistoryKind::Kvt, { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "null" } },
-        ",,,,,,,1\r\n" },
+        { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "two\r\nlines" } },
+        ",,,,,,\"two\r\nlines\",1\r\n" },
+    { "a comment \"null\" is none", HistoryKind::Kvt,
+        { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "null" } }, ",,,,,,,1\r\n" },
     { "a formula in a comment is not run", HistoryKind::Kvt,
         { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "=HYPERLINK(\"http://x\",\"y\")" } },
         ",,,,,,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1\r\n" },
@@ -114,8 +116,9 @@ const RecordCase kRecords[] = {
     { "a Bitcoin row with the full txid", HistoryKind::Btc,
         { { coinHistory::Txid, "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90" },
             { coinHistory::Time, "1765700400" }, { coinHistory::Address, "bc1qexample" },
-            { coinHistory::Amount, "-0.0005" }, { coinHistory::Confirmations, "3" }, { coinHistory::Comment, "null" },
-            { coinHistory::Label, "salary" }, { coinHistory::Category, "send" } },
+            { coinHistory::Amount, "-0.0005" }, { coinHistory::Confirmations, "3" },
+            { coinHistory::Comment, "null" }, { coinHistory::Label, "salary" },
+            { coinHistory::Category, "send" } },
         "2025-12-14 08:20:00,bc1qexample,-0.0005,3,,salary,"
         "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f90\r\n" },
     { "a small coin amount is written without an exponent", HistoryKind::Btc,
@@ -126,9 +129,10 @@ const RecordCase kRecords[] = {
         { { coinHistory::Txid, "t" }, { coinHistory::Label, "=cmd|' /C calc'!A0" } },
         ",,,,,\"'=cmd|' /C calc'!A0\",t\r\n" },
     { "a fiat row", HistoryKind::Fiat,
-        { { fiat::Id, "9" }, { fiat::Time, "1765700400" }, { fiat::TransactionId, "TR-77" }, { fiat::Cost, "-20" },
-            { fiat::Commission, "1.5" }, { fiat::CardMask, "4111****1111" }, { fiat::Bot, "bank" },
-            { fiat::ToCard, "5500****0004" }, { fiat::Description, "Refund, partial" } },
+        { { fiat::Id, "9" }, { fiat::Time, "1765700400" }, { fiat::TransactionId, "TR-77" },
+            { fiat::Cost, "-20" }, { fiat::Commission, "1.5" }, { fiat::CardMask, "4111****1111" },
+            { fiat::Bot, "bank" }, { fiat::ToCard, "5500****0004" },
+            { fiat::Description, "Refund, partial" } },
         "2025-12-14 08:20:00,TR-77,-20,1.5,4111****1111,bank,5500****0004,\"Refund, partial\"\r\n" },
     { "a fiat commission of one blank is none", HistoryKind::Fiat,
         { { fiat::Id, "9" }, { fiat::Commission, " " }, { fiat::Description, "null" } }, ",,,0,,,,\r\n" },
@@ -167,8 +171,8 @@ TEST(HistoryCsv, RowsEndAtTheFirstEmptyKeyEachOnItsOwnCrlfLine)
 {
     const QString text = csvOf(HistoryKind::Kvt,
         { { { kvtHistory::Id, "1" }, { kvtHistory::Amount, "5" } },
-            { { kvtHistory::Id, "2" }, { kvtHistory::Amount, "-5" } },
-            { { kvtHistory::Amount, "99" } }, { { kvtHistory::Id, "4" }, { kvtHistory::Amount, "4" } } });
+            { { kvtHistory::Id, "2" }, { kvtHistory::Amount, "-5" } }, { { kvtHistory::Amount, "99" } },
+            { { kvtHistory::Id, "4" }, { kvtHistory::Amount, "4" } } });
     EXPECT_EQ(text, kKvtHeader + QStringLiteral(",,5,,,,,1\r\n,,-5,,,,,2\r\n"));
     EXPECT_FALSE(QString(text).remove(QStringLiteral("\r\n")).contains(u'\n'));
 }
@@ -178,7 +182,8 @@ TEST(HistoryCsv, NumbersIgnoreTheLocaleAndTheHeaderFollowsTheLanguage)
     Language language;
     ASSERT_TRUE(language.apply(QStringLiteral("de")));
     const QString text = csvOf(HistoryKind::Btc,
-        { { { coinHistory::Txid, "t" }, { coinHistory::Amount, "0,25" }, { coinHistory::Label, "Gehalt, März" } } },
+        { { { coinHistory::Txid, "t" }, { coinHistory::Amount, "0,25" },
+            { coinHistory::Label, "Gehalt, März" } } },
         QLocale(QLocale::German));
     EXPECT_EQ(text,
         QStringLiteral("Datum,Adresse,Betrag (BTC),Bestätigungen,Kommentar,Bezeichnung,Transaktions-ID\r\n"
@@ -204,13 +209,14 @@ TEST(HistoryCsv, FileNamesHoldTheNameAndDatesInSafeCharactersOnly)
             QStringLiteral("BTC-history_Main_2025-12-15.csv") },
         { "blanks kept", HistoryKind::Pkoin, QStringLiteral("My savings"), false,
             QStringLiteral("PKOIN-history_My savings_2025-12-15.csv") },
-        { "no name", HistoryKind::Fiat, QString(), true, QStringLiteral("Fiat-history_2025-11-14_2025-12-15.csv") },
+        { "no name", HistoryKind::Fiat, QString(), true,
+            QStringLiteral("Fiat-history_2025-11-14_2025-12-15.csv") },
         { "non-ASCII kept", HistoryKind::Kvt, QStringLiteral("Кошелёк"), false,
             QStringLiteral("KVT-history_Кошелёк_2025-12-15.csv") },
         { "path separators", HistoryKind::Kvt, QStringLiteral("../../etc/passwd"), false,
             QStringLiteral("KVT-history__.._etc_passwd_2025-12-15.csv") },
-        { "backslashes and reserved characters", HistoryKind::Kvt, QStringLiteral("a\\b:c*d?e\"f<g>h|i"), false,
-            QStringLiteral("KVT-history_a_b_c_d_e_f_g_h_i_2025-12-15.csv") },
+        { "backslashes and reserved characters", HistoryKind::Kvt, QStringLiteral("a\\b:c*d?e\"f<g>h|i"),
+            false, QStringLiteral("KVT-history_a_b_c_d_e_f_g_h_i_2025-12-15.csv") },
         { "control characters", HistoryKind::Kvt, QStringLiteral("a\nb\tc\x01\x7f"), false,
             QStringLiteral("KVT-history_a_b_c___2025-12-15.csv") },
         { "a direction override", HistoryKind::Kvt, QStringLiteral("invoice\u202Evsc.exe"), false,
@@ -224,11 +230,12 @@ TEST(HistoryCsv, FileNamesHoldTheNameAndDatesInSafeCharactersOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString name
-            = c.range ? csv::historyFileName(c.kind, c.name, from, to) : csv::historyFileName(c.kind, c.name, to);
+        const QString name = c.range ? csv::historyFileName(c.kind, c.name, from, to)
+                                     : csv::historyFileName(c.kind, c.name, to);
         EXPECT_EQ(name, c.expected);
         for (QChar ch : name)
-            EXPECT_TRUE(ch != u'/' && ch != u'\\' && ch.category() != QChar::Other_Control) << name.toStdString();
+            EXPECT_TRUE(ch != u'/' && ch != u'\\' && ch.category() != QChar::Other_Control)
+                << name.toStdString();
     }
 }
 
@@ -238,7 +245,8 @@ protected:
     Navigator navigator;
     Banner banner { navigator };
     const TextTable history = table(kvtHistory::Count,
-        { { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "Miete für März" }, { kvtHistory::Amount, "-7" } } });
+        { { { kvtHistory::Id, "1" }, { kvtHistory::Comment, "Miete für März" },
+            { kvtHistory::Amount, "-7" } } });
     const HistorySource source { HistoryKind::Kvt, history, [] { return QStringLiteral("unused.csv"); } };
 };
 
@@ -249,7 +257,9 @@ TEST_F(HistoryFile, IsWrittenAsUtf8WithAByteOrderMarkAndTheBannerSaysWhere)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes, QByteArrayLiteral("\xEF\xBB\xBF") + csv::historyText(HistoryKind::Kvt, history, NumberFormat(QLocale::c())).toUtf8());
+    EXPECT_EQ(bytes,
+        QByteArrayLiteral("\xEF\xBB\xBF")
+            + csv::historyText(HistoryKind::Kvt, history, NumberFormat(QLocale::c())).toUtf8());
     EXPECT_TRUE(bytes.contains(QStringLiteral(",,-7,,,,Miete für März,1\r\n").toUtf8()));
     EXPECT_EQ(banner.text(), QStringLiteral("The history was saved to ") + path);
 }

@@ -1,5 +1,5 @@
-#include "lists/Columns.h"
 #include "lists/ListModel.h"
+#include "lists/Columns.h"
 #include "lists/ReplyFields.h"
 
 #include <QAbstractItemModelTester>
@@ -15,8 +15,9 @@ QString history(int records)
 {
     QStringList list;
     for (int i = 1; i <= records; ++i)
-        list << QStringLiteral(R"({"id":%1,"payment_id":"P%1","address":"kvx%1","amount":"-%1.5","bank_fee":"0.5",)"
-                               R"("amount_res":"-%1","utime":1765700400})")
+        list << QStringLiteral(
+            R"({"id":%1,"payment_id":"P%1","address":"kvx%1","amount":"-%1.5","bank_fee":"0.5",)"
+            R"("amount_res":"-%1","utime":1765700400})")
                     .arg(i);
     return u'[' + list.join(u',') + u']';
 }

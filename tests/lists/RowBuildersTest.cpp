@@ -1,6 +1,6 @@
+#include "lists/RowBuilders.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
-#include "lists/RowBuilders.h"
 #include "shell/Session.h"
 
 #include <gtest/gtest.h>
@@ -53,20 +53,22 @@ struct SlotCase {
 
 using namespace column;
 
-const TextTable kvtHistoryTable(const char* amount, const char* fee, const char* result, const char* paymentId = "PAY-7",
-    const char* comment = "rent")
+const TextTable kvtHistoryTable(const char* amount, const char* fee, const char* result,
+    const char* paymentId = "PAY-7", const char* comment = "rent")
 {
     return table(kvtHistory::Count,
         { { kvtHistory::Id, "1" }, { kvtHistory::Amount, amount }, { kvtHistory::BankFee, fee },
-            { kvtHistory::AmountRes, result }, { kvtHistory::PaymentId, paymentId }, { kvtHistory::Comment, comment },
-            { kvtHistory::Address, "kvx1" }, { kvtHistory::Time, "1765700400" } });
+            { kvtHistory::AmountRes, result }, { kvtHistory::PaymentId, paymentId },
+            { kvtHistory::Comment, comment }, { kvtHistory::Address, "kvx1" },
+            { kvtHistory::Time, "1765700400" } });
 }
 
 TextTable coinHistoryTable(const char* amount, const char* confirmations)
 {
     return table(coinHistory::Count,
-        { { coinHistory::Txid, "t1" }, { coinHistory::Amount, amount }, { coinHistory::Confirmations, confirmations },
-            { coinHistory::Comment, "null" }, { coinHistory::Label, "salary" }, { coinHistory::Time, "1765700400" } });
+        { { coinHistory::Txid, "t1" }, { coinHistory::Amount, amount },
+            { coinHistory::Confirmations, confirmations }, { coinHistory::Comment, "null" },
+            { coinHistory::Label, "salary" }, { coinHistory::Time, "1765700400" } });
 }
 
 TextTable kvtWalletTable(const char* passphrase, const char* balance)
@@ -79,8 +81,9 @@ TextTable kvtWalletTable(const char* passphrase, const char* balance)
 TextTable fiatTable(const char* cost, const char* commission)
 {
     return table(fiat::Count,
-        { { fiat::Id, "1" }, { fiat::Cost, cost }, { fiat::Commission, commission }, { fiat::Description, "null" },
-            { fiat::CardMask, "4111 **** 1111" }, { fiat::Bot, "bank" }, { fiat::Time, "1765700400" } });
+        { { fiat::Id, "1" }, { fiat::Cost, cost }, { fiat::Commission, commission },
+            { fiat::Description, "null" }, { fiat::CardMask, "4111 **** 1111" }, { fiat::Bot, "bank" },
+            { fiat::Time, "1765700400" } });
 }
 
 TextTable coinWalletTable(const char* balance)
@@ -124,77 +127,95 @@ TEST_P(RowSlots, ShowTextColourAndPicture)
 const SlotCase kSlotCases[] = {
     { "debit amount", [] { return rows::kvtHistoryRow(kvtHistoryTable("-5", "0.5", "-5.5"), 1, context()); },
         "CLabelName1", "-5", Palette::Warning },
-    { "fee without minus", [] { return rows::kvtHistoryRow(kvtHistoryTable("-5", "0.5", "-5.5"), 1, context()); },
+    { "fee without minus",
+        [] { return rows::kvtHistoryRow(kvtHistoryTable("-5", "0.5", "-5.5"), 1, context()); },
         "CLabelName11", "0.5", Palette::SecondaryText },
     { "fee with minus", [] { return rows::kvtHistoryRow(kvtHistoryTable("5", "-0.5", "4.5"), 1, context()); },
         "CLabelName11", "-0.5", Palette::Green },
     { "debit result", [] { return rows::kvtHistoryRow(kvtHistoryTable("-5", "0.5", "-5.5"), 1, context()); },
         "CLabelName21", "-5.5", Palette::Warning },
-    { "credit in cents", [] { return rows::kvtHistoryRow(kvtHistoryTable("12.345", "0", "12.345"), 1, context()); },
+    { "credit in cents",
+        [] { return rows::kvtHistoryRow(kvtHistoryTable("12.345", "0", "12.345"), 1, context()); },
         "CLabelName1", "12.34", Palette::Green },
     { "payment line", [] { return rows::kvtHistoryRow(kvtHistoryTable("1", "0", "1"), 1, context()); },
         "CLabelName31", "Payment ID: PAY-7 | rent", Palette::Accent },
-    { "no payment id", [] { return rows::kvtHistoryRow(kvtHistoryTable("1", "0", "1", "", "null"), 1, context()); },
+    { "no payment id",
+        [] { return rows::kvtHistoryRow(kvtHistoryTable("1", "0", "1", "", "null"), 1, context()); },
         "CLabelName31", "", Palette::Accent },
     { "row number", [] { return rows::kvtHistoryRow(kvtHistoryTable("1", "0", "1"), 1, context()); },
         "ALabel1Name1", "1", Palette::SecondaryText },
-    { "unconfirmed", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "3"), 1, context()); },
+    { "unconfirmed",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "3"), 1, context()); },
         "CLabelName1", "0.5", Palette::SecondaryText },
-    { "picture for 3", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "3"), 1, context()); },
+    { "picture for 3",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "3"), 1, context()); },
         "AImageName1", "", Palette::Text, ":/images/confirmations3.svg" },
-    { "confirmed credit", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context()); },
+    { "confirmed credit",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context()); },
         "CLabelName1", "0.5", Palette::Green },
-    { "confirmed debit", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("-0.5", "250"), 1, context()); },
+    { "confirmed debit",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("-0.5", "250"), 1, context()); },
         "CLabelName1", "-0.5", Palette::Warning },
-    { "picture for 250", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("-0.5", "250"), 1, context()); },
+    { "picture for 250",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("-0.5", "250"), 1, context()); },
         "AImageName1", "", Palette::Text, ":/images/confirmations6.svg" },
-    { "tiny bitcoin amount", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.00001", "6"), 1, context()); },
+    { "tiny bitcoin amount",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.00001", "6"), 1, context()); },
         "CLabelName1", "0.00001 BTC", Palette::Green },
     { "tiny pocketcoin amount",
-        [] { return rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable("0.00001", "6"), 1, context()); }, "CLabelName1",
-        "0.00001 PKOIN", Palette::Green },
-    { "history in USD", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context(40000)); },
+        [] { return rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable("0.00001", "6"), 1, context()); },
+        "CLabelName1", "0.00001 PKOIN", Palette::Green },
+    { "history in USD",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context(40000)); },
         "CLabel2Name1", "20000.00 USD", Palette::SecondaryText },
-    { "comment and label", [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context()); },
+    { "comment and label",
+        [] { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable("0.5", "6"), 1, context()); },
         "CLabelName31", " salary", Palette::Accent },
-    { "no lock", [] { return rows::kvtWalletRow(kvtWalletTable("null", "150.00"), 1, context()); }, "AImageName1",
-        nullptr },
-    { "lock", [] { return rows::kvtWalletRow(kvtWalletTable("s3cret", "150.00"), 1, context()); }, "AImageName1", "",
-        Palette::Text, ":/images/lock.svg" },
-    { "lock for an empty passphrase", [] { return rows::kvtWalletRow(kvtWalletTable("", "1"), 1, context()); },
+    { "no lock", [] { return rows::kvtWalletRow(kvtWalletTable("null", "150.00"), 1, context()); },
+        "AImageName1", nullptr },
+    { "lock", [] { return rows::kvtWalletRow(kvtWalletTable("s3cret", "150.00"), 1, context()); },
         "AImageName1", "", Palette::Text, ":/images/lock.svg" },
-    { "wallet balance", [] { return rows::kvtWalletRow(kvtWalletTable("null", "150.00"), 1, context()); }, "CLabelName1",
-        "150 KVT", Palette::Green },
-    { "negative wallet balance", [] { return rows::kvtWalletRow(kvtWalletTable("null", "-3.50"), 1, context()); },
-        "CLabelName1", "-3.5 KVT", Palette::Warning },
-    { "wallet name", [] { return rows::kvtWalletRow(kvtWalletTable("null", "1"), 1, context()); }, "ALabelName1", "Main",
-        Palette::Text },
+    { "lock for an empty passphrase",
+        [] { return rows::kvtWalletRow(kvtWalletTable("", "1"), 1, context()); }, "AImageName1", "",
+        Palette::Text, ":/images/lock.svg" },
+    { "wallet balance", [] { return rows::kvtWalletRow(kvtWalletTable("null", "150.00"), 1, context()); },
+        "CLabelName1", "150 KVT", Palette::Green },
+    { "negative wallet balance",
+        [] { return rows::kvtWalletRow(kvtWalletTable("null", "-3.50"), 1, context()); }, "CLabelName1",
+        "-3.5 KVT", Palette::Warning },
+    { "wallet name", [] { return rows::kvtWalletRow(kvtWalletTable("null", "1"), 1, context()); },
+        "ALabelName1", "Main", Palette::Text },
     { "blank bank fee", [] { return rows::fiatRow(fiatTable("20", " "), 1, context()); }, "CLabelName51",
         "Bank fee 0 USD", Palette::SecondaryText },
-    { "bank fee", [] { return rows::fiatRow(fiatTable("20", "1.5"), 1, context()); }, "CLabelName51", "Bank fee 1.5 USD",
-        Palette::SecondaryText },
+    { "bank fee", [] { return rows::fiatRow(fiatTable("20", "1.5"), 1, context()); }, "CLabelName51",
+        "Bank fee 1.5 USD", Palette::SecondaryText },
     { "negative bank fee", [] { return rows::fiatRow(fiatTable("20", "-1"), 1, context()); }, "CLabelName51",
         "Bank fee -1 USD", Palette::Warning },
-    { "fiat debit", [] { return rows::fiatRow(fiatTable("-20", " "), 1, context()); }, "CLabelName1", "-20 USD",
-        Palette::Warning },
+    { "fiat debit", [] { return rows::fiatRow(fiatTable("-20", " "), 1, context()); }, "CLabelName1",
+        "-20 USD", Palette::Warning },
     { "card and bot", [] { return rows::fiatRow(fiatTable("20", " "), 1, context()); }, "CLabelName31",
         "4111 **** 1111    bank", Palette::Text },
-    { "unknown coin balance", [] { return rows::coinWalletRow(Coin::Btc, coinWalletTable(""), 1, context(40000)); },
-        "CLabelName1", "? BTC", Palette::SecondaryText },
-    { "unknown USD value", [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable(""), 1, context(0.4)); },
-        "CLabel2Name1", "? USD", Palette::SecondaryText },
-    { "coin balance", [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable("12.5"), 1, context(0.4)); },
+    { "unknown coin balance",
+        [] { return rows::coinWalletRow(Coin::Btc, coinWalletTable(""), 1, context(40000)); }, "CLabelName1",
+        "? BTC", Palette::SecondaryText },
+    { "unknown USD value",
+        [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable(""), 1, context(0.4)); }, "CLabel2Name1",
+        "? USD", Palette::SecondaryText },
+    { "coin balance",
+        [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable("12.5"), 1, context(0.4)); },
         "CLabelName1", "12.5 PKOIN", Palette::Green },
-    { "coin balance in USD", [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable("12.5"), 1, context(0.4)); },
+    { "coin balance in USD",
+        [] { return rows::coinWalletRow(Coin::Pkoin, coinWalletTable("12.5"), 1, context(0.4)); },
         "CLabel2Name1", "5.00 USD", Palette::SecondaryText },
-    { "unconfirmed output", [] { return rows::unspentRow(Coin::Btc, unspentTable("0.25", "2"), 1, context()); },
-        "CLabelName1", "0.25 BTC", Palette::SecondaryText },
+    { "unconfirmed output",
+        [] { return rows::unspentRow(Coin::Btc, unspentTable("0.25", "2"), 1, context()); }, "CLabelName1",
+        "0.25 BTC", Palette::SecondaryText },
     { "confirmed output", [] { return rows::unspentRow(Coin::Btc, unspentTable("0.5", "6"), 1, context()); },
         "CLabelName1", "0.5 BTC", Palette::Green },
 };
 
-INSTANTIATE_TEST_SUITE_P(Examples, RowSlots, ::testing::ValuesIn(kSlotCases),
-    [](const ::testing::TestParamInfo<SlotCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Examples, RowSlots, ::testing::ValuesIn(kSlotCases), [](const ::testing::TestParamInfo<SlotCase>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -223,10 +244,14 @@ TEST(RowGeometry, PercentOfTheWindowRoundsHalvesToEven)
 
 TEST(RowGeometry, PocketcoinRowsMoveTheirUsdValue)
 {
-    const auto usdX = [](const Row& row, const char* name) { return find(row, QString::fromLatin1(name))->rect.x(); };
+    const auto usdX
+        = [](const Row& row, const char* name) { return find(row, QString::fromLatin1(name))->rect.x(); };
     EXPECT_EQ(usdX(rows::coinWalletRow(Coin::Btc, coinWalletTable("1"), 1, context()), "CLabel2Name1"), 120);
-    EXPECT_EQ(usdX(rows::coinWalletRow(Coin::Pkoin, coinWalletTable("1"), 1, context()), "CLabel2Name1"), 125);
-    EXPECT_EQ(usdX(rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable("1", "6"), 1, context()), "CLabel2Name1"), 165);
+    EXPECT_EQ(
+        usdX(rows::coinWalletRow(Coin::Pkoin, coinWalletTable("1"), 1, context()), "CLabel2Name1"), 125);
+    EXPECT_EQ(
+        usdX(rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable("1", "6"), 1, context()), "CLabel2Name1"),
+        165);
     EXPECT_EQ(usdX(rows::unspentRow(Coin::Pkoin, unspentTable("1", "6"), 1, context()), "CLabel2Name1"), 220);
 }
 
@@ -267,10 +292,13 @@ TEST(Placeholder, AnEmptyListShowsOneRowWithItsText)
         const char* text;
     };
     const Case cases[] = {
-        { rows::Kind::KvtWallet, "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet." },
-        { rows::Kind::BtcWallet, "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet." },
+        { rows::Kind::KvtWallet,
+            "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet." },
+        { rows::Kind::BtcWallet,
+            "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet." },
         { rows::Kind::KvtAddress,
-            "You don`t have any address in your wallet. Use the \"Create Address\" button to create an address." },
+            "You don`t have any address in your wallet. Use the \"Create Address\" button to create an "
+            "address." },
         { rows::Kind::KvtHistory, "There are no transactions in this period." },
         { rows::Kind::Fiat, "There are no transactions in this period." },
     };

@@ -1,8 +1,8 @@
+#include "lists/RowLayout.h"
 #include "lists/Columns.h"
 #include "lists/RowBuilders.h"
-#include "lists/RowLayout.h"
-#include "shell/ServiceCatalogue.h"
 #include "shell/Language.h"
+#include "shell/ServiceCatalogue.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -49,8 +49,9 @@ std::vector<Family> families()
         { { kvtAddress::Id, "10000" }, { kvtAddress::Address, kKvtAddress },
             { kvtAddress::Label, "Savings for the summer holidays" }, { kvtAddress::Created, kTime } });
     static const TextTable coinAddresses = oneRow(coinAddress::Count,
-        { { coinAddress::Id, "10000" }, { coinAddress::Address, kBtcAddress }, { coinAddress::Type, "bech32" },
-            { coinAddress::Label, "Savings for the summer holidays" }, { coinAddress::Created, kTime } });
+        { { coinAddress::Id, "10000" }, { coinAddress::Address, kBtcAddress },
+            { coinAddress::Type, "bech32" }, { coinAddress::Label, "Savings for the summer holidays" },
+            { coinAddress::Created, kTime } });
     static const TextTable groupings = oneRow(grouping::Count,
         { { grouping::Address, kBtcAddress }, { grouping::Amount, "20999999.99999999" },
             { grouping::Label, "Savings for the summer holidays" }, { grouping::ReadTime, kTime } });
@@ -62,13 +63,15 @@ std::vector<Family> families()
     static const TextTable coinHistoryTable = oneRow(coinHistory::Count,
         { { coinHistory::Txid, "f4184fc596403b9d638783cf57adfe4c75c605f6356fbc91338530e9831e9e16" },
             { coinHistory::Label, "Savings" }, { coinHistory::Confirmations, "250" },
-            { coinHistory::Address, kBtcAddress }, { coinHistory::Comment, "Rent for December and the garage" },
+            { coinHistory::Address, kBtcAddress },
+            { coinHistory::Comment, "Rent for December and the garage" },
             { coinHistory::Amount, "-20999999.9999999" }, { coinHistory::Time, kTime } });
     static const TextTable fiatTable = oneRow(fiat::Count,
         { { fiat::Id, "10000" }, { fiat::Cost, "-9999999.99" }, { fiat::Commission, " " },
             { fiat::Description, "Purchase of 99999.99999999 BTC, invoice No. 9999999999" },
-            { fiat::TransactionId, "KB-9999999999" }, { fiat::Bot, "Kestrova Pay" }, { fiat::CardMask, "Bank transfer" },
-            { fiat::ToCard, "Kestrova Bank CH93 **** 5295 7" }, { fiat::Time, kTime } });
+            { fiat::TransactionId, "KB-9999999999" }, { fiat::Bot, "Kestrova Pay" },
+            { fiat::CardMask, "Bank transfer" }, { fiat::ToCard, "Kestrova Bank CH93 **** 5295 7" },
+            { fiat::Time, kTime } });
     static const TextTable unspentTable = oneRow(unspent::Count,
         { { unspent::Txid, "f4184fc596403b9d638783cf57adfe4c75c605f6356fbc91338530e9831e9e16" },
             { unspent::Address, kBtcAddress }, { unspent::Amount, "20999999.99999999" },
@@ -76,7 +79,8 @@ std::vector<Family> families()
 
     return {
         { "KVT wallet", [](const rows::Context& c) { return rows::kvtWalletRow(kvtWallets, 1, c); } },
-        { "Bitcoin wallet", [](const rows::Context& c) { return rows::coinWalletRow(Coin::Btc, coinWallets, 1, c); } },
+        { "Bitcoin wallet",
+            [](const rows::Context& c) { return rows::coinWalletRow(Coin::Btc, coinWallets, 1, c); } },
         { "Pocketcoin wallet",
             [](const rows::Context& c) { return rows::coinWalletRow(Coin::Pkoin, coinWallets, 1, c); } },
         { "KVT address", [](const rows::Context& c) { return rows::kvtAddressRow(kvtAddresses, 1, c); } },
@@ -86,13 +90,18 @@ std::vector<Family> families()
         { "Bitcoin history",
             [](const rows::Context& c) { return rows::coinHistoryRow(Coin::Btc, coinHistoryTable, 1, c); } },
         { "Pocketcoin history",
-            [](const rows::Context& c) { return rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable, 1, c); } },
+            [](const rows::Context& c) {
+                return rows::coinHistoryRow(Coin::Pkoin, coinHistoryTable, 1, c);
+            } },
         { "fiat", [](const rows::Context& c) { return rows::fiatRow(fiatTable, 1, c); } },
-        { "Bitcoin unspent", [](const rows::Context& c) { return rows::unspentRow(Coin::Btc, unspentTable, 1, c); } },
+        { "Bitcoin unspent",
+            [](const rows::Context& c) { return rows::unspentRow(Coin::Btc, unspentTable, 1, c); } },
         { "Pocketcoin unspent",
             [](const rows::Context& c) { return rows::unspentRow(Coin::Pkoin, unspentTable, 1, c); } },
         { "placeholder",
-            [](const rows::Context& c) { return rows::placeholderRow(rows::placeholderText(rows::Kind::KvtWallet), 1, c); } },
+            [](const rows::Context& c) {
+                return rows::placeholderRow(rows::placeholderText(rows::Kind::KvtWallet), 1, c);
+            } },
     };
 }
 
@@ -101,7 +110,11 @@ struct LanguageCase {
     const char* locale;
 };
 constexpr LanguageCase kLanguages[] = {
-    { "en", "en_US" }, { "ru", "ru_RU" }, { "uk", "uk_UA" }, { "de", "de_DE" }, { "es", "es_ES" },
+    { "en", "en_US" },
+    { "ru", "ru_RU" },
+    { "uk", "uk_UA" },
+    { "de", "de_DE" },
+    { "es", "es_ES" },
 };
 
 // The row as laid out, for a failure's message.
@@ -146,8 +159,8 @@ TEST(RowLayout, LongestTextsNeitherOverlapNorCutNumbersAtTheNarrowestWindow)
             for (const Family& family : families()) {
                 Row row = family.build(context);
                 rows::layOut(row, kListWidth, measure);
-                const QString where = QStringLiteral("%1, %2").arg(QString::fromLatin1(family.name),
-                                          QString::fromLatin1(lc.code))
+                const QString where = QStringLiteral("%1, %2").arg(
+                                          QString::fromLatin1(family.name), QString::fromLatin1(lc.code))
                     + QString::fromStdString(describe(row));
                 std::vector<const rows::Slot*> shown;
                 for (const rows::Slot& slot : row.items) {
@@ -157,7 +170,8 @@ TEST(RowLayout, LongestTextsNeitherOverlapNorCutNumbersAtTheNarrowestWindow)
                     EXPECT_TRUE(QRect(0, 0, kListWidth, row.height).contains(slot.rect))
                         << qPrintable(where) << ": " << qPrintable(slot.name) << " leaves the row";
                     if (slot.keep) {
-                        EXPECT_FALSE(slot.elided) << qPrintable(where) << ": " << qPrintable(slot.text) << " is cut";
+                        EXPECT_FALSE(slot.elided)
+                            << qPrintable(where) << ": " << qPrintable(slot.text) << " is cut";
                     }
                 }
                 for (size_t i = 0; i < shown.size(); ++i) {
@@ -225,7 +239,10 @@ TEST(RowLayout, DatesEndAtTheRightEndOfRowsOfAnyWidth)
             for (const rows::Slot& slot : std::as_const(row.items)) {
                 if (!visible(slot))
                     continue;
-                const QString where = QStringLiteral("%1 at %2: %3").arg(QLatin1StringView(family.name)).arg(width).arg(slot.name);
+                const QString where = QStringLiteral("%1 at %2: %3")
+                                          .arg(QLatin1StringView(family.name))
+                                          .arg(width)
+                                          .arg(slot.name);
                 EXPECT_TRUE(QRect(0, 0, rowWidth, row.height).contains(slot.rect)) << qPrintable(where);
                 if (slot.right) {
                     ++dates;

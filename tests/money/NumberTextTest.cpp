@@ -91,7 +91,8 @@ TEST(NumberText, ReplaceAllContinuesAfterTheReplacement)
         QStringLiteral("aaaaaa"));
     EXPECT_EQ(number::replaceAll(QStringLiteral("a@b@c"), QStringLiteral("@"), QStringLiteral("$")),
         QStringLiteral("a$b$c"));
-    EXPECT_EQ(number::replaceAll(QStringLiteral("1 000"), QStringLiteral(" "), QString()), QStringLiteral("1000"));
+    EXPECT_EQ(
+        number::replaceAll(QStringLiteral("1 000"), QStringLiteral(" "), QString()), QStringLiteral("1000"));
 }
 
 TEST(Version, LabelGivesTheOwnVersionNumber)

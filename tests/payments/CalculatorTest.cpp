@@ -176,8 +176,8 @@ TEST(Calculator, KvtSend)
             { .box = kGreen,
                 .sent = 10.01,
                 .total = 10.51,
-                .lines = { "Amount = 10.01 KVT [11.12 USD]", "Bank fee 1% (min 0.50 KVT) = 0.5 KVT [0.56 USD]",
-                    "Amount total = 10.51 KVT [11.68 USD]",
+                .lines = { "Amount = 10.01 KVT [11.12 USD]",
+                    "Bank fee 1% (min 0.50 KVT) = 0.5 KVT [0.56 USD]", "Amount total = 10.51 KVT [11.68 USD]",
                     "Transferred to recipient = 10.01 KVT [11.12 USD]" } } },
         { "123.45: 1% in cents",
             [](auto& in) {
@@ -581,8 +581,8 @@ TEST(Calculator, WaitsForItsRates)
         { "R not a number", std::numeric_limits<double>::quiet_NaN(), 50000, false, false },
         { "R below zero", -0.9, 50000, false, false },
         { "USD per BTC still 0: only the Pocketcoin panels", 0.9, 0, true, false },
-        { "USD per BTC infinite: only the Pocketcoin panels", 0.9, std::numeric_limits<double>::infinity(), true,
-            false },
+        { "USD per BTC infinite: only the Pocketcoin panels", 0.9, std::numeric_limits<double>::infinity(),
+            true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

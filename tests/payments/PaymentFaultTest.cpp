@@ -1,7 +1,7 @@
 // The payment flows against the bundled service through the relay, which
 // loses the answer to one step after the service has carried it out.
-#include "support/SignedInClient.h"
 #include "support/ServiceSuite.h"
+#include "support/SignedInClient.h"
 
 #include "payments/LostAnswers.h"
 #include "payments/Payments.h"
@@ -118,8 +118,8 @@ TEST_P(PaymentFaultTest, ALostAnswerIsToldAndNothingMovesTwice)
     QCoreApplication::processEvents();
 
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told.first(),
-        lost::message(c.member, c.step, panel.view().values, client->session().numbers()));
+    EXPECT_EQ(
+        told.first(), lost::message(c.member, c.step, panel.view().values, client->session().numbers()));
     EXPECT_FALSE(panel.inFlight.value());
     EXPECT_FALSE(client->busy().isOn());
     EXPECT_FALSE(client->waitHolds().isHeld());
@@ -131,7 +131,8 @@ TEST_P(PaymentFaultTest, ALostAnswerIsToldAndNothingMovesTwice)
     const QStringList sent = m_relay->requests();
     EXPECT_EQ(sent.count(QLatin1String(c.lost)), 1) << sent.join(u' ').toStdString();
     const QStringList reads = sent.mid(sent.lastIndexOf(QLatin1String(c.lost)) + 1);
-    EXPECT_TRUE(reads.contains(QStringLiteral("get_kestrova_wallets")) || reads.contains(QStringLiteral("listunspent")))
+    EXPECT_TRUE(reads.contains(QStringLiteral("get_kestrova_wallets"))
+        || reads.contains(QStringLiteral("listunspent")))
         << reads.join(u' ').toStdString();
     EXPECT_EQ(s_service->command({ QStringLiteral("audit") }), 0);
 }

@@ -38,8 +38,9 @@ protected:
         answerAll(replies::kWallets, replies::addresses(), QStringLiteral("[]"));
         run([this] { kvt().GetWallets(); });
         answer(QStringLiteral("get_bitcoin_wallets"),
-            QStringLiteral(R"([{"id":1,"userid":5,"wallet_display_name":"Bitcoin main","wallet_real_name":"btc_5_1",)"
-                           R"("passphrase":"null","utime":1765700000}])"));
+            QStringLiteral(
+                R"([{"id":1,"userid":5,"wallet_display_name":"Bitcoin main","wallet_real_name":"btc_5_1",)"
+                R"("passphrase":"null","utime":1765700000}])"));
         answer(QStringLiteral("load_wallet_bitcoin"), QStringLiteral("+"));
         answer(QStringLiteral("listunspent"),
             QStringLiteral(R"({"result":[{"txid":"t1","address":"bc1qx","amount":0.5,"confirmations":9}],)"
@@ -66,11 +67,12 @@ protected:
     void sentAnHourAgo(const QString& address, const QString& amount, const QString& comment)
     {
         answer(QStringLiteral("listtransactions_kestrova"),
-            replies::history({ QStringLiteral(R"({"id":7,"tr_type":"send","payment_id":"P","status":"completed",)"
-                                              R"("address":"%1","wallet_real_name":"kvt_5_1","comment":"%2",)"
-                                              R"("amount":"%3","bank_fee":"0.5","amount_res":"%3","utime":%4})")
-                                   .arg(address, comment, amount)
-                                   .arg(localtime::toUnixSeconds(QDateTime::currentDateTime()) - 3600) }));
+            replies::history(
+                { QStringLiteral(R"({"id":7,"tr_type":"send","payment_id":"P","status":"completed",)"
+                                 R"("address":"%1","wallet_real_name":"kvt_5_1","comment":"%2",)"
+                                 R"("amount":"%3","bank_fee":"0.5","amount_res":"%3","utime":%4})")
+                        .arg(address, comment, amount)
+                        .arg(localtime::toUnixSeconds(QDateTime::currentDateTime()) - 3600) }));
         run([this] { kvt().GetTransactions(1); });
     }
     QString value(const QUrlQuery& query, const char* key)
@@ -157,8 +159,9 @@ TEST_F(PaymentFlowsTest, AFailedCoinStepOfAKvtExchangeIsCompensatedAndShown)
     payments().confirm(Member::KvtToBtc);
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> queries = sent();
-    ASSERT_EQ(types(queries), QStringList({ "send_raw_transaction_kestrova", "send_raw_transaction_bitcoin",
-                                  "send_raw_transaction_kestrova" }));
+    ASSERT_EQ(types(queries),
+        QStringList({ "send_raw_transaction_kestrova", "send_raw_transaction_bitcoin",
+            "send_raw_transaction_kestrova" }));
     EXPECT_EQ(value(queries[0], "address"), QStringLiteral("$swapdesk$"));
     // The compensating request gives the same figures back with a leading "-".
     EXPECT_EQ(value(queries[2], "amount"), u'-' + value(queries[0], "amount"));
@@ -245,36 +248,45 @@ TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAg
     const QString pkoinAddress = QStringLiteral("P") + QString(33, u'p');
     const LostCase cases[] = {
         { "KVT send", Member::KvtSend, replies::address('D'), QStringLiteral("10"), kvt, 0, { kvt },
-            QStringLiteral("The bank's answer to your transfer of 10 KVT did not arrive, so it may or may not have "
-                           "been made. Check your KVT wallet's history before you try again.") },
+            QStringLiteral(
+                "The bank's answer to your transfer of 10 KVT did not arrive, so it may or may not have "
+                "been made. Check your KVT wallet's history before you try again.") },
         { "Bitcoin send", Member::BtcSend, kBtcAddress, QStringLiteral("0.005"), btc, 0, { btc },
-            QStringLiteral("The bank's answer to your transfer of 0.005 BTC did not arrive, so it may or may not "
-                           "have been made. Check your Bitcoin wallet's history before you try again.") },
+            QStringLiteral(
+                "The bank's answer to your transfer of 0.005 BTC did not arrive, so it may or may not "
+                "have been made. Check your Bitcoin wallet's history before you try again.") },
         { "KVT to BTC, the transfer", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), kvt, 0, { kvt },
-            QStringLiteral("The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
-                           "have been made. Check your KVT wallet's history before you try again.") },
-        { "KVT to BTC, the payout", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), btc, 0, { kvt, btc },
+            QStringLiteral(
+                "The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
+                "have been made. Check your KVT wallet's history before you try again.") },
+        { "KVT to BTC, the payout", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), btc, 0,
+            { kvt, btc },
             QStringLiteral("100 KVT were sent to the exchange, but its answer on the Bitcoin payout did not "
                            "arrive. Check your Bitcoin wallet's history before you try again.") },
         { "KVT to PKOIN, the payout", Member::KvtToPkoin, pkoinAddress, QStringLiteral("100"), pkoin, 0,
             { kvt, pkoin },
-            QStringLiteral("100 KVT were sent to the exchange, but its answer on the Pocketcoin payout did not "
-                           "arrive. Check your Pocketcoin wallet's history before you try again.") },
+            QStringLiteral(
+                "100 KVT were sent to the exchange, but its answer on the Pocketcoin payout did not "
+                "arrive. Check your Pocketcoin wallet's history before you try again.") },
         { "BTC to KVT, the transfer", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), btc, 0,
             { btc },
-            QStringLiteral("The bank's answer to your transfer of 0.01 BTC did not arrive, so it may or may not "
-                           "have been made. Check your Bitcoin wallet's history before you try again.") },
+            QStringLiteral(
+                "The bank's answer to your transfer of 0.01 BTC did not arrive, so it may or may not "
+                "have been made. Check your Bitcoin wallet's history before you try again.") },
         { "BTC to KVT, the payout", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), kvt, 0,
             { btc, kvt },
-            QStringLiteral("0.01 BTC were sent to the exchange, but its answer on the KVT payout did not arrive. "
-                           "Check your KVT wallet's history before you try again.") },
+            QStringLiteral(
+                "0.01 BTC were sent to the exchange, but its answer on the KVT payout did not arrive. "
+                "Check your KVT wallet's history before you try again.") },
         { "withdrawal, the transfer", Member::Withdrawal, iban, QStringLiteral("100"), kvt, 0, { kvt },
-            QStringLiteral("The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
-                           "have been made. Check your KVT wallet's history before you try again.") },
+            QStringLiteral(
+                "The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
+                "have been made. Check your KVT wallet's history before you try again.") },
         { "withdrawal, the order", Member::Withdrawal, iban, QStringLiteral("100"), order, 0, { kvt, order },
-            QStringLiteral("100 KVT were sent to the exchange, but the bank's answer on the withdrawal to your "
-                           "bank account did not arrive. Check your KVT wallet's history and your bank account "
-                           "before you try again.") },
+            QStringLiteral(
+                "100 KVT were sent to the exchange, but the bank's answer on the withdrawal to your "
+                "bank account did not arrive. Check your KVT wallet's history and your bank account "
+                "before you try again.") },
     };
     answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
     answer(QStringLiteral("get_pocketcoin_available"), QStringLiteral("100000"));
@@ -286,8 +298,9 @@ TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAg
     answer(btc, kTxid);
     answer(pkoin, kTxid);
     answer(order, QStringLiteral("Withdrawal accepted"));
-    const QString viewOf[] = { view::SendKvt, view::SendPkoin, view::ExchangeKvtToBtc, view::ExchangeKvtToPkoin,
-        view::ExchangePkoinToKvt, view::SendBtc, view::ExchangeBtcToKvt, view::Withdrawal };
+    const QString viewOf[]
+        = { view::SendKvt, view::SendPkoin, view::ExchangeKvtToBtc, view::ExchangeKvtToPkoin,
+              view::ExchangePkoinToKvt, view::SendBtc, view::ExchangeBtcToKvt, view::Withdrawal };
     for (const LostCase& c : cases) {
         // The refresh a case before armed has run.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !payments().afterSendPending(); }, 5000));
@@ -307,13 +320,16 @@ TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAg
         QStringList money = types(sent());
         const QStringList after = money;
         money.erase(std::remove_if(money.begin(), money.end(),
-                        [&](const QString& type) { return type != kvt && type != btc && type != pkoin && type != order; }),
+                        [&](const QString& type) {
+                            return type != kvt && type != btc && type != pkoin && type != order;
+                        }),
             money.end());
         // Nothing is sent again and nothing undone on a guess.
         EXPECT_EQ(money, c.sent) << c.name;
         ASSERT_EQ(told.size(), 1) << c.name;
         EXPECT_EQ(told.first().at(1).toString(), c.told) << c.name;
-        EXPECT_FALSE(client->banner().isShown() && client->banner().text().contains(QLatin1String("cannot be reached")))
+        EXPECT_FALSE(client->banner().isShown()
+            && client->banner().text().contains(QLatin1String("cannot be reached")))
             << c.name;
         EXPECT_FALSE(sheet(c.member).inFlight.value()) << c.name;
         EXPECT_FALSE(client->busy().isOn()) << c.name;
@@ -343,12 +359,14 @@ TEST_F(PaymentFlowsTest, ARefusedPayoutIsUndoneButALostUndoIsOnlyTold)
     sent();
     payments().confirm(Member::KvtToBtc);
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(types(sent()).mid(0, 3), QStringList({ "send_raw_transaction_kestrova", "send_raw_transaction_bitcoin",
-                                            "send_raw_transaction_kestrova" }));
+    EXPECT_EQ(types(sent()).mid(0, 3),
+        QStringList({ "send_raw_transaction_kestrova", "send_raw_transaction_bitcoin",
+            "send_raw_transaction_kestrova" }));
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.first().at(1).toString(),
-        QStringLiteral("100 KVT were sent to the exchange and the Bitcoin payout was refused, but the answer on "
-                       "returning the KVT did not arrive. Check your KVT wallet's history before you try again."));
+        QStringLiteral(
+            "100 KVT were sent to the exchange and the Bitcoin payout was refused, but the answer on "
+            "returning the KVT did not arrive. Check your KVT wallet's history before you try again."));
 }
 
 // A bank that reads request ids answers a repeated one with its first answer,
@@ -399,8 +417,8 @@ TEST_F(PaymentFlowsTest, NoRequestIdGoesToABankThatDoesNotReadThem)
 TEST_F(PaymentFlowsTest, ARateThatIsNotAFiniteNumberAboveZeroTakesEveryConfirmAway)
 {
     answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
-    for (const double rate : { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-             0.0, -0.9 }) {
+    for (const double rate :
+        { std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0.0, -0.9 }) {
         client->rates().setKvtRate(0.9);
         fill(Member::Withdrawal, QStringLiteral("DE89370400440532013000"), QStringLiteral("100"));
         client->rates().setKvtRate(rate);
@@ -432,7 +450,8 @@ TEST_F(PaymentFlowsTest, ARepeatedExchangeOrWithdrawalAsksOnceMore)
 {
     // The service keeps a withdrawal's transfer as the KVT that went to the exchange.
     fill(Member::Withdrawal, QStringLiteral("DE89370400440532013000"), QStringLiteral("100"));
-    sentAnHourAgo(replies::address('X'), QStringLiteral("-100"), QStringLiteral("Withdrawal KVT to IBAN. rent"));
+    sentAnHourAgo(
+        replies::address('X'), QStringLiteral("-100"), QStringLiteral("Withdrawal KVT to IBAN. rent"));
     sent();
     payments().confirm(Member::Withdrawal);
     EXPECT_TRUE(client->dialogs().hasPending());
@@ -450,7 +469,8 @@ TEST_F(PaymentFlowsTest, WhatTheBoxShowsIsWhatTheRequestCarries)
 {
     answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
     fill(Member::KvtSend, replies::address('D'), QStringLiteral("10.006"));
-    EXPECT_EQ(sheet(Member::KvtSend).view().lines[3], QStringLiteral("Transferred to recipient = 10.01 KVT [11.12 USD]"));
+    EXPECT_EQ(sheet(Member::KvtSend).view().lines[3],
+        QStringLiteral("Transferred to recipient = 10.01 KVT [11.12 USD]"));
     sent();
     payments().confirm(Member::KvtSend);
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -472,7 +492,9 @@ QString invoiceReply(int number, const QString& what)
 
 QString paidReply(const char* coin, int number)
 {
-    return QStringLiteral("%1 Payment was successful! Invoice No. %2, 51.42 USD.").arg(QLatin1String(coin)).arg(number);
+    return QStringLiteral("%1 Payment was successful! Invoice No. %2, 51.42 USD.")
+        .arg(QLatin1String(coin))
+        .arg(number);
 }
 
 } // namespace
@@ -485,12 +507,13 @@ TEST_F(PaymentFlowsTest, EveryInvoiceIsDeliveredOnceForThePaymentReported)
     run([this] { client->bitcoin().GetAvailableSt(); });
     answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);
     answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
-    const auto buy = [this](Member member, const QString& address, const QString& amount, const QString& reply) {
-        answer(QStringLiteral("invoice"), reply);
-        fill(member, address, amount);
-        payments().confirm(member);
-        ASSERT_TRUE(client->tasks().waitForIdle());
-    };
+    const auto buy
+        = [this](Member member, const QString& address, const QString& amount, const QString& reply) {
+              answer(QStringLiteral("invoice"), reply);
+              fill(member, address, amount);
+              payments().confirm(member);
+              ASSERT_TRUE(client->tasks().waitForIdle());
+          };
     const auto report = [this](const QString& reply) {
         answer(QStringLiteral("refresh"), reply);
         sent();
@@ -512,9 +535,11 @@ TEST_F(PaymentFlowsTest, EveryInvoiceIsDeliveredOnceForThePaymentReported)
     };
     const QString kvtAddress = replies::address('E');
 
-    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.001"), invoiceReply(7, QStringLiteral("0.001 BTC")));
+    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.001"),
+        invoiceReply(7, QStringLiteral("0.001 BTC")));
     buy(Member::KvtPurchase, kvtAddress, QStringLiteral("20"), invoiceReply(8, QStringLiteral("20 KVT")));
-    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.003"), invoiceReply(9, QStringLiteral("0.003 BTC")));
+    buy(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.003"),
+        invoiceReply(9, QStringLiteral("0.003 BTC")));
     EXPECT_EQ(payments().purchases().pending().size(), 3);
     EXPECT_TRUE(payments().polling());
 
@@ -526,8 +551,9 @@ TEST_F(PaymentFlowsTest, EveryInvoiceIsDeliveredOnceForThePaymentReported)
     // Two payments reported close together: each delivers once.
     report(paidReply("KVT", 8));
     report(paidReply("BTC", 7));
-    EXPECT_EQ(delivered(2), QStringList({ "send_raw_transaction_kestrova 20 " + kvtAddress,
-                               "send_raw_transaction_bitcoin 0.001 " + kBtcAddress }));
+    EXPECT_EQ(delivered(2),
+        QStringList({ "send_raw_transaction_kestrova 20 " + kvtAddress,
+            "send_raw_transaction_bitcoin 0.001 " + kBtcAddress }));
     EXPECT_TRUE(payments().purchases().isEmpty());
     EXPECT_FALSE(payments().polling());
 }

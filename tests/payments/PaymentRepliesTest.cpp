@@ -65,10 +65,10 @@ TEST(PaymentReplies, Sends)
             "Successfully!", 3, 100 },
         { "coin: 63 characters are a refusal, shown with the panel open",
             [] { return reply::coinSend(QString(63, u'a')); }, Next::End, false, false, "aaa", 5, 100 },
-        { "coin: 65 characters are a refusal", [] { return reply::coinSend(QString(65, u'a')); }, Next::End, false,
-            false, "aaa", 5, 100 },
-        { "coin: an empty reply ends quietly", [] { return reply::coinSend(QString()); }, Next::End, false, false,
-            nullptr },
+        { "coin: 65 characters are a refusal", [] { return reply::coinSend(QString(65, u'a')); }, Next::End,
+            false, false, "aaa", 5, 100 },
+        { "coin: an empty reply ends quietly", [] { return reply::coinSend(QString()); }, Next::End, false,
+            false, nullptr },
     });
 }
 

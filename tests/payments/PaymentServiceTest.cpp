@@ -40,8 +40,10 @@ protected:
     }
     double kvtBalance(int row) const
     {
-        return client->session().numbers().read(
-            client->kvt().book().wallets().text(row, column::kvtWallet::Balance)).value_or(-1);
+        return client->session()
+            .numbers()
+            .read(client->kvt().book().wallets().text(row, column::kvtWallet::Balance))
+            .value_or(-1);
     }
 
     LocalService service { LocalServiceOptions { true, 86400, 3600, {} } };
@@ -90,8 +92,9 @@ TEST_F(PaymentServiceTest, BitcoinPurchaseIsPolledToDelivery)
     EXPECT_TRUE(payments().polling());
 
     QString output;
-    ASSERT_EQ(service.command({ QStringLiteral("pay-invoice"), QStringLiteral("--email"), LocalService::demoEmail() },
-                  &output),
+    ASSERT_EQ(
+        service.command(
+            { QStringLiteral("pay-invoice"), QStringLiteral("--email"), LocalService::demoEmail() }, &output),
         0)
         << output.toStdString();
     payments().RefreshPayments();

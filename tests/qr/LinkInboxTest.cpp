@@ -1,8 +1,8 @@
 #include "qr/LinkInbox.h"
 
 #include "payments/PaymentSheet.h"
-#include "support/ClientFixture.h"
 #include "shell/Views.h"
+#include "support/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,20 @@ const QString KvtAddress = QStringLiteral("kvx1234567890123456789012345678901234
 
 class LinkInboxTest : public test::ClientFixture {
 protected:
-    void SetUp() override { m_app = makeClient([](const QString&) { return QByteArray(); }); }
+    void SetUp() override
+    {
+        m_app = makeClient([](const QString&) { return QByteArray(); });
+    }
 
-    void receive(const QStringList& texts) { m_app->links().receive(LinkMessage::read(LinkMessage::write(texts))); }
+    void receive(const QStringList& texts)
+    {
+        m_app->links().receive(LinkMessage::read(LinkMessage::write(texts)));
+    }
     void signIn() { emit m_app->account().signedIn(); }
-    QString marks(const char* amount) const { return m_app->session().numbers().applyMarks(QString::fromLatin1(amount)); }
+    QString marks(const char* amount) const
+    {
+        return m_app->session().numbers().applyMarks(QString::fromLatin1(amount));
+    }
 
     std::unique_ptr<App> m_app;
 };
@@ -81,9 +90,8 @@ TEST_P(LinksFromOutside, ShowTheirCoinPanelAndFillItsSendPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LinksFromOutside,
-    testing::Values(
-        OutsideCase { "Bitcoin address link", QStringLiteral("bitcoin:") + BtcAddress, &view::Bitcoin,
-            Member::BtcSend, BtcAddress, nullptr, {} },
+    testing::Values(OutsideCase { "Bitcoin address link", QStringLiteral("bitcoin:") + BtcAddress,
+                        &view::Bitcoin, Member::BtcSend, BtcAddress, nullptr, {} },
         OutsideCase { "Pocketcoin address link with an amount", QStringLiteral("pocketcoin:PAbc?amount=2.5"),
             &view::Pocketcoin, Member::PkoinSend, QStringLiteral("PAbc"), "2.5", {} },
         OutsideCase { "KVT address link", QStringLiteral("kestrova:") + KvtAddress, &view::Kestrova,
@@ -102,7 +110,8 @@ TEST_F(LinkInboxTest, TextsThatAreNoReadableLinkSayWhyInTheBanner)
 
     signIn();
     receive({ QStringLiteral("bitcoin:") + BtcAddress + QStringLiteral("?amount=lots") });
-    EXPECT_EQ(m_app->banner().text(), QStringLiteral("The amount of this payment link is not a number: lots"));
+    EXPECT_EQ(
+        m_app->banner().text(), QStringLiteral("The amount of this payment link is not a number: lots"));
     EXPECT_TRUE(m_app->payments().sheet(Member::BtcSend).destination.text().isEmpty());
 
     m_app->links().receive(LinkMessage::read(QByteArray("bitcoin:x")));

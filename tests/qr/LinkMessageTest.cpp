@@ -47,11 +47,10 @@ const QString kLongLink = Btc + QStringLiteral("&message=") + QString(SingleInst
 const QString kLongestLink = Btc.leftJustified(SingleInstance::kMaxMessage - 1, u'x');
 
 INSTANTIATE_TEST_SUITE_P(Table, HandOverMessages,
-    testing::Values(
-        MessageCase { "a start without links brings the client to the front only", {}, {} },
+    testing::Values(MessageCase { "a start without links brings the client to the front only", {}, {} },
         MessageCase { "one link", LinkMessage::write({ Btc }), Btc },
-        MessageCase { "several links, in their order",
-            LinkMessage::write({ Kvt, Btc, KvtPayment }), Kvt + " | " + Btc + " | " + KvtPayment },
+        MessageCase { "several links, in their order", LinkMessage::write({ Kvt, Btc, KvtPayment }),
+            Kvt + " | " + Btc + " | " + KvtPayment },
         MessageCase { "a text no reader takes is no link; the others still are",
             LinkMessage::write({ QStringLiteral("hello"), Btc }), "not a link: hello | " + Btc },
         MessageCase { "an empty text is no link", LinkMessage::write({ QString() }), "not a link: " },

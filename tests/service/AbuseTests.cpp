@@ -438,9 +438,9 @@ TEST_F(serviceSignin, WrongPasswordsOfDeleteAndProfileUpdateCount)
         { "update_user",
             [](const Session& s, const std::string& password) {
                 return onMain("update_user",
-                    { { "email", s.email }, { "passw", password }, { "token", s.token }, { "new_name", "Same" },
-                        { "new_email", s.email }, { "new_passw", s.password }, { "iban", "" },
-                        { "holders_name", "" } });
+                    { { "email", s.email }, { "passw", password }, { "token", s.token },
+                        { "new_name", "Same" }, { "new_email", s.email }, { "new_passw", s.password },
+                        { "iban", "" }, { "holders_name", "" } });
             } },
     };
     for (const Case& c : cases) {

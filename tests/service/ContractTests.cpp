@@ -37,14 +37,13 @@ TEST_F(serviceContract, SettingsAreReadKeyByKeyInTheClientsOrder)
 {
     const auto reply = onMain("settings", { { "language", "en" } });
     const std::string site = "https://localhost:" + std::to_string(service().sitePort()) + "/";
-    const std::vector<std::pair<std::string, std::string>> expected
-        = { { "support_phone", "+41 44 555 01 23" }, { "support_email", "support@kestrova.bank" },
-              { "version_as", "1.33" }, { "version_gp", "1.33" },
-              { "video_drv", site + "kestrovabank/instruction/en/default.html" },
-              { "video_pas", site + "kestrovabank/instruction/ru/default.html" },
-              { "prog_obnov_gp", site + "download/" }, { "prog_obnov_as", site + "download/" },
-              { "ownsite", site }, { "dollar", "0.90" }, { "chf", "0.90" }, { "chfauto", "" },
-              { "request_ids", "Y" } };
+    const std::vector<std::pair<std::string, std::string>> expected = { { "support_phone",
+                                                                            "+41 44 555 01 23" },
+        { "support_email", "support@kestrova.bank" }, { "version_as", "1.33" }, { "version_gp", "1.33" },
+        { "video_drv", site + "kestrovabank/instruction/en/default.html" },
+        { "video_pas", site + "kestrovabank/instruction/ru/default.html" },
+        { "prog_obnov_gp", site + "download/" }, { "prog_obnov_as", site + "download/" }, { "ownsite", site },
+        { "dollar", "0.90" }, { "chf", "0.90" }, { "chfauto", "" }, { "request_ids", "Y" } };
     std::size_t previous = 0;
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(valueOf(reply, key), value) << key;

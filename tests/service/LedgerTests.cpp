@@ -143,45 +143,98 @@ TEST_F(serviceLedger, NodeSendToAServiceAddressCreditsThatWallet)
     expectBalanced();
 }
 
+// The client's figures of a KVT to coin exchange of `amount` KVT, as its
+// calculator rounds them: KVT to the cent, coins to 8 decimals, the coins
+// received to 7.
+struct KvtToCoin {
+    double a, coinBank, coinFees, kvtBank, transfer, received;
+};
+KvtToCoin kvtToCoin(double amount, double usdPerCoin, double network, double minBank, double R)
+{
+    KvtToCoin f {};
+    f.a = cents(amount);
+    const double worth = (1.0 / usdPerCoin) / R * f.a;
+    f.coinBank = std::max(minBank, round8(worth * 0.0275));
+    f.coinFees = round8(round8(network) + f.coinBank);
+    f.kvtBank = std::max(0.5, cents(f.a * 0.0275));
+    const double total = cents(cents(f.coinFees * usdPerCoin) * R + f.a + f.kvtBank);
+    f.transfer = cents(total - f.kvtBank);
+    f.received = round7(worth - f.coinFees);
+    return f;
+}
+
+// The figures of a coin to KVT exchange of `amount` coins.
+struct CoinToKvt {
+    double a, coinBank, coinFees, kvtBank, received;
+};
+CoinToKvt coinToKvt(double amount, double usdPerCoin, double network, double minBank, double R)
+{
+    CoinToKvt f {};
+    f.a = round8(amount);
+    f.coinBank = std::max(minBank, round8(f.a * 0.0275));
+    f.coinFees = round8(round8(network) + f.coinBank);
+    f.kvtBank = std::max(0.5, cents(f.a * usdPerCoin * R * 0.0275));
+    f.received = cents(f.a * usdPerCoin * R - f.kvtBank);
+    return f;
+}
+
+// The first of `count` amounts from `from` by `step` whose fee, taken by the
+// client from the unrounded value, falls short of 2.75 % of the rounded base
+// the service sees by more than half a unit: `unit` is 1e8 for coins, 100 for
+// KVT. Such an amount is refused when the service forgets the rounding.
+template <typename Fee> double edgeAmount(double from, double step, int count, Fee fee)
+{
+    for (int i = 0; i < count; ++i) {
+        const double amount = from + i * step;
+        const auto [paid, base] = fee(amount);
+        if (paid + 0.5 + 1e-6 < 0.0275 * base)
+            return amount;
+    }
+    return from;
+}
+
 TEST_F(serviceLedger, KvtForBitcoinAndPocketcoinTheClientsWay)
 {
-    const auto s = funded("buyer", "kvt", "Main", "1200");
+    const auto s = funded("buyer", "kvt", "Main", "2400");
     const auto r = rates();
     struct Coin {
         std::string name;
         double usdPerCoin, network, minBank;
     };
-    double expectedKvt = 1200;
+    double expectedKvt = 2400;
     for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.0001 },
              Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 0.01 } }) {
+        SCOPED_TRACE(coin.name);
         const auto wallet = createNodeWallet(s, coin.name, "Target " + coin.name);
         const auto address = nodeAddresses(s, coin.name, wallet).at(0).at(coin.name + "_address");
         // Large enough that the coin-side bank fee is above its minimum for Bitcoin too.
-        const double amount = 500;
-        const double coinBank = std::max(coin.minBank, (1 / coin.usdPerCoin) * amount / r.kvtRate * 0.0275);
-        const double coinFees = coin.network + coinBank;
-        const double kvtBank = std::max(0.5, cents(amount * 0.0275));
-        const double total = cents(coinFees * coin.usdPerCoin) * r.kvtRate + amount + kvtBank;
-        const double transfer = total - kvtBank;
-        const double received = round7((1 / coin.usdPerCoin) * amount / r.kvtRate - coinFees);
+        const auto figures = [&](double amount) {
+            return kvtToCoin(amount, coin.usdPerCoin, coin.network, coin.minBank, r.kvtRate);
+        };
+        const double amount = edgeAmount(500, 0.01, 2000, [&](double a) {
+            const KvtToCoin f = figures(a);
+            return std::pair { std::llround(f.coinBank * 1e8) * 1.0,
+                std::llround((f.received + f.coinFees) * 1e8) * 1.0 };
+        });
+        const KvtToCoin f = figures(amount);
 
         const auto first = sendKvt(s,
-            { mainWallet(s), "$swapdesk$", plain(transfer), "", "Exchange KVT for BTC. x", "true",
-                plain(transfer), plain(kvtBank) });
+            { mainWallet(s), "$swapdesk$", plain(f.transfer), "", "Exchange KVT for BTC. x", "true",
+                plain(f.transfer), plain(f.kvtBank) });
         ASSERT_NE(first.find("success"), std::string::npos) << first;
         auto payout = [&](double bank) {
             return sendNode(s, coin.name,
-                { "$swapdesk$", address, plain(received), "$swapdesk$", "false", plain(received),
-                    plain(coin.network + bank), plain(bank), plain(coin.network) });
+                { "$swapdesk$", address, plain(f.received), "$swapdesk$", "false", plain(f.received),
+                    plain(round8(round8(coin.network) + bank)), plain(bank), plain(round8(coin.network)) });
         };
         // 2.75 % of the coin value, not of that value times R squared.
-        const auto tooLow = payout(round8(coinBank * r.kvtRate));
+        const auto tooLow = payout(round8(f.coinBank * r.kvtRate));
         EXPECT_EQ(tooLow.rfind("The bank fee for this transfer is at least ", 0), 0u) << tooLow;
-        const auto second = payout(coinBank);
-        ASSERT_EQ(second.size(), 64u) << second;
-        expectedKvt -= cents(transfer) + kvtBank;
+        const auto second = payout(f.coinBank);
+        ASSERT_EQ(second.size(), 64u) << second << " for " << plain(amount) << " KVT";
+        expectedKvt -= f.transfer + f.kvtBank;
         EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
-        EXPECT_EQ(nodeBalanceSats(s, coin.name, wallet), std::llround(received * 1e8));
+        EXPECT_EQ(nodeBalanceSats(s, coin.name, wallet), std::llround(f.received * 1e8));
     }
     expectBalanced();
 }
@@ -192,31 +245,37 @@ TEST_F(serviceLedger, BitcoinAndPocketcoinForKvtTheClientsWay)
     const auto r = rates();
     struct Coin {
         std::string name;
-        double usdPerCoin, network, amount;
+        double usdPerCoin, network, amount, step;
     };
     const auto kvtAddress = firstKvtAddress(s, mainWallet(s));
     double expectedKvt = 0;
-    for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.005 },
-             Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 250 } }) {
+    for (const auto& coin : { Coin { "bitcoin", r.usdPerBtc, r.bitcoinFee, 0.005, 1e-6 },
+             Coin { "pocketcoin", r.usdPerPkoin, r.pocketcoinFee, 250, 0.001 } }) {
+        SCOPED_TRACE(coin.name);
         const auto wallet = createNodeWallet(s, coin.name, "Source");
         ASSERT_EQ(command({ "credit", "--coin", coin.name == "bitcoin" ? "btc" : "pkoin", "--email",
                       QString::fromStdString(s.email), "--wallet", QString::fromStdString(wallet), "--amount",
                       coin.name == "bitcoin" ? "0.01" : "300" }),
             0);
-        const double coinBank = std::max(0.0001, coin.amount * 0.0275);
-        const double coinFees = coin.network + coinBank;
-        const double kvtBank = std::max(0.5, cents(coin.amount * coin.usdPerCoin * r.kvtRate * 0.0275));
-        const double received = coin.amount * coin.usdPerCoin * r.kvtRate - kvtBank;
+        const auto figures = [&](double amount) {
+            return coinToKvt(amount, coin.usdPerCoin, coin.network, 0.0001, r.kvtRate);
+        };
+        const double amount = edgeAmount(coin.amount, coin.step, 2000, [&](double a) {
+            const CoinToKvt f = figures(a);
+            return std::pair { std::llround(f.kvtBank * 100) * 1.0,
+                std::llround((f.received + f.kvtBank) * 100) * 1.0 };
+        });
+        const CoinToKvt f = figures(amount);
 
         const auto first = sendNode(s, coin.name,
-            { wallet, "$swapdesk$", plain(coin.amount), "", "false", plain(coin.amount), plain(coinFees),
-                plain(coinBank), plain(coin.network) });
+            { wallet, "$swapdesk$", plain(f.a), "", "false", plain(f.a), plain(f.coinFees), plain(f.coinBank),
+                plain(round8(coin.network)) });
         ASSERT_EQ(first.size(), 64u) << first;
         const auto second = sendKvt(s,
-            { "$swapdesk$", kvtAddress, plain(received), "$swapdesk$", "Exchange BTC for KVT. ", "true",
-                plain(received), plain(kvtBank) });
-        ASSERT_NE(second.find("succes"), std::string::npos) << second;
-        expectedKvt += cents(received);
+            { "$swapdesk$", kvtAddress, plain(f.received), "$swapdesk$", "Exchange BTC for KVT. ", "true",
+                plain(f.received), plain(f.kvtBank) });
+        ASSERT_NE(second.find("succes"), std::string::npos) << second << " for " << plain(amount);
+        expectedKvt += f.received;
         EXPECT_NEAR(kvt(s), expectedKvt, 0.011);
     }
     expectBalanced();
@@ -387,8 +446,8 @@ TEST_F(serviceLedger, ARepeatedRequestIdMovesKvtOnce)
     EXPECT_NE(second.find("success"), std::string::npos) << second;
     EXPECT_NE(second, first);
     EXPECT_DOUBLE_EQ(kvt(a), 79);
-    const auto back
-        = sendKvt(b, { mainWallet(b), firstKvtAddress(a, mainWallet(a)), "5", "", "", "True", "5", "0.5" }, "pay-1");
+    const auto back = sendKvt(
+        b, { mainWallet(b), firstKvtAddress(a, mainWallet(a)), "5", "", "", "True", "5", "0.5" }, "pay-1");
     EXPECT_NE(back.find("success"), std::string::npos) << "an id belongs to its account: " << back;
     EXPECT_DOUBLE_EQ(kvt(b), 14.5);
 
@@ -411,12 +470,13 @@ TEST_F(serviceLedger, RequestsWithOneIdAtOnceMoveOnce)
                   with(credentials(a), { { "wallet_name", "Safe" }, { "passphrase", "Safe-pass1" } }))
                   .find("Safe"),
         std::string::npos);
-    ASSERT_EQ(command({ "credit", "--coin", "kvt", "--email", QString::fromStdString(a.email), "--wallet", "Safe",
-                  "--amount", "100" }),
+    ASSERT_EQ(command({ "credit", "--coin", "kvt", "--email", QString::fromStdString(a.email), "--wallet",
+                  "Safe", "--amount", "100" }),
         0);
     const auto safe = kvtWallets(a).at(1).at("wallet_real_name");
     const auto b = registerUser("awaited");
-    const KvtSend ten { safe, firstKvtAddress(b, mainWallet(b)), "10", "Safe-pass1", "", "True", "10", "0.5" };
+    const KvtSend ten { safe, firstKvtAddress(b, mainWallet(b)), "10", "Safe-pass1", "", "True", "10",
+        "0.5" };
     constexpr int kRounds = 2, kThreads = 6;
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::string> replies(kThreads);
@@ -446,16 +506,18 @@ TEST_F(serviceLedger, NodeSendsAndWithdrawalsKeepTheirReplyToo)
     ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
                   "Spend", "--amount", "0.01" }),
         0);
-    const auto to = nodeAddresses(s, "bitcoin", createNodeWallet(s, "bitcoin", "Keep")).at(0).at("bitcoin_address");
+    const auto to
+        = nodeAddresses(s, "bitcoin", createNodeWallet(s, "bitcoin", "Keep")).at(0).at("bitcoin_address");
     const NodeSend send { from, to, "0.003", "", "False", "0.003", "2.4E-5", "0.0001", "2.4E-5" };
     const auto txid = sendNode(s, "bitcoin", send, "node-1");
     ASSERT_EQ(txid.size(), 64u) << txid;
     EXPECT_EQ(sendNode(s, "bitcoin", send, "node-1"), txid);
     EXPECT_EQ(nodeBalanceSats(s, "bitcoin", from), 1000000 - 300000 - 2400 - 10000);
 
-    ASSERT_NE(sendKvt(s, { mainWallet(s), "$swapdesk$", "106.00", "", "Withdrawal KVT to IBAN. ", "true",
-                             "106.00", "6" })
-                  .find("success"),
+    ASSERT_NE(
+        sendKvt(s,
+            { mainWallet(s), "$swapdesk$", "106.00", "", "Withdrawal KVT to IBAN. ", "true", "106.00", "6" })
+            .find("success"),
         std::string::npos);
     const Params withdrawal = with(credentials(s),
         { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", plain(cents(100 / rates().kvtRate)) },
@@ -483,9 +545,11 @@ TEST_F(serviceLedger, ARequestIdOutsideItsFormIsRefusedAndMovesNothing)
         "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "0.003", "", "False", "0.003", "2.4E-5", "0.0001",
         "2.4E-5" };
     const Params withdrawal = with(credentials(a),
-        { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", "10" }, { "name", "A B" }, { "utime", "1" } });
-    const std::string refused = "The parameter request_id must hold 1 to 64 Latin letters, digits, hyphens or "
-                                "underscores. Nothing was carried out.";
+        { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", "10" }, { "name", "A B" },
+            { "utime", "1" } });
+    const std::string refused
+        = "The parameter request_id must hold 1 to 64 Latin letters, digits, hyphens or "
+          "underscores. Nothing was carried out.";
     for (const std::string& id : { std::string(), std::string(65, 'a'), std::string("two words"),
              std::string("dot.ted"), std::string("a$b"), std::string("\xc3\xa9t\xc3\xa9") }) {
         EXPECT_EQ(sendKvt(a, ten, id), refused) << id;

@@ -412,11 +412,12 @@ Params ServiceTest::withRequestId(Params params, const RequestId& requestId)
 std::string ServiceTest::sendKvt(const Session& s, const KvtSend& k, const RequestId& requestId)
 {
     return onMain("send_raw_transaction_kestrova",
-        withRequestId(with(credentials(s),
-                          { { "wallet_name", k.wallet }, { "wallet_real_name", k.wallet },
-                              { "address", k.address }, { "amount", k.amount }, { "passphrase", k.passphrase },
-                              { "comment", k.comment }, { "subtractfeefromamount", k.subtract },
-                              { "amount_send", k.amountSend }, { "fee_bank", k.feeBank } }),
+        withRequestId(
+            with(credentials(s),
+                { { "wallet_name", k.wallet }, { "wallet_real_name", k.wallet }, { "address", k.address },
+                    { "amount", k.amount }, { "passphrase", k.passphrase }, { "comment", k.comment },
+                    { "subtractfeefromamount", k.subtract }, { "amount_send", k.amountSend },
+                    { "fee_bank", k.feeBank } }),
             requestId));
 }
 
@@ -424,11 +425,12 @@ std::string ServiceTest::sendNode(
     const Session& s, const std::string& coin, const NodeSend& n, const RequestId& requestId)
 {
     return call(portOf(coin), "send_raw_transaction_" + coin,
-        withRequestId(with(credentials(s),
-                          { { "wallet_name", n.wallet }, { "wallet_real_name", n.wallet },
-                              { "address", n.address }, { "amount", n.amount }, { "passphrase", n.passphrase },
-                              { "subtractfeefromamount", n.subtract }, { "amount_send", n.amountSend },
-                              { "fee", n.fee }, { "fee_bank", n.feeBank }, { "feeprior", n.feePrior } }),
+        withRequestId(
+            with(credentials(s),
+                { { "wallet_name", n.wallet }, { "wallet_real_name", n.wallet }, { "address", n.address },
+                    { "amount", n.amount }, { "passphrase", n.passphrase },
+                    { "subtractfeefromamount", n.subtract }, { "amount_send", n.amountSend },
+                    { "fee", n.fee }, { "fee_bank", n.feeBank }, { "feeprior", n.feePrior } }),
             requestId));
 }
 

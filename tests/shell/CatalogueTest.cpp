@@ -48,14 +48,16 @@ QString build(Op op, const RequestContext& c, const std::vector<std::pair<const 
 TEST(Catalogue, UrlForms)
 {
     const std::vector<UrlCase> cases {
-        { "settings: language only, final &", Op::Settings, {}, "https://bank.example:38006/?type=settings&language=en&" },
+        { "settings: language only, final &", Op::Settings, {},
+            "https://bank.example:38006/?type=settings&language=en&" },
         { "sign-in: e-mail with $, password percent-encoded, empty platform", Op::SignIn, {},
             "https://bank.example:38006/?type=signin&email=ann$mail.example&passw=pa%26ss%23w%3Drd%2B%20%25"
             "&language=en&" },
         { "bitcoin balance on the bitcoin port", Op::BtcAvailable, {},
             "https://bank.example:38005/?type=get_bitcoin_available&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&" },
-        { "addresses carry the language twice", Op::KvtAddresses, { { "wallet_real_name", QStringLiteral("w 1") } },
+        { "addresses carry the language twice", Op::KvtAddresses,
+            { { "wallet_real_name", QStringLiteral("w 1") } },
             "https://bank.example:38006/?type=get_kestrova_wallet_addresses&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&language=en&token=T0K&wallet_real_name=w%201&language=en&" },
         { "registration: own e-mail and the two ampersands before utime", Op::Registration,
@@ -67,19 +69,26 @@ TEST(Catalogue, UrlForms)
             "https://bank.example:38007/?type=listtransactions&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&wallet_real_name=&label=&count=5&skip="
             "&include_watchonly=true&language=en&" },
-        { "profile: the new e-mail gets $ too", Op::UpdateUser, { { "new_email", QStringLiteral("b@c.example") } },
+        { "profile: the new e-mail gets $ too", Op::UpdateUser,
+            { { "new_email", QStringLiteral("b@c.example") } },
             "https://bank.example:38006/?type=update_user&email=ann$mail.example"
-            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&new_name=&new_email=b$c.example&new_passw="
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&new_name=&new_email=b$c.example&new_"
+            "passw="
             "&iban=&holders_name=&" },
-        { "unload carries confirmations=0", Op::BtcUnloadWallet, { { "wallet_real_name", QStringLiteral("a/b?c") } },
+        { "unload carries confirmations=0", Op::BtcUnloadWallet,
+            { { "wallet_real_name", QStringLiteral("a/b?c") } },
             "https://bank.example:38005/?type=unload_wallet_bitcoin&email=ann$mail.example"
-            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_real_name=a/b?c&confirmations=0&" },
+            "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_real_name=a/"
+            "b?c&confirmations=0&" },
         { "exchange account name is encoded", Op::KvtSend, { { "address", QStringLiteral("$swapdesk$") } },
             "https://bank.example:38006/?type=send_raw_transaction_kestrova&email=ann$mail.example"
             "&passw=pa%26ss%23w%3Drd%2B%20%25&token=T0K&language=en&wallet_name=&wallet_real_name="
-            "&address=$swapdesk$&amount=&passphrase=&comment=&subtractfeefromamount=&amount_send=&fee_bank=&" },
-        { "BTC price endpoint", Op::MarketBtcPrice, {}, "https://prices.example:8443/tobtc?currency=USD&value=1" },
-        { "PKOIN converter page", Op::MarketPkoinPage, {}, "https://converter.example/ru/converter/pkoin/usd" },
+            "&address=$swapdesk$&amount=&passphrase=&comment=&subtractfeefromamount=&amount_send=&fee_bank="
+            "&" },
+        { "BTC price endpoint", Op::MarketBtcPrice, {},
+            "https://prices.example:8443/tobtc?currency=USD&value=1" },
+        { "PKOIN converter page", Op::MarketPkoinPage, {},
+            "https://converter.example/ru/converter/pkoin/usd" },
         { "mempool fees", Op::MarketBtcFees, {}, "https://fees.example/mempool/fees" },
     };
     for (const UrlCase& c : cases)
@@ -101,12 +110,14 @@ TEST(Catalogue, ValuesAreEscapedOnlyWhereTheyWouldChangeTheRequest)
         { "# would end the request", QStringLiteral("no#5"), "no%235" },
         { "= and +", QStringLiteral("a=b+c"), "a%3Db%2Bc" },
         { "% itself", QStringLiteral("100%"), "100%25" },
-        { "Cyrillic as percent-encoded UTF-8", QStringLiteral("Аренда"), "%D0%90%D1%80%D0%B5%D0%BD%D0%B4%D0%B0" },
+        { "Cyrillic as percent-encoded UTF-8", QStringLiteral("Аренда"),
+            "%D0%90%D1%80%D0%B5%D0%BD%D0%B4%D0%B0" },
         { "line break and other controls", QStringLiteral("a\nb\tc\x7f"), "a%0Ab%09c%7F" },
     };
     for (const auto& c : cases) {
         const QString url = buildUrl(Op::BtcTransactions, context(), { { "label", c.label } });
-        EXPECT_TRUE(url.contains(QStringLiteral("&label=") + QLatin1String(c.sent) + QStringLiteral("&count=")))
+        EXPECT_TRUE(
+            url.contains(QStringLiteral("&label=") + QLatin1String(c.sent) + QStringLiteral("&count=")))
             << c.name << ": " << url.toStdString();
     }
 }
@@ -128,9 +139,18 @@ TEST(Catalogue, OnlyRequestsThatReadMayBeSentTwiceByTheTransport)
         Op op;
         bool repeatable;
     } cases[] = {
-        { Op::Settings, true }, { Op::KvtWallets, true }, { Op::BtcLoadWallet, true }, { Op::MarketBtcFees, true },
-        { Op::KvtSend, false }, { Op::BtcSend, false }, { Op::PkoinSend, false }, { Op::Withdrawal, false },
-        { Op::Invoice, false }, { Op::Refresh, false }, { Op::KvtCreateWallet, false }, { Op::PkoinImportKey, false },
+        { Op::Settings, true },
+        { Op::KvtWallets, true },
+        { Op::BtcLoadWallet, true },
+        { Op::MarketBtcFees, true },
+        { Op::KvtSend, false },
+        { Op::BtcSend, false },
+        { Op::PkoinSend, false },
+        { Op::Withdrawal, false },
+        { Op::Invoice, false },
+        { Op::Refresh, false },
+        { Op::KvtCreateWallet, false },
+        { Op::PkoinImportKey, false },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(catalogueEntry(c.op).repeatable, c.repeatable) << catalogueEntry(c.op).type.toStdString();

@@ -17,8 +17,8 @@ protected:
     {
         s_dir = new QTemporaryDir;
         for (const char* ca : { "ca", "other" })
-            run({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Test CA", "-keyout",
-                QString::fromLatin1(ca) + ".key", "-out", QString::fromLatin1(ca) + ".pem" });
+            run({ "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Test CA",
+                "-keyout", QString::fromLatin1(ca) + ".key", "-out", QString::fromLatin1(ca) + ".pem" });
         sign("localhost", "ca", "localhost", "1");
         sign("ip", "ca", "127.0.0.1", "1");
         sign("foreign", "other", "localhost", "1");
@@ -37,16 +37,17 @@ protected:
 
     static void sign(const QString& name, const QString& ca, const QString& host, const QString& days)
     {
-        const QString san = host.front().isDigit() ? QStringLiteral("IP:") + host : QStringLiteral("DNS:") + host;
-        run({ "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=" + host, "-keyout", name + ".key", "-out",
-            name + ".csr" });
+        const QString san
+            = host.front().isDigit() ? QStringLiteral("IP:") + host : QStringLiteral("DNS:") + host;
+        run({ "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=" + host, "-keyout", name + ".key",
+            "-out", name + ".csr" });
         QFile ext(s_dir->filePath(name + ".ext"));
         ASSERT_TRUE(ext.open(QIODevice::WriteOnly));
         ext.write(("subjectAltName=" + san + "\n").toUtf8());
         ext.close();
         if (!days.startsWith(u'-')) {
-            run({ "x509", "-req", "-in", name + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key", "-CAcreateserial",
-                "-extfile", name + ".ext", "-days", days, "-out", name + ".pem" });
+            run({ "x509", "-req", "-in", name + ".csr", "-CA", ca + ".pem", "-CAkey", ca + ".key",
+                "-CAcreateserial", "-extfile", name + ".ext", "-days", days, "-out", name + ".pem" });
             return;
         }
         // Only the ca command sets past dates: a certificate that expired in 2020.
@@ -93,7 +94,8 @@ TEST_F(CertificateCheck, OnlyTheExtraCaValidNowAndForTheHost)
         { "expired", "localhost", false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(chainSignedByCa(chain(QLatin1String(c.certificate)), caFile(), QLatin1String(c.host)), c.trusted)
+        EXPECT_EQ(
+            chainSignedByCa(chain(QLatin1String(c.certificate)), caFile(), QLatin1String(c.host)), c.trusted)
             << c.certificate << " for " << c.host;
     EXPECT_FALSE(chainSignedByCa(chain(QStringLiteral("localhost")), QString(), QStringLiteral("localhost")));
     EXPECT_FALSE(chainSignedByCa({ QByteArray("not a certificate") }, caFile(), QStringLiteral("localhost")));

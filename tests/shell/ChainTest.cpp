@@ -56,7 +56,8 @@ TEST(Chain, APartEndsOnlyItselfAndThenTakesTheStepsAsItsOwn)
 
     walked.clear();
     Chain ended;
-    ended.then(recording(walked, { "load", "read" }, QStringLiteral("load"))).then(recording(walked, { "price" }));
+    ended.then(recording(walked, { "load", "read" }, QStringLiteral("load")))
+        .then(recording(walked, { "price" }));
     EXPECT_FALSE(ended.run());
     EXPECT_EQ(walked, QStringList({ "load" }));
     EXPECT_TRUE(Chain().isEmpty());

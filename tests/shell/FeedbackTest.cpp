@@ -12,9 +12,8 @@ TEST(Navigator, FadeInRisesInTenStepsAndFadeOutHidesAtTheNinth)
 {
     Navigator navigator;
     QList<double> opacities;
-    QObject::connect(&navigator, &Navigator::viewChanged, [&](const QString&, bool visible, double opacity) {
-        opacities << (visible ? opacity : -1.0);
-    });
+    QObject::connect(&navigator, &Navigator::viewChanged,
+        [&](const QString&, bool visible, double opacity) { opacities << (visible ? opacity : -1.0); });
     navigator.fadeIn(QStringLiteral("A"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.opacity(QStringLiteral("A")) >= 1.0; }, 2000));
     EXPECT_EQ(opacities.size(), 11);

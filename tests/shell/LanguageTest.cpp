@@ -47,10 +47,11 @@ QHash<QString, Message> readTs(const QString& code)
     return messages;
 }
 
-const char* const kTellingEnglish[] = { "Forgot your password?", "Registration", "Sign in", "Settings", "Dark theme",
-    "Light theme", "Top control panel", "The menu on the right", "The username or password entered is incorrect.",
-    "Passwords do not match.", "Do you really want to exit the application?",
-    "Are you sure you want to delete the wallet", "Bank fee 1% (min 0.50 KVT)", "Successfully!" };
+const char* const kTellingEnglish[]
+    = { "Forgot your password?", "Registration", "Sign in", "Settings", "Dark theme", "Light theme",
+          "Top control panel", "The menu on the right", "The username or password entered is incorrect.",
+          "Passwords do not match.", "Do you really want to exit the application?",
+          "Are you sure you want to delete the wallet", "Bank fee 1% (min 0.50 KVT)", "Successfully!" };
 
 // ru, uk, de, es of each telling row, in the order above.
 const char* const kTelling[][4] = {
@@ -60,8 +61,10 @@ const char* const kTelling[][4] = {
     { "Настройки", "Налаштування", "Einstellungen", "Ajustes" },
     { "Тёмная тема", "Темна тема", "Dunkles Design", "Tema oscuro" },
     { "Светлая тема", "Світла тема", "Lichtthema", "Tema claro" },
-    { "Панель управления сверху", "Панель управління зверху", "Oberes Bedienfeld", "Panel de control superior" },
-    { "Меню приложения справа", "Меню програми зправа", "Das Menü auf der rechten Seite", "El menú de la derecha" },
+    { "Панель управления сверху", "Панель управління зверху", "Oberes Bedienfeld",
+        "Panel de control superior" },
+    { "Меню приложения справа", "Меню програми зправа", "Das Menü auf der rechten Seite",
+        "El menú de la derecha" },
     { "Введено неверное имя пользователя или пароль.", "Введено неправильне ім`я користувача або пароль.",
         "Der eingegebene Benutzername oder das eingegebene Passwort ist falsch.",
         "El nombre de usuario o la contraseña ingresados son incorrectos." },
@@ -72,8 +75,8 @@ const char* const kTelling[][4] = {
     { "Вы уверены, что хотите удалить кошелек", "Ви впевнені, що хочете видалити гаманець",
         "Sind Sie sicher, dass Sie die Brieftasche löschen möchten?",
         "¿Está seguro de que desea eliminar la billetera?" },
-    { "Банковский сбор 1% (мин. 0,50 KVT)", "Банківський збір 1% (мін. 0,50 KVT)", "Bankgebühr 1% (min. 0,50 KVT)",
-        "Comisión bancaria 1% (mín. 0,50 KVT)" },
+    { "Банковский сбор 1% (мин. 0,50 KVT)", "Банківський збір 1% (мін. 0,50 KVT)",
+        "Bankgebühr 1% (min. 0,50 KVT)", "Comisión bancaria 1% (mín. 0,50 KVT)" },
     { "Успешно!", "Успішно!", "Erfolgreich!", "¡Con éxito!" },
 };
 
@@ -88,13 +91,15 @@ TEST(Translations, EveryTextOfTheTableIsFinishedInEveryLanguage)
             const QString english = QString::fromUtf8(entry.english);
             const auto found = messages.constFind(english);
             ASSERT_NE(found, messages.constEnd()) << code << ": missing " << entry.english;
-            EXPECT_TRUE(found->type.isEmpty()) << code << ": " << found->type.toStdString() << " " << entry.english;
+            EXPECT_TRUE(found->type.isEmpty())
+                << code << ": " << found->type.toStdString() << " " << entry.english;
             EXPECT_FALSE(found->translation.isEmpty()) << code << ": empty " << entry.english;
             if (QLatin1String(code) == u"en") {
                 EXPECT_EQ(found->translation, english);
             }
         }
-        EXPECT_EQ(messages.size(), qsizetype(texts::entries().size())) << code << ": texts the table does not hold";
+        EXPECT_EQ(messages.size(), qsizetype(texts::entries().size()))
+            << code << ": texts the table does not hold";
     }
 }
 
@@ -118,7 +123,8 @@ TEST(Translations, CompiledSetsAreAppliedAndFixedTextsStayEnglish)
         const QHash<QString, Message> messages = readTs(QLatin1String(code));
         ASSERT_TRUE(language.apply(QLatin1String(code))) << code;
         EXPECT_EQ(texts::tr("Sign in"), messages.value(QStringLiteral("Sign in")).translation) << code;
-        EXPECT_EQ(texts::tr("PKOIN pending: "), messages.value(QStringLiteral("PKOIN pending: ")).translation);
+        EXPECT_EQ(
+            texts::tr("PKOIN pending: "), messages.value(QStringLiteral("PKOIN pending: ")).translation);
     }
     EXPECT_FALSE(language.apply(QStringLiteral("xx")));
     EXPECT_EQ(language.code(), QStringLiteral("es"));

@@ -20,8 +20,8 @@ struct Include {
 
 QList<Include> includesBelow(const QString& folder)
 {
-    static const QRegularExpression line(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression line(
+        QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"), QRegularExpression::MultilineOption);
     QList<Include> found;
     QDirIterator it(kSource + u'/' + folder, { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files,
         QDirIterator::Subdirectories);
@@ -32,7 +32,8 @@ QList<Include> includesBelow(const QString& folder)
         const QString text = QString::fromUtf8(file.readAll());
         for (auto match = line.globalMatch(text); match.hasNext();) {
             const auto m = match.next();
-            found.append({ QDir(kSource).relativeFilePath(file.fileName()), m.captured(2), m.captured(1) == u"\"" });
+            found.append(
+                { QDir(kSource).relativeFilePath(file.fileName()), m.captured(2), m.captured(1) == u"\"" });
         }
     }
     return found;
@@ -143,7 +144,8 @@ TEST(Layers, IncludesGoOnlyDownOrStayInTheirFolder)
         folders.insert(folder);
     for (const Floor& floor : kFloors)
         EXPECT_TRUE(folders.remove(QLatin1String(floor.folder))) << "no folder " << floor.folder;
-    EXPECT_TRUE(folders.isEmpty()) << "folders without a floor: " << folders.values().join(u' ').toStdString();
+    EXPECT_TRUE(folders.isEmpty()) << "folders without a floor: "
+                                   << folders.values().join(u' ').toStdString();
 
     for (const Floor& floor : kFloors) {
         const QList<Include> includes = includesBelow(QLatin1String(floor.folder));
@@ -152,8 +154,8 @@ TEST(Layers, IncludesGoOnlyDownOrStayInTheirFolder)
             if (!include.quoted)
                 continue;
             const QString why = breach(include.file, include.header);
-            EXPECT_TRUE(why.isEmpty()) << include.file.toStdString() << " includes " << include.header.toStdString()
-                                       << ": " << why.toStdString();
+            EXPECT_TRUE(why.isEmpty()) << include.file.toStdString() << " includes "
+                                       << include.header.toStdString() << ": " << why.toStdString();
         }
     }
 }

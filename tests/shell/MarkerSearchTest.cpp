@@ -12,11 +12,10 @@ namespace {
 
 // Markers, characters next to them, and UTF-16 units whose low byte is a
 // marker (U+0122, U+FF7B) or that saturate when narrowed.
-template <class Char>
-std::vector<Char> randomText(qsizetype size, QRandomGenerator& random)
+template <class Char> std::vector<Char> randomText(qsizetype size, QRandomGenerator& random)
 {
-    static const char16_t units[] = { u'"', u'"', u'\\', u'{', u'}', u'!', u'[', u'|', u'z', u'a', u' ', 0x0122,
-        0x015C, 0xFF7B, 0x7D7D, 0x8022, 0x00A2, 0x00DC, 0xFFFF };
+    static const char16_t units[] = { u'"', u'"', u'\\', u'{', u'}', u'!', u'[', u'|', u'z', u'a', u' ',
+        0x0122, 0x015C, 0xFF7B, 0x7D7D, 0x8022, 0x00A2, 0x00DC, 0xFFFF };
     std::vector<Char> text(static_cast<size_t>(size));
     for (Char& c : text) {
         const char16_t unit = units[random.bounded(int(std::size(units)))];
@@ -35,8 +34,7 @@ std::vector<markers::Level> levelsHere()
     return levels;
 }
 
-template <class Char>
-void expectEveryLevelFindsTheMarkers()
+template <class Char> void expectEveryLevelFindsTheMarkers()
 {
     QRandomGenerator random(7);
     constexpr qsizetype kBlocks = 70;
@@ -89,8 +87,7 @@ qsizetype slowFind(const std::vector<Char>& text, qsizetype size, qsizetype from
 
 // Record by record as the reply reader goes, over texts whose escapes and
 // braces fall on block and chunk borders; then back to the start.
-template <class Char>
-void expectStructureFollowsTheStrings()
+template <class Char> void expectStructureFollowsTheStrings()
 {
     QRandomGenerator random(11);
     for (qsizetype size : { qsizetype(0), qsizetype(1), qsizetype(63), qsizetype(64), qsizetype(65),
@@ -103,15 +100,18 @@ void expectStructureFollowsTheStrings()
                 std::vector<qsizetype> expectedQuotes;
                 quotes.clear();
                 const qsizetype close = structure.findOutsideStrings(start, false, &quotes);
-                ASSERT_EQ(close, slowFind(text, size, start, Char('}'), &expectedQuotes)) << size << " from " << start;
-                ASSERT_EQ(std::vector<qsizetype>(quotes.data(), quotes.data() + quotes.size()), expectedQuotes);
+                ASSERT_EQ(close, slowFind(text, size, start, Char('}'), &expectedQuotes))
+                    << size << " from " << start;
+                ASSERT_EQ(
+                    std::vector<qsizetype>(quotes.data(), quotes.data() + quotes.size()), expectedQuotes);
                 if (close >= size)
                     break;
                 EXPECT_EQ(structure.findOutsideStrings(close + 1, true, nullptr),
                     slowFind(text, size, close + 1, Char('{'), nullptr));
                 start = close + 1;
             }
-            EXPECT_EQ(structure.findOutsideStrings(0, true, nullptr), slowFind(text, size, 0, Char('{'), nullptr));
+            EXPECT_EQ(
+                structure.findOutsideStrings(0, true, nullptr), slowFind(text, size, 0, Char('{'), nullptr));
         }
     }
 }

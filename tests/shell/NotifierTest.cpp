@@ -83,7 +83,8 @@ TEST_F(NotifierTest, NewTransactionNoticeWithTheShortAddress)
     DBusNotifier notifier(clientBus());
     for (const auto& c : cases) {
         ASSERT_EQ(notice::shortAddress(c.address), c.shortForm) << c.address.size();
-        notifier.notify(notice::kName, notice::body(c.address, QStringLiteral("12.5 KVT"), QStringLiteral("01.02.2024 10:00")));
+        notifier.notify(notice::kName,
+            notice::body(c.address, QStringLiteral("12.5 KVT"), QStringLiteral("01.02.2024 10:00")));
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_fake.shown.size() == 4; }, 10000));
     for (int i = 0; i < 4; ++i) {
@@ -91,7 +92,8 @@ TEST_F(NotifierTest, NewTransactionNoticeWithTheShortAddress)
         EXPECT_EQ(shown.appName, QStringLiteral("Kestrova Bank Wallet"));
         EXPECT_EQ(shown.summary, QStringLiteral("New incoming transaction"));
         EXPECT_EQ(shown.body,
-            QStringLiteral("You have a new transaction: ") + cases[i].shortForm + QStringLiteral(", 12.5 KVT, 01.02.2024 10:00"));
+            QStringLiteral("You have a new transaction: ") + cases[i].shortForm
+                + QStringLiteral(", 12.5 KVT, 01.02.2024 10:00"));
         EXPECT_EQ(shown.timeout, -1);
     }
 }

@@ -1,5 +1,5 @@
-#include "shell/NumberFormat.h"
 #include "shell/ReplyReader.h"
+#include "shell/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +56,8 @@ TEST(ReplyValue, TokenExpiredIsExactlyOneHyphen)
 
 TEST(RecordScan, ReadsEachRecordsFields)
 {
-    const QString text = QStringLiteral(
-        R"([{"id":1,"payment_id":"P1","amount":"--5","utime":1700000001},)"
-        R"({"id":2,"payment_id":"","amount":"-2.5","utime":1700000002}])");
+    const QString text = QStringLiteral(R"([{"id":1,"payment_id":"P1","amount":"--5","utime":1700000001},)"
+                                        R"({"id":2,"payment_id":"","amount":"-2.5","utime":1700000002}])");
     TextTable table(4, 10000);
     EXPECT_EQ(reply::scanRecords(text, kHistory, table, kDot), 2);
     ASSERT_EQ(table.rowCount(), 2);
@@ -83,7 +82,8 @@ TEST(RecordScan, FieldIsReadOnlyInsideItsOwnRecord)
 
 TEST(RecordScan, BareValueEndsAtTheRecordAtTheLatest)
 {
-    const QString text = QStringLiteral(R"([{"wallet_display_name":"A","utime":1700000000,"id":3},{"id":4}])");
+    const QString text
+        = QStringLiteral(R"([{"wallet_display_name":"A","utime":1700000000,"id":3},{"id":4}])");
     TextTable table(4, 100);
     reply::scanRecords(text, kWallets, table, kDot);
     EXPECT_EQ(table.text(1, 0), QStringLiteral("3"));
@@ -126,7 +126,8 @@ TEST(RecordScan, BalanceKeepsTwoDecimalsWithTheLocalesMark)
         { "7,129", "7.12", "7,12" },
     };
     for (const auto& c : cases) {
-        const QString text = QStringLiteral(R"([{"id":1,"amount":")") + QLatin1String(c.sent) + QStringLiteral(R"("}])");
+        const QString text
+            = QStringLiteral(R"([{"id":1,"amount":")") + QLatin1String(c.sent) + QStringLiteral(R"("}])");
         TextTable table(4, 10);
         reply::scanRecords(text, kWallets, table, kDot);
         EXPECT_EQ(table.text(1, 2), QLatin1String(c.dot)) << c.sent;
@@ -169,8 +170,8 @@ TEST(RecordScan, BracesInsideQuotedTextsKeepTheirRecord)
         { "escaped backslash before the closing quote", R"(x \\)" },
     };
     for (const auto& c : cases) {
-        const QString text = QStringLiteral(R"([{"id":1,"wallet_display_name":")") + QString::fromUtf8(c.displayName)
-            + QStringLiteral(R"(","amount":"5.00","utime":1700000000},)")
+        const QString text = QStringLiteral(R"([{"id":1,"wallet_display_name":")")
+            + QString::fromUtf8(c.displayName) + QStringLiteral(R"(","amount":"5.00","utime":1700000000},)")
             + QStringLiteral(R"({"id":2,"wallet_display_name":"Main","amount":"7.00","utime":1700000001}])");
         TextTable table(4, 10);
         EXPECT_EQ(reply::scanRecords(text, kWallets, table, kDot), 2) << c.name;
@@ -209,8 +210,8 @@ QByteArray longReply()
     QByteArray text = "[";
     for (int i = 1; i <= 300; ++i) {
         text += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":")" + QByteArray(i % 70, 'n')
-            + (i % 3 ? R"(\"}{\\)" : "\xc3\xbc") + R"(","amount":"1)" + QByteArray::number(i) + R"(.5","utime":17)"
-            + QByteArray::number(i).rightJustified(8, '0') + "},";
+            + (i % 3 ? R"(\"}{\\)" : "\xc3\xbc") + R"(","amount":"1)" + QByteArray::number(i)
+            + R"(.5","utime":17)" + QByteArray::number(i).rightJustified(8, '0') + "},";
     }
     return text + "]";
 }
@@ -223,13 +224,16 @@ TEST(RecordScan, BytesReadAsTheirText)
         const char* name;
         QByteArray utf8;
     } cases[] = {
-        { "letters beyond ASCII", R"([{"id":1,"wallet_display_name":"Zürich – Miete 🏠","amount":"12,3456",)"
-                                  R"("utime":1700000000},{"id":2,"wallet_display_name":"Ωμέγα"}])" },
+        { "letters beyond ASCII",
+            R"([{"id":1,"wallet_display_name":"Zürich – Miete 🏠","amount":"12,3456",)"
+            R"("utime":1700000000},{"id":2,"wallet_display_name":"Ωμέγα"}])" },
         { "ten characters ending inside a surrogate pair",
             R"([{"id":1,"payment_id":"P","utime":123456789😀0},{"id":2,"utime":ü😀😀😀😀😀😀😀😀😀😀}])" },
-        { "escaped quotes and braces", R"([{"id":1,"wallet_display_name":"a \"}\" {b","amount":"5.00"},{"id":2}])" },
+        { "escaped quotes and braces",
+            R"([{"id":1,"wallet_display_name":"a \"}\" {b","amount":"5.00"},{"id":2}])" },
         { "bytes that are not UTF-8",
-            "[{\"id\":1,\"wallet_display_name\":\"\xff\xfe x \xe2\x82\",\"amount\":\"\xc3\",\"utime\":\xf0\x9f}]" },
+            "[{\"id\":1,\"wallet_display_name\":\"\xff\xfe x "
+            "\xe2\x82\",\"amount\":\"\xc3\",\"utime\":\xf0\x9f}]" },
         { "a byte order mark inside a value", "[{\"id\":1,\"wallet_display_name\":\"\xef\xbb\xbfMain\"}]" },
         { "an unterminated text", R"([{"id":1,"wallet_display_name":"open)" },
         { "several blocks", longReply() },
@@ -304,8 +308,8 @@ TEST(TextTable, TextsReadFromBytesStayValidWhileOthersAreRead)
 {
     QByteArray utf8 = "[";
     for (int i = 1; i <= 200; ++i)
-        utf8 += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":"Wallet )" + QByteArray::number(i)
-            + R"( – Ü"},)";
+        utf8 += R"({"id":)" + QByteArray::number(i) + R"(,"wallet_display_name":"Wallet )"
+            + QByteArray::number(i) + R"( – Ü"},)";
     utf8 += "]";
     TextTable table(4, 1000);
     ASSERT_EQ(reply::scanRecords(utf8, kWallets, table, kDot), 200);

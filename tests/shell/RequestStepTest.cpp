@@ -17,7 +17,10 @@ const QString kUnreachable
 
 class RequestStepTest : public test::ClientFixture {
 protected:
-    void SetUp() override { m_client = makeClient([this](const QString& url) { return answer(url); }); }
+    void SetUp() override
+    {
+        m_client = makeClient([this](const QString& url) { return answer(url); });
+    }
 
     std::optional<QByteArray> answer(const QString& url)
     {
@@ -65,8 +68,8 @@ TEST_F(RequestStepTest, EveryEndTakesTheFeedbackAway)
         { "transport failure", [](const QString&) { return std::nullopt; }, {}, false, false, kUnreachable },
         { "expired token", [](const QString&) { return QByteArray("-"); }, view::Kestrova, false, true,
             QStringLiteral("Your Token is no longer valid") },
-        { "the same reply where no expiry is checked", [](const QString&) { return QByteArray("-"); }, {}, false,
-            true, {} },
+        { "the same reply where no expiry is checked", [](const QString&) { return QByteArray("-"); }, {},
+            false, true, {} },
         { "fault in the continuation", {}, {}, true, true, {} },
     };
     for (const auto& c : cases) {

@@ -38,7 +38,8 @@ protected:
 TEST_F(ScreensTest, OpeningAPanelHidesTheOthersAndRunsItsChain)
 {
     std::atomic<int> bitcoinChains = 0;
-    screens().setPanelChain(PanelKind::Bitcoin, Chain().step(QStringLiteral("test"), [&bitcoinChains] { ++bitcoinChains; }));
+    screens().setPanelChain(
+        PanelKind::Bitcoin, Chain().step(QStringLiteral("test"), [&bitcoinChains] { ++bitcoinChains; }));
     navigator().show(view::Browser);
     navigator().show(view::Account);
     screens().RectKestrovaVisible();
@@ -64,7 +65,8 @@ TEST_F(ScreensTest, RefreshRulesActOnTheShownPanel)
 {
     std::atomic<int> kvtChains = 0;
     int bitcoinRefreshes = 0;
-    screens().setPanelChain(PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&kvtChains] { ++kvtChains; }));
+    screens().setPanelChain(
+        PanelKind::Kestrova, Chain().step(QStringLiteral("test"), [&kvtChains] { ++kvtChains; }));
     screens().setRefresh(PanelKind::Bitcoin, [&bitcoinRefreshes] { ++bitcoinRefreshes; });
     screens().setRefresh(PanelKind::Fiat, [] { FAIL() << "the fiat panel does not refresh"; });
 
@@ -164,7 +166,8 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     screens().openMenu();
     appearance().languageChosen(QStringLiteral("es"));
     screens().openPage(Page::Instruction);
-    const QString instruction = QStringLiteral("https://localhost:38008/kestrovabank/instruction/es/default.html");
+    const QString instruction
+        = QStringLiteral("https://localhost:38008/kestrovabank/instruction/es/default.html");
     ASSERT_EQ(pages.count(), 1);
     EXPECT_EQ(pages[0][0].toString(), instruction);
     EXPECT_EQ(screens().browserAddress.text(), instruction);
@@ -302,7 +305,8 @@ TEST_F(ScreensTest, MenuEntriesCloseTheMenu)
     EXPECT_EQ(m_client->settings().menuSide.index(), 1);
     screens().callSupport();
     EXPECT_EQ(m_client->banner().text(),
-        QStringLiteral("The call will be charged according to the rates for your operator’s outgoing calls."));
+        QStringLiteral(
+            "The call will be charged according to the rates for your operator’s outgoing calls."));
     EXPECT_EQ(m_client->banner().seconds(), 10);
 }
 

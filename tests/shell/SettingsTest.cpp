@@ -199,10 +199,10 @@ TEST_F(SettingsTest, ServiceIniSetsWhereTheBankIsKeyByKeyOverTheSystemFile)
 // installing it changes nothing until an administrator edits it.
 TEST_F(SettingsTest, PackagedSystemFileHoldsTheBuiltInValues)
 {
-    QString Session::* const texts[] = { &Session::serviceHost, &Session::siteHost, &Session::mainPort,
+    QString Session::*const texts[] = { &Session::serviceHost, &Session::siteHost, &Session::mainPort,
         &Session::bitcoinPort, &Session::pocketcoinPort, &Session::priceBtcHost, &Session::pricePkoinHost,
         &Session::feesBtcHost, &Session::exchangeAccount, &Session::exchangePassphrase };
-    int Session::* const numbers[] = { &Session::connectTimeoutSeconds, &Session::requestTimeoutSeconds };
+    int Session::*const numbers[] = { &Session::connectTimeoutSeconds, &Session::requestTimeoutSeconds };
     auto client = makeClient();
     client->serviceConfig().setPaths({ QStringLiteral(KESTROVA_SOURCE_DIR "/../data/linux/service.ini") });
     Session& s = client->session();
@@ -355,8 +355,8 @@ TEST_F(SettingsTest, WindowPlaceRoundTripAndUnreadablePlaces)
         << text.toStdString();
     EXPECT_EQ(settings.windowPlace()->rect, QRect(100, 50, 500, 700));
 
-    for (const char* broken : { "[window]\nx=1\ny=2\nwidth=300\n", "[window]\nx=1\ny=2\nwidth=wide\nheight=600\n",
-             "[window]\nx=1\ny=2\nwidth=0\nheight=600\n" }) {
+    for (const char* broken : { "[window]\nx=1\ny=2\nwidth=300\n",
+             "[window]\nx=1\ny=2\nwidth=wide\nheight=600\n", "[window]\nx=1\ny=2\nwidth=0\nheight=600\n" }) {
         writeIni(broken);
         auto fresh = makeClient();
         EXPECT_FALSE(fresh->settings().windowPlace()) << broken;

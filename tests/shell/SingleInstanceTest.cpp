@@ -23,8 +23,7 @@ protected:
 
     // The later start blocks until answered, so it runs beside the event loop
     // of the first.
-    template <typename Call>
-    auto beside(Call call)
+    template <typename Call> auto beside(Call call)
     {
         auto done = std::async(std::launch::async, call);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -39,7 +38,7 @@ TEST_F(SingleInstanceTest, LaterStartHandsItsMessageToTheFirstThroughAnOwnerOnly
 {
     SingleInstance first(path());
     ASSERT_TRUE(first.listen());
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0600u);

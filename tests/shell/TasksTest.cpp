@@ -3,8 +3,8 @@
 #include "app/App.h"
 
 #include <QMutex>
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -141,8 +141,8 @@ TEST(Tasks, OnlyTransportFailuresAndEndedTasksEndQuietly)
         std::function<void()> body;
         bool logged;
     } cases[] = {
-        { "transport failure", [&] { client->requests().get([&] { return client->session().url(Op::Settings); }); },
-            false },
+        { "transport failure",
+            [&] { client->requests().get([&] { return client->session().url(Op::Settings); }); }, false },
         { "ended task", [] { throw TaskEnded(); }, false },
         { "programming error", [] { throw std::out_of_range("row 0"); }, true },
         { "unknown exception", [] { throw 42; }, true },
@@ -159,7 +159,8 @@ TEST(Tasks, OnlyTransportFailuresAndEndedTasksEndQuietly)
         EXPECT_EQ(faults.size(), c.logged ? 1 : 0) << c.name;
         // Nothing of the request reaches the log: the operation and how it failed only.
         for (const QString& line : g_logged) {
-            EXPECT_FALSE(line.contains(QLatin1String("https")) || line.contains(QLatin1String("passw"))) << c.name;
+            EXPECT_FALSE(line.contains(QLatin1String("https")) || line.contains(QLatin1String("passw")))
+                << c.name;
         }
     }
 }
@@ -170,7 +171,8 @@ TEST(Tasks, AFailedRequestIsLoggedByItsOperationAndHowItFailed)
     client->session().loginPassword.setText(QStringLiteral("s3cret"));
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    client->requests().start([&] { client->requests().get([&] { return client->session().url(Op::SignIn); }); });
+    client->requests().start(
+        [&] { client->requests().get([&] { return client->session().url(Op::SignIn); }); });
     const bool idle = client->tasks().waitForIdle();
     qInstallMessageHandler(previous);
     ASSERT_TRUE(idle);

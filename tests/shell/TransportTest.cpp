@@ -21,7 +21,8 @@ bool openssl(const QStringList& args, const QString& dir)
     QProcess process;
     process.setWorkingDirectory(dir);
     process.start(QStringLiteral("openssl"), args);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
 }
 
 // A certificate authority of the test's own and a server certificate for
@@ -31,17 +32,20 @@ public:
     Certificates()
     {
         const QString d = m_dir.path();
-        m_ok = openssl({ "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "ca.key", "-out", "ca.pem",
-                           "-days", "2", "-subj", "/CN=Test CA" },
-                   d)
-            && openssl({ "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "other.key", "-out", "other.pem",
-                             "-days", "2", "-subj", "/CN=Other CA" },
+        m_ok
+            = openssl({ "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                          "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Test CA" },
+                  d)
+            && openssl(
+                { "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-keyout", "other.key", "-out", "other.pem", "-days", "2", "-subj", "/CN=Other CA" },
                 d)
-            && openssl({ "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "server.key", "-out", "server.csr",
-                             "-subj", "/CN=localhost" },
+            && openssl({ "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                           "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost" },
                 d)
-            && openssl({ "x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
-                             "-out", "server.pem", "-days", "2", "-extfile", writeExtensions() },
+            && openssl(
+                { "x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+                    "-out", "server.pem", "-days", "2", "-extfile", writeExtensions() },
                 d);
     }
     bool ok() const { return m_ok; }
@@ -62,7 +66,8 @@ private:
 class HttpsServer {
 public:
     explicit HttpsServer(const Certificates& certs, time_t keepAliveSeconds = 5)
-        : m_server(certs.path("server.pem").toLocal8Bit().constData(), certs.path("server.key").toLocal8Bit().constData())
+        : m_server(certs.path("server.pem").toLocal8Bit().constData(),
+            certs.path("server.key").toLocal8Bit().constData())
     {
         m_server.set_keep_alive_timeout(keepAliveSeconds);
         m_server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
@@ -109,7 +114,10 @@ private:
 
 CurlTransport::Options options(const QString& ca, int requestSeconds = 10, qint64 maxBody = qint64(1) << 20)
 {
-    return { .extraCaFile = ca, .connectTimeoutSeconds = 5, .requestTimeoutSeconds = requestSeconds, .maxBodyBytes = maxBody };
+    return { .extraCaFile = ca,
+        .connectTimeoutSeconds = 5,
+        .requestTimeoutSeconds = requestSeconds,
+        .maxBodyBytes = maxBody };
 }
 
 // The test's server stands for the bank, whose CA is the extra one.

@@ -15,7 +15,10 @@ public:
     // An answer of std::nullopt is a transport failure.
     using Handler = std::function<std::optional<QByteArray>(const QString& url)>;
 
-    explicit FakeTransport(Handler handler = {}) : m_handler(std::move(handler)) { }
+    explicit FakeTransport(Handler handler = {})
+        : m_handler(std::move(handler))
+    {
+    }
 
     void setHandler(Handler handler)
     {

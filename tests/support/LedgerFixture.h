@@ -2,9 +2,9 @@
 
 #include "support/FakeTransport.h"
 
-#include "fiat/FiatLedger.h"
-#include "coins/KvtLedger.h"
 #include "app/App.h"
+#include "coins/KvtLedger.h"
+#include "fiat/FiatLedger.h"
 
 #include <QHash>
 #include <QMutex>
@@ -64,13 +64,14 @@ class LedgerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto transport = std::make_unique<FakeTransport>([this](const QString& url) -> std::optional<QByteArray> {
-            QMutexLocker lock(&m_mutex);
-            const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
-            if (type == m_lostType && m_lostAfter-- == 0)
-                return std::nullopt;
-            return m_replies.value(type).toUtf8();
-        });
+        auto transport
+            = std::make_unique<FakeTransport>([this](const QString& url) -> std::optional<QByteArray> {
+                  QMutexLocker lock(&m_mutex);
+                  const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+                  if (type == m_lostType && m_lostAfter-- == 0)
+                      return std::nullopt;
+                  return m_replies.value(type).toUtf8();
+              });
         m_transport = transport.get();
         auto notifier = std::make_unique<RecordingNotifier>();
         notices = notifier.get();

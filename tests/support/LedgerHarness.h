@@ -33,8 +33,9 @@ public:
         history = new KvtHistoryBox(client.session(), client.kvt(), client.banner(), panel);
         fiat = new FiatBox(client.session(), client.fiat(), client.banner(), panel);
         fiat->setFixedHeight(300);
-        for (QWidget* box : { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card),
-                 static_cast<QWidget*>(addresses), static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })
+        for (QWidget* box :
+            { static_cast<QWidget*>(wallets), static_cast<QWidget*>(card), static_cast<QWidget*>(addresses),
+                static_cast<QWidget*>(history), static_cast<QWidget*>(fiat) })
             panel->addBox(box);
         KvtLedger& kvt = client.kvt();
         panel->fitToRows(addresses, [&kvt](int extra) { return kvt.addressBoxHeight(extra); });
@@ -58,7 +59,6 @@ public:
     FiatBox* fiat;
     QList<QWidget*> subPanels;
 };
-
 
 // How many pixels of a list row are painted in about the colour, as the
 // window shows the list.

@@ -30,8 +30,8 @@ bool Relay::start()
         args << QStringLiteral("--map") << QStringLiteral("0=localhost:%1").arg(port);
     if (m_options.readHttp) {
         const QString data = m_service.dataDir();
-        args << QStringLiteral("--tls") << data + QStringLiteral("/server.pem") << data + QStringLiteral("/server-key.pem")
-             << m_service.caFile();
+        args << QStringLiteral("--tls") << data + QStringLiteral("/server.pem")
+             << data + QStringLiteral("/server-key.pem") << m_service.caFile();
     }
     m_process.start(QStringLiteral("python3"), args);
     if (!m_process.waitForStarted(5000))

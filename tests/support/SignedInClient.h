@@ -34,8 +34,8 @@ inline std::unique_ptr<App> signedIn(const LocalService& service, const QString&
 }
 
 // The same, with its wallets, rates and fees read as the panels' chains read them.
-inline std::unique_ptr<App> signedInClient(const LocalService& service, const QString& folder,
-    const Relay* relay = nullptr)
+inline std::unique_ptr<App> signedInClient(
+    const LocalService& service, const QString& folder, const Relay* relay = nullptr)
 {
     auto client = signedIn(service, folder, std::make_unique<RecordingNotifier>(), relay);
     App* app = client.get();

@@ -1,6 +1,6 @@
+#include "qr/QrImage.h"
 #include "support/OpenSslOracle.h"
 #include "support/TestData.h"
-#include "qr/QrImage.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, KeysTool,
             QStringLiteral("kestrova-keys: wif takes --coin") },
         ToolCase { "testnet is no phrase coin", { "phrase", "--coin", "bitcoin-testnet", "x" }, 2, QString(),
             QStringLiteral("kestrova-keys: phrase takes --coin") },
-        ToolCase { "scan without files", { "scan" }, 2, QString(), QStringLiteral("kestrova-keys: scan takes") },
+        ToolCase {
+            "scan without files", { "scan" }, 2, QString(), QStringLiteral("kestrova-keys: scan takes") },
         ToolCase { "no command", {}, 2, QString(), QStringLiteral("kestrova-keys: a command is missing.") },
         ToolCase {
             "unknown command", { "sign" }, 2, QString(), QStringLiteral("kestrova-keys: unknown command") }));
@@ -160,11 +161,13 @@ private:
 // Each code's text and reading, as the client would apply it in the C locale.
 TEST_F(KeysToolScan, PrintsEveryCodeWithItsReading)
 {
-    const QString link = drawn(QStringLiteral("link.png"), QStringLiteral("xkvtpaymentaddress=A1&description=Rent&amount=12,5&"));
+    const QString link = drawn(
+        QStringLiteral("link.png"), QStringLiteral("xkvtpaymentaddress=A1&description=Rent&amount=12,5&"));
     const QString bitcoin = drawn(QStringLiteral("bitcoin.jpg"),
-        QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042"));
-    const QString refused
-        = drawn(QStringLiteral("refused.png"), QStringLiteral("pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1"));
+        QStringLiteral(
+            "bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042"));
+    const QString refused = drawn(QStringLiteral("refused.png"),
+        QStringLiteral("pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1"));
     const QString other = drawn(QStringLiteral("other.png"), QStringLiteral("hello"));
     const QString epc = QStringLiteral(KESTROVA_TESTDATA_DIR "/epc-qr-version-001.png");
 
@@ -172,37 +175,38 @@ TEST_F(KeysToolScan, PrintsEveryCodeWithItsReading)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(u'\n').toStdString();
     EXPECT_EQ(run.output,
-        QStringLiteral("file: %1\n"
-                       "text: xkvtpaymentaddress=A1&description=Rent&amount=12,5&\n"
-                       "kind: KVT payment\n"
-                       "address: A1\n"
-                       "amount: 12.5\n"
-                       "comment: Rent\n"
-                       "\n"
-                       "file: %2\n"
-                       "text: bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042\n"
-                       "kind: Bitcoin address\n"
-                       "address: 1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo\n"
-                       "amount: 0.5\n"
-                       "comment: Shop: Order 42\n"
-                       "\n"
-                       "file: %3\n"
-                       "text: pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1\n"
-                       "kind: Pocketcoin address\n"
-                       "refused: This payment link needs req-x, which this wallet does not support.\n"
-                       "\n"
-                       "file: %4\n"
-                       "text: hello\n"
-                       "kind: unknown\n"
-                       "\n"
-                       "file: %5\n"
-                       "text: BCD\\n001\\n1\\nSCT\\nBFSWDE33BER\\nWikimedia Foerdergesellschaft\\n"
-                       "DE33100205000001194700\\nEUR123.45\\n\\n\\nSpende fuer Wikipedia\\n\n"
-                       "kind: EPC transfer\n"
-                       "iban: DE33100205000001194700\n"
-                       "holder: Wikimedia Foerdergesellschaft\n"
-                       "amount: EUR123.45\n"
-                       "reference: Spende fuer Wikipedia\n")
+        QStringLiteral(
+            "file: %1\n"
+            "text: xkvtpaymentaddress=A1&description=Rent&amount=12,5&\n"
+            "kind: KVT payment\n"
+            "address: A1\n"
+            "amount: 12.5\n"
+            "comment: Rent\n"
+            "\n"
+            "file: %2\n"
+            "text: bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?amount=0.5&label=Shop&message=Order%2042\n"
+            "kind: Bitcoin address\n"
+            "address: 1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo\n"
+            "amount: 0.5\n"
+            "comment: Shop: Order 42\n"
+            "\n"
+            "file: %3\n"
+            "text: pocketcoin:PQ8AiCHJaTZAThr2TnpkQYDyVd1Hidq4PM?req-x=1\n"
+            "kind: Pocketcoin address\n"
+            "refused: This payment link needs req-x, which this wallet does not support.\n"
+            "\n"
+            "file: %4\n"
+            "text: hello\n"
+            "kind: unknown\n"
+            "\n"
+            "file: %5\n"
+            "text: BCD\\n001\\n1\\nSCT\\nBFSWDE33BER\\nWikimedia Foerdergesellschaft\\n"
+            "DE33100205000001194700\\nEUR123.45\\n\\n\\nSpende fuer Wikipedia\\n\n"
+            "kind: EPC transfer\n"
+            "iban: DE33100205000001194700\n"
+            "holder: Wikimedia Foerdergesellschaft\n"
+            "amount: EUR123.45\n"
+            "reference: Spende fuer Wikipedia\n")
             .arg(link, bitcoin, refused, other, epc));
 }
 
@@ -244,10 +248,13 @@ TEST_F(KeysToolScan, GoesOnAfterAFileWithoutACode)
 
     const ScanRun run = scan({ missing, link, notes, blank });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, QStringLiteral("file: %1\ntext: kestrova:kvx1\nkind: KVT address\naddress: kvx1\n").arg(link));
+    EXPECT_EQ(run.output,
+        QStringLiteral("file: %1\ntext: kestrova:kvx1\nkind: KVT address\naddress: kvx1\n").arg(link));
     ASSERT_EQ(run.errors.size(), 3) << run.errors.join(u'\n').toStdString();
-    EXPECT_TRUE(run.errors[0].startsWith(QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(missing)));
-    EXPECT_TRUE(run.errors[1].startsWith(QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(notes)));
+    EXPECT_TRUE(run.errors[0].startsWith(
+        QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(missing)));
+    EXPECT_TRUE(
+        run.errors[1].startsWith(QStringLiteral("kestrova-keys: %1: the image cannot be read: ").arg(notes)));
     EXPECT_EQ(run.errors[2], QStringLiteral("kestrova-keys: %1: no code found.").arg(blank));
 }
 

@@ -7,12 +7,12 @@
 // exit code non-zero.
 #include "support/ServiceSession.h"
 
+#include "account/Account.h"
 #include "app/App.h"
 #include "app/WindowPartsOf.h"
-#include "account/Account.h"
+#include "coins/KvtLedger.h"
 #include "coins/NodeLedger.h"
 #include "lists/Columns.h"
-#include "coins/KvtLedger.h"
 #include "payments/Payments.h"
 #include "shell/Feedback.h"
 #include "shell/Navigator.h"
@@ -62,7 +62,8 @@ public:
 private:
     // Starts a client and its window, and runs the shots on them.
     bool open(const std::function<bool(App&)>& shots);
-    bool runSignedIn(App& client, test::LocalService& service, const QString& theme, const QStringList& languages);
+    bool runSignedIn(
+        App& client, test::LocalService& service, const QString& theme, const QStringList& languages);
     bool settle()
     {
         QTest::qWait(150);
@@ -99,7 +100,9 @@ void Capture::shot(const QString& file, const QString& panel)
     const QPoint centre = widget->mapTo(m_window, widget->rect().center());
     QWidget* top = m_window->childAt(centre);
     if (top != widget && !widget->isAncestorOf(top)) {
-        fail(panel, QStringLiteral("covered by %1").arg(top != nullptr ? top->objectName() : QStringLiteral("nothing")));
+        fail(panel,
+            QStringLiteral("covered by %1")
+                .arg(top != nullptr ? top->objectName() : QStringLiteral("nothing")));
         return;
     }
     const QString path = m_out + u'/' + file + QStringLiteral(".png");
@@ -130,9 +133,11 @@ void Capture::payment(const QString& file, const Payment& payment)
     sheet.confirmed.setValue(true);
     m_client->payments().tick();
     QWidget* panel = m_window->findChild<QWidget*>(payment.panel);
-    QWidget* confirm = panel != nullptr ? panel->findChild<QWidget*>(QStringLiteral("ButtonConfirm")) : nullptr;
+    QWidget* confirm
+        = panel != nullptr ? panel->findChild<QWidget*>(QStringLiteral("ButtonConfirm")) : nullptr;
     if (!sheet.view().confirmVisible || confirm == nullptr) {
-        fail(payment.panel, QStringLiteral("no valid calculation: ") + sheet.view().lines[0] + sheet.view().info);
+        fail(payment.panel,
+            QStringLiteral("no valid calculation: ") + sheet.view().lines[0] + sheet.view().info);
     } else {
         // The calculation box and its confirm button are the point of the shot.
         QCoreApplication::processEvents();
@@ -171,7 +176,8 @@ bool Capture::run(test::LocalService& service, const QString& theme, const QStri
     return open([&](App& client) { return runSignedIn(client, service, theme, languages); });
 }
 
-bool Capture::runSignedIn(App& client, test::LocalService& service, const QString& theme, const QStringList& languages)
+bool Capture::runSignedIn(
+    App& client, test::LocalService& service, const QString& theme, const QStringList& languages)
 {
     Session& session = client.session();
     test::useLocalService(session, service);
@@ -233,7 +239,8 @@ bool Capture::runSignedIn(App& client, test::LocalService& service, const QStrin
     const Payment kvtPayments[] = {
         { "kvt-send", view::SendKvt, Member::KvtSend, kvtAddress, QStringLiteral("10") },
         { "kvt-exchange-btc", view::ExchangeKvtToBtc, Member::KvtToBtc, btcAddress, QStringLiteral("100") },
-        { "kvt-exchange-pkoin", view::ExchangeKvtToPkoin, Member::KvtToPkoin, pkoinAddress, QStringLiteral("100") },
+        { "kvt-exchange-pkoin", view::ExchangeKvtToPkoin, Member::KvtToPkoin, pkoinAddress,
+            QStringLiteral("100") },
     };
     for (const Payment& each : kvtPayments)
         payment(name(QLatin1String(each.file)), each);
@@ -250,15 +257,20 @@ bool Capture::runSignedIn(App& client, test::LocalService& service, const QStrin
     const NodePanels nodes[] = {
         { "btc", &Screens::RectBitcoinVisible, client.bitcoin(),
             { { "create-wallet", view::BtcCreateWallet }, { "edit-wallet", view::BtcEditWallet },
-                { "encrypt-wallet", view::BtcEncryptWallet }, { "change-passphrase", view::BtcChangePassphrase },
+                { "encrypt-wallet", view::BtcEncryptWallet },
+                { "change-passphrase", view::BtcChangePassphrase },
                 { "create-address", view::BtcCreateAddress } },
-            view::BtcKeys, { "btc-send", view::SendBtc, Member::BtcSend, btcAddress, QStringLiteral("0.001") },
-            { "btc-exchange-kvt", view::ExchangeBtcToKvt, Member::BtcToKvt, kvtAddress, QStringLiteral("0.01") } },
+            view::BtcKeys,
+            { "btc-send", view::SendBtc, Member::BtcSend, btcAddress, QStringLiteral("0.001") },
+            { "btc-exchange-kvt", view::ExchangeBtcToKvt, Member::BtcToKvt, kvtAddress,
+                QStringLiteral("0.01") } },
         { "pkoin", &Screens::RectPocketcoinVisible, client.pocketcoin(),
             { { "create-wallet", view::PkoinCreateWallet }, { "edit-wallet", view::PkoinEditWallet },
-                { "encrypt-wallet", view::PkoinEncryptWallet }, { "change-passphrase", view::PkoinChangePassphrase },
+                { "encrypt-wallet", view::PkoinEncryptWallet },
+                { "change-passphrase", view::PkoinChangePassphrase },
                 { "create-address", view::PkoinCreateAddress } },
-            view::PkoinKeys, { "pkoin-send", view::SendPkoin, Member::PkoinSend, pkoinAddress, QStringLiteral("10") },
+            view::PkoinKeys,
+            { "pkoin-send", view::SendPkoin, Member::PkoinSend, pkoinAddress, QStringLiteral("10") },
             { "pkoin-exchange-kvt", view::ExchangePkoinToKvt, Member::PkoinToKvt, kvtAddress,
                 QStringLiteral("100") } },
     };

@@ -94,7 +94,8 @@ TEST_F(HistoryNames, TheKvtNameKeepsTheRangeOfTheReadUntilTheNextRead)
 
     run([this] { kvt().GetTransactions(kvt().book().currentWallet()); });
     EXPECT_EQ(kvt().historyFileName(),
-        csv::historyFileName(HistoryKind::Kvt, QStringLiteral("Main"), readFrom.addDays(-40), readTo.addDays(-40)));
+        csv::historyFileName(
+            HistoryKind::Kvt, QStringLiteral("Main"), readFrom.addDays(-40), readTo.addDays(-40)));
 }
 
 TEST_F(HistoryNames, TheFiatNameCarriesTheAccountAndTheRangeOfTheRead)
@@ -104,7 +105,8 @@ TEST_F(HistoryNames, TheFiatNameCarriesTheAccountAndTheRangeOfTheRead)
     client->session().user.name.clear();
     fiat().range.to.setValue(fiat().range.to.value().addDays(-5));
     EXPECT_TRUE(fiat().historyFileName().startsWith(QStringLiteral("Fiat-history_Ada Lovelace_")));
-    EXPECT_TRUE(fiat().historyFileName().endsWith(QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv")));
+    EXPECT_TRUE(fiat().historyFileName().endsWith(
+        QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv")));
 }
 
 TEST_F(ExportButtons, EachHistoryBoxSavesItsOwnHistoryWhereTheUserChooses)
@@ -121,12 +123,14 @@ TEST_F(ExportButtons, EachHistoryBoxSavesItsOwnHistoryWhereTheUserChooses)
     } cases[] = {
         { view::Kestrova, "ButtonKvtExportHistory", kvt().historyFileName(), "Date,Address,Amount (KVT),",
             ",-25.5,0.26,25.24,PAY-1,rent,5\r\n" },
-        { view::Bitcoin, "ButtonExportHistory", QStringLiteral("BTC-history_") + today + QStringLiteral(".csv"),
-            "Date,Address,Amount (BTC),", nullptr },
-        { view::Pocketcoin, "ButtonExportHistory", QStringLiteral("PKOIN-history_") + today + QStringLiteral(".csv"),
-            "Date,Address,Amount (PKOIN),", nullptr },
-        { view::Fiat, "ButtonFiatExportHistory", fiat().historyFileName(), "Date,Transaction ID,Amount (USD),",
+        { view::Bitcoin, "ButtonExportHistory",
+            QStringLiteral("BTC-history_") + today + QStringLiteral(".csv"), "Date,Address,Amount (BTC),",
             nullptr },
+        { view::Pocketcoin, "ButtonExportHistory",
+            QStringLiteral("PKOIN-history_") + today + QStringLiteral(".csv"), "Date,Address,Amount (PKOIN),",
+            nullptr },
+        { view::Fiat, "ButtonFiatExportHistory", fiat().historyFileName(),
+            "Date,Transaction ID,Amount (USD),", nullptr },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

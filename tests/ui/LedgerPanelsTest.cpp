@@ -37,7 +37,8 @@ protected:
         harness = std::make_unique<Harness>(*client);
         harness->show();
         answerAll(replies::kWallets, replies::addresses(),
-            replies::history({ replies::transaction(102, QStringLiteral("-7")), replies::transaction(101, QStringLiteral("25.5")) }));
+            replies::history({ replies::transaction(102, QStringLiteral("-7")),
+                replies::transaction(101, QStringLiteral("25.5")) }));
         run([this] { kvt().GetWallets(); });
         client->navigator().show(view::Kestrova);
         kvt().book().syncLists();
@@ -64,7 +65,8 @@ TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
     EXPECT_EQ(harness->addresses->list()->model()->rowCount(), 2);
     EXPECT_EQ(harness->history->list()->model()->rowCount(), 2);
     EXPECT_EQ(harness->addresses->height(), 245);
-    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtAvailable"))->text(), QStringLiteral("150 KVT"));
+    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtAvailable"))->text(),
+        QStringLiteral("150 KVT"));
     EXPECT_EQ(harness->wallets->list()->currentIndex().row(), 0);
     // As the window shows them: under its style sheet, in both themes.
     for (const QString& theme : { QStringLiteral("dark"), QStringLiteral("light") }) {
@@ -72,10 +74,14 @@ TEST_F(LedgerPanelsTest, ListsShowTheTablesAndPaintTheirRows)
         harness->setStyleSheet(styleSheet(Palette::forTheme(theme)));
         const Palette palette = Palette::forTheme(theme);
         // The newest transaction is a debit: its amount in the warning colour, its date in the accent colour.
-        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Warning]), 0) << theme.toStdString();
-        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Accent]), 10) << theme.toStdString();
-        EXPECT_GT(pixelsOfColour(harness->history->list(), 1, palette[Palette::Green]), 10) << theme.toStdString();
-        EXPECT_EQ(pixelsOfColour(harness->history->list(), 1, palette[Palette::Warning]), 0) << theme.toStdString();
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Warning]), 0)
+            << theme.toStdString();
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 0, palette[Palette::Accent]), 10)
+            << theme.toStdString();
+        EXPECT_GT(pixelsOfColour(harness->history->list(), 1, palette[Palette::Green]), 10)
+            << theme.toStdString();
+        EXPECT_EQ(pixelsOfColour(harness->history->list(), 1, palette[Palette::Warning]), 0)
+            << theme.toStdString();
         const QImage image = harness->grab().toImage();
         if (const QByteArray path = qgetenv("KESTROVA_LEDGER_SNAPSHOT"); !path.isEmpty())
             image.save(QString::fromLocal8Bit(path) + u'-' + theme + QStringLiteral(".png"));
@@ -106,7 +112,8 @@ TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)
     clickRow(harness->wallets->list(), 1);
     EXPECT_EQ(kvt().book().currentWallet(), 2);
     EXPECT_EQ(types(sent()).first(), QStringLiteral("get_kestrova_wallet_addresses"));
-    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtWalletName"))->text(), QStringLiteral("Savings"));
+    EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtWalletName"))->text(),
+        QStringLiteral("Savings"));
 
     clickRow(harness->history->list(), 0);
     EXPECT_EQ(client->banner().text(), QStringLiteral("Copied!"));
@@ -170,7 +177,8 @@ TEST_F(LedgerPanelsTest, EveryControlHasAnAccessibleNameThatFollowsTheLanguage)
             continue; // inside a date edit
         // A button's text names it where no accessible name is set.
         const auto* button = qobject_cast<QAbstractButton*>(control);
-        const QString name = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
+        const QString name
+            = control->accessibleName().isEmpty() && button ? button->text() : control->accessibleName();
         EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
     }
 
@@ -178,12 +186,14 @@ TEST_F(LedgerPanelsTest, EveryControlHasAnAccessibleNameThatFollowsTheLanguage)
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
     const QString title = harness->wallets->findChildren<QLabel*>().first()->text();
-    const QString search = harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName();
+    const QString search
+        = harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName();
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(title, QStringLiteral("KESTROVA WALLETS"));
     EXPECT_EQ(search, QStringLiteral("SEARCH"));
-    EXPECT_EQ(harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName(),
+    EXPECT_EQ(
+        harness->history->findChild<QAbstractButton*>(QStringLiteral("ButtonKvtSearch"))->accessibleName(),
         QStringLiteral("Search"));
 }
 

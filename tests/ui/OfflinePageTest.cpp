@@ -1,14 +1,14 @@
-#include "shell/Session.h"
 #include "ui/OfflinePage.h"
+#include "shell/Session.h"
 #include "ui/PageHost.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"
 
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>

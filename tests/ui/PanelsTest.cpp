@@ -1,11 +1,12 @@
 #include "WindowFixture.h"
 
 #include "account/Account.h"
-#include "qr/QrDisplay.h"
-#include "qr/QrImage.h"
 #include "app/App.h"
 #include "app/WindowPartsOf.h"
 #include "coins/NodeLedger.h"
+#include "payments/Payments.h"
+#include "qr/QrDisplay.h"
+#include "qr/QrImage.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
@@ -16,14 +17,13 @@
 #include "ui/PageHost.h"
 #include "ui/QrArea.h"
 #include "ui/ScanPanel.h"
-#include "payments/Payments.h"
 #include "ui/SideMenu.h"
 #include "ui/ToolBar.h"
 #include "ui/ledger/RowListView.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,16 +48,14 @@ protected:
     void SetUp() override { openWindow(); }
     void TearDown() override { closeWindow(); }
 
-    template <typename T>
-    T* find(const QString& name) const
+    template <typename T> T* find(const QString& name) const
     {
         T* found = m_window->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
 
-    template <typename T>
-    T* findIn(const QString& parent, const QString& name) const
+    template <typename T> T* findIn(const QString& parent, const QString& name) const
     {
         QWidget* container = find<QWidget>(parent);
         return container ? container->findChild<T*>(name) : nullptr;
@@ -66,17 +64,17 @@ protected:
     Screens& screens() { return m_client->screens(); }
     Appearance& appearance() { return m_client->appearance(); }
     QrDisplay& qr() { return m_client->qr(); }
-
 };
 
 } // namespace
 
 TEST_F(PanelsTest, EveryPanelHasItsName)
 {
-    QStringList names { view::Hello, view::Account, view::Kestrova, view::Bitcoin, view::Pocketcoin, view::Fiat,
-        view::Settings, view::Browser, view::QrCode, view::ScanQrCode, view::ToolBar, view::SideMenu, view::Wait,
-        view::Banner, view::SignInForm, view::RegistrationForm, view::MarkerKestrova, view::MarkerBitcoin,
-        view::MarkerPocketcoin, view::MarkerFiat, view::UpdateButton };
+    QStringList names { view::Hello, view::Account, view::Kestrova, view::Bitcoin, view::Pocketcoin,
+        view::Fiat, view::Settings, view::Browser, view::QrCode, view::ScanQrCode, view::ToolBar,
+        view::SideMenu, view::Wait, view::Banner, view::SignInForm, view::RegistrationForm,
+        view::MarkerKestrova, view::MarkerBitcoin, view::MarkerPocketcoin, view::MarkerFiat,
+        view::UpdateButton };
     // The KVT management sub-panels and the fiat date range come with the ledger's boxes.
     for (const QString& name : view::subPanels()) {
         if (!name.startsWith(QLatin1String("RectAdd")) && !name.startsWith(QLatin1String("RectEdit"))
@@ -91,8 +89,9 @@ TEST_F(PanelsTest, EveryPanelHasItsName)
 
 TEST_F(PanelsTest, EveryControlHasAnAccessibleNameFromTheTextTable)
 {
-    const QStringList fixed { QStringLiteral("UA"), QStringLiteral("RU"), QStringLiteral("EN"), QStringLiteral("ES"),
-        QStringLiteral("DE"), QStringLiteral("Kestrova"), QStringLiteral("Bitcoin"), QStringLiteral("Pocketcoin") };
+    const QStringList fixed { QStringLiteral("UA"), QStringLiteral("RU"), QStringLiteral("EN"),
+        QStringLiteral("ES"), QStringLiteral("DE"), QStringLiteral("Kestrova"), QStringLiteral("Bitcoin"),
+        QStringLiteral("Pocketcoin") };
     int controls = 0;
     for (QWidget* widget : m_window->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
@@ -102,10 +101,12 @@ TEST_F(PanelsTest, EveryControlHasAnAccessibleNameFromTheTextTable)
             continue;
         ++controls;
         const QString name = widget->accessibleName();
-        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " " << widget->objectName().toStdString()
-                                     << " in " << widget->parentWidget()->objectName().toStdString();
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className() << " "
+                                     << widget->objectName().toStdString() << " in "
+                                     << widget->parentWidget()->objectName().toStdString();
         if (!name.isEmpty() && !fixed.contains(name)) {
-            EXPECT_TRUE(texts::isKnown(name.toUtf8().constData()) || texts::isKnown((name + u' ').toUtf8().constData()))
+            EXPECT_TRUE(texts::isKnown(name.toUtf8().constData())
+                || texts::isKnown((name + u' ').toUtf8().constData()))
                 << name.toStdString();
         }
     }
@@ -166,7 +167,8 @@ TEST_F(PanelsTest, EnterInAPasswordFieldFollowsTheBlankPasswordRule)
     password->setText(QStringLiteral("pw"));
     QTest::keyClick(find<QLineEdit>(QStringLiteral("EditRegPasswordAgain")), Qt::Key_Return);
     EXPECT_TRUE(m_client->tasks().waitForIdle());
-    EXPECT_EQ(m_transport->urls().filter(QStringLiteral("type=signin&email=ann$mail.example&passw=pw&")).size(), 1);
+    EXPECT_EQ(
+        m_transport->urls().filter(QStringLiteral("type=signin&email=ann$mail.example&passw=pw&")).size(), 1);
 }
 
 TEST_F(PanelsTest, PullOf251PointsRefreshesAndOf250DoesNot)
@@ -245,11 +247,13 @@ TEST_F(PanelsTest, TappingTheChosenWalletAgainReadsItAgain)
         ASSERT_EQ(list->currentIndex().row(), 0);
         const auto tap = [&](int row) {
             const qsizetype before = m_transport->urls().size();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                list->visualRect(list->model()->index(row, 0)).center());
             EXPECT_TRUE(m_client->tasks().waitForIdle());
             const QStringList urls = m_transport->urls().mid(before);
             for (const QString& type : c.reads)
-                EXPECT_EQ(urls.filter(QStringLiteral("type=") + type + u'&').size(), 1) << type.toStdString() << " after a tap on " << row;
+                EXPECT_EQ(urls.filter(QStringLiteral("type=") + type + u'&').size(), 1)
+                    << type.toStdString() << " after a tap on " << row;
         };
         tap(0);
         tap(1);
@@ -299,7 +303,8 @@ TEST_F(PanelsTest, MenuSlidesInFromTheChosenSideAndTheToolbarFollows)
         screens().openMenu();
         EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(menu->animation()->startValue().toPoint(), menu->restingPoint(false));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->animation()->state() == QAbstractAnimation::Stopped; }, 2000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return menu->animation()->state() == QAbstractAnimation::Stopped; }, 2000));
         EXPECT_EQ(menu->drawer()->x(), side == 0 ? 0 : menu->width() - SideMenu::kWidth) << side;
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isHidden(); }, 2000));
@@ -357,7 +362,8 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     settle();
     EXPECT_EQ(m_window->browser()->page()->pageUrl(),
         QStringLiteral("https://localhost:38008/kestrovabank/privacy/de/index.htm"));
-    EXPECT_EQ(find<QLabel>(QStringLiteral("LabelBrowserTitle"))->toolTip(), m_window->browser()->page()->pageUrl());
+    EXPECT_EQ(
+        find<QLabel>(QStringLiteral("LabelBrowserTitle"))->toolTip(), m_window->browser()->page()->pageUrl());
     find<QToolButton>(QStringLiteral("ButtonBrowserClose"))->click();
     settle();
     EXPECT_FALSE(m_window->browser()->isVisible());
@@ -462,8 +468,10 @@ TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
             EXPECT_EQ(list->model(), model) << name;
         }
         c.ledger.available.setText(QStringLiteral("0.5 BTC"));
-        EXPECT_EQ(findIn<QLabel>(c.panel, QStringLiteral("LabelAvailable"))->text(), QStringLiteral("0.5 BTC"));
-        m_client->keys(c.ledger.coin()).keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
+        EXPECT_EQ(
+            findIn<QLabel>(c.panel, QStringLiteral("LabelAvailable"))->text(), QStringLiteral("0.5 BTC"));
+        m_client->keys(c.ledger.coin())
+            .keyQrText.setText(QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn"));
         auto* keys = find<QWidget>(c.panel == view::Bitcoin ? view::BtcKeys : view::PkoinKeys);
         ASSERT_NE(keys, nullptr);
         EXPECT_EQ(keys->findChild<QrArea*>()->text(), m_client->keys(c.ledger.coin()).keyQrText.text());
@@ -502,11 +510,13 @@ TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
     }
     EXPECT_EQ(m_client->payments().sheet(Member::Withdrawal).holder.text(), QStringLiteral("Jürgen Müller"));
     // A payment link opens its coin panel.
-    EXPECT_TRUE(m_client->navigator().isVisible(view::Kestrova) || m_client->navigator().isVisible(view::Fiat));
+    EXPECT_TRUE(
+        m_client->navigator().isVisible(view::Kestrova) || m_client->navigator().isVisible(view::Fiat));
 
     // A link with a requirement the client does not know is refused, and the scan goes on.
     const QString path = m_dir.filePath(QStringLiteral("refused.png"));
-    ASSERT_TRUE(QrImage::draw(QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?req-escrow=1"), QSize(300, 300))
+    ASSERT_TRUE(QrImage::draw(
+        QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?req-escrow=1"), QSize(300, 300))
                     .save(path));
     m_client->navigator().show(view::ScanQrCode);
     scan->readFile(path);
@@ -532,8 +542,10 @@ TEST(WindowPlace, StoredPlacesAreMovedAndCutToFitAScreen)
         { "above and left of it", QRect(-500, -50, 366, 656), { left }, QRect(0, 0, 366, 656) },
         { "below it", QRect(100, 900, 366, 656), { left }, QRect(100, 424, 366, 656) },
         { "larger than the screen", QRect(0, 0, 4000, 3000), { left }, left },
-        { "mostly on the second screen", QRect(1800, 100, 366, 656), { left, right }, QRect(1920, 100, 366, 656) },
-        { "on no screen: the first", QRect(9000, 9000, 366, 656), { right, left }, QRect(2834, 368, 366, 656) },
+        { "mostly on the second screen", QRect(1800, 100, 366, 656), { left, right },
+            QRect(1920, 100, 366, 656) },
+        { "on no screen: the first", QRect(9000, 9000, 366, 656), { right, left },
+            QRect(2834, 368, 366, 656) },
         { "no screens known", QRect(5, 5, 366, 656), {}, QRect(5, 5, 366, 656) },
     };
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
+#include "ui/ledger/RowListView.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
 #include "shell/Session.h"
-#include "ui/ledger/RowListView.h"
 
 #include <QAccessible>
 #include <QImage>
@@ -118,5 +118,6 @@ TEST(RowListView, RowsAreOfferedToScreenReadersOnlyWhileInSight)
     model.rebuild();
     EXPECT_EQ(list->childCount(), 10);
     EXPECT_EQ(list->child(10), nullptr);
-    EXPECT_EQ(list->child(9)->text(QAccessible::Name), model.index(9, 0).data(Qt::AccessibleTextRole).toString());
+    EXPECT_EQ(
+        list->child(9)->text(QAccessible::Name), model.index(9, 0).data(Qt::AccessibleTextRole).toString());
 }

@@ -88,9 +88,9 @@ double brightShare(const QImage& image)
 QStringList viewsOf(const QWidget* widget)
 {
     static const QStringList known = [] {
-        QStringList names { view::Hello, view::Account, view::Kestrova, view::Bitcoin, view::Pocketcoin, view::Fiat,
-            view::Settings, view::Browser, view::QrCode, view::ScanQrCode, view::ToolBar, view::SideMenu,
-            view::Banner, view::SignInForm, view::RegistrationForm };
+        QStringList names { view::Hello, view::Account, view::Kestrova, view::Bitcoin, view::Pocketcoin,
+            view::Fiat, view::Settings, view::Browser, view::QrCode, view::ScanQrCode, view::ToolBar,
+            view::SideMenu, view::Banner, view::SignInForm, view::RegistrationForm };
         return names + view::subPanels();
     }();
     QStringList path;
@@ -165,8 +165,7 @@ public:
         }
     }
 
-    template <typename T>
-    T* shown(const QString& view, const QString& name)
+    template <typename T> T* shown(const QString& view, const QString& name)
     {
         QWidget* container = m_window->findChild<QWidget*>(view);
         T* found = container != nullptr ? container->findChild<T*>(name) : nullptr;
@@ -242,7 +241,8 @@ const ControlCase kControls[] = {
     { "ScrollBar", Background::ScrollBar,
         [](ThemeTest& t) -> QWidget* {
             auto* area = t.shown<QScrollArea>(view::Bitcoin, QStringLiteral("ScrollPanel"));
-            return area != nullptr && area->verticalScrollBar()->isVisible() ? area->verticalScrollBar() : nullptr;
+            return area != nullptr && area->verticalScrollBar()->isVisible() ? area->verticalScrollBar()
+                                                                             : nullptr;
         } },
     { "ComboPopup", Background::Card,
         [](ThemeTest& t) -> QWidget* {
@@ -263,7 +263,8 @@ const ControlCase kControls[] = {
             QDateTimeEdit* edit = openCalendar(t);
             if (edit == nullptr)
                 return nullptr;
-            auto* year = edit->calendarWidget()->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+            auto* year
+                = edit->calendarWidget()->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
             QTest::mouseClick(year, Qt::LeftButton);
             QCoreApplication::processEvents();
             auto* spin = edit->calendarWidget()->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
@@ -346,14 +347,16 @@ TEST_P(ThemeTest, ControlIsDrawnInTheThemeColours)
         break;
     }
     const QRgb seen = dominant(image);
-    EXPECT_TRUE(std::any_of(allowed.cbegin(), allowed.cend(), [seen](QRgb colour) { return near(seen, colour, 3); }))
+    EXPECT_TRUE(
+        std::any_of(allowed.cbegin(), allowed.cend(), [seen](QRgb colour) { return near(seen, colour, 3); }))
         << control.name << " is mostly " << QColor(seen).name().toStdString();
     if (p[Palette::PanelBackground].lightness() < 128) {
         EXPECT_LT(brightShare(image), 0.02) << control.name << " shows white or light grey in the dark theme";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, ThemeTest, ::testing::Combine(::testing::Values("dark", "light"), ::testing::ValuesIn(kControls)),
+INSTANTIATE_TEST_SUITE_P(Controls, ThemeTest,
+    ::testing::Combine(::testing::Values("dark", "light"), ::testing::ValuesIn(kControls)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
     });

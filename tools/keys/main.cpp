@@ -1,5 +1,5 @@
-#include "coins/KeyPhrase.h"
 #include "codec/AddressKind.h"
+#include "coins/KeyPhrase.h"
 #include "qr/QrReader.h"
 #include "qr/ScanReading.h"
 #include "qr/ScanTarget.h"

@@ -29,7 +29,10 @@ struct Palette {
 
     static Palette dark();
     static Palette light();
-    static Palette forTheme(const QString& theme) { return theme == QLatin1String("light") ? light() : dark(); }
+    static Palette forTheme(const QString& theme)
+    {
+        return theme == QLatin1String("light") ? light() : dark();
+    }
 };
 
 } // namespace kestrova

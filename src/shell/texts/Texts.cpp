@@ -39,7 +39,8 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "OK") },
     { QT_TRANSLATE_NOOP("Kestrova", "Cancel") },
     { QT_TRANSLATE_NOOP("Kestrova", "Close message") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Kestrova Bank cannot be reached. Check your connection and try again.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "Kestrova Bank cannot be reached. Check your connection and try again.") },
     // Side menu
     { QT_TRANSLATE_NOOP("Kestrova", "Fund in | Withdrawal") },
     { QT_TRANSLATE_NOOP("Kestrova", "Settings") },
@@ -62,7 +63,8 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Exit") },
     { QT_TRANSLATE_NOOP("Kestrova", "Close menu") },
     { QT_TRANSLATE_NOOP("Kestrova", "Do you really want to exit the application?") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The call will be charged according to the rates for your operator’s outgoing calls.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "The call will be charged according to the rates for your operator’s outgoing calls.") },
     // Settings panel
     { QT_TRANSLATE_NOOP("Kestrova", "Enter username") },
     { QT_TRANSLATE_NOOP("Kestrova", "IBAN account holder name (optional)") },
@@ -97,8 +99,11 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Available : ") },
     { QT_TRANSLATE_NOOP("Kestrova", "Find with label") },
     { QT_TRANSLATE_NOOP("Kestrova", "There are no transactions in this period.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "You don`t have any address in your wallet. Use the \"Create Address\" button to create an address.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "You have no one wallet. Use the \"Create Wallet (+)\" button to create a wallet.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "You don`t have any address in your wallet. Use the \"Create Address\" button to create an "
+        "address.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Are you sure you want to delete the wallet") },
     { QT_TRANSLATE_NOOP("Kestrova", "Are you sure you want to delete the address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Payment ID: ") },
@@ -106,7 +111,10 @@ const Entry kEntries[] = {
     // Wallet and address sub-panels
     { QT_TRANSLATE_NOOP("Kestrova", "Create new address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter address label (optional)") },
-    { QT_TRANSLATE_NOOP("Kestrova", "label, optional, default=\"\". The label name for the address to be linked to. It can also be set to the empty string “” to represent the default label. The label does not need to exist, it will be created if there is no label by the given name.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "label, optional, default=\"\". The label name for the address to be linked to. It can also be set "
+        "to the empty string “” to represent the default label. The label does not need to exist, it will be "
+        "created if there is no label by the given name.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Create new wallet") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet name (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet passphrase (optional)") },
@@ -114,14 +122,18 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Enter wallet passphrase") },
     { QT_TRANSLATE_NOOP("Kestrova", "Change wallet passphrase") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the current passphrase in this field.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your wallet.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Encrypt the wallet with new passphrase. If you forget your passphrase, you will lose access to your "
+        "wallet.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter old passphrase here") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter new passphrase in this field") },
     { QT_TRANSLATE_NOOP("Kestrova", "Edit wallet name") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the new name of wallet in this field (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter new wallet name here") },
     { QT_TRANSLATE_NOOP("Kestrova", "Encrypt wallet") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Encrypt the wallet with this passphrase. If you forget your passphrase, you will lose access to "
+        "your wallet.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter passphrase here") },
     { QT_TRANSLATE_NOOP("Kestrova", "Transactions date range") },
     { QT_TRANSLATE_NOOP("Kestrova", "From") },
@@ -132,14 +144,19 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Available :") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount [KVT]") },
     { QT_TRANSLATE_NOOP("Kestrova", "Fee [KVT]") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Amount. The amount in KVT to send. The fee is calculated based on the current value of the kestrova network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Amount. The amount in KVT to send. The fee is calculated based on the current value of the kestrova "
+        "network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter wallet passphrase.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter comment to this transaction.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Comission paid by sender.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Checked - commission paid by the sender. Unchecked - commission paid by the recipient") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Checked - commission paid by the sender. Unchecked - commission paid by the recipient") },
     { QT_TRANSLATE_NOOP("Kestrova", "Details of the planned transaction") },
-    { QT_TRANSLATE_NOOP("Kestrova", "I have checked the calculation of the transaction and agree with its execution.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "I have checked the calculation of the transaction and agree with its execution") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "I have checked the calculation of the transaction and agree with its execution.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "I have checked the calculation of the transaction and agree with its execution") },
     { QT_TRANSLATE_NOOP("Kestrova", "I have checked the calculation of the transaction and agree with it.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Kestrova address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount") },
@@ -151,7 +168,9 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "KVT available :") },
     { QT_TRANSLATE_NOOP("Kestrova", "BTC available for purchase :") },
     { QT_TRANSLATE_NOOP("Kestrova", "Fee [BTC]") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Amount. The amount in KVT to exchange. The fee is calculated based on the current value of the kestrova network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Amount. The amount in KVT to exchange. The fee is calculated based on the current value of the "
+        "kestrova network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Fee BTC") },
     { QT_TRANSLATE_NOOP("Kestrova", "Fee KVT") },
     { QT_TRANSLATE_NOOP("Kestrova", "Exchange KVT for PKOIN") },
@@ -168,7 +187,8 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Scan Status") },
     { QT_TRANSLATE_NOOP("Kestrova", "This payment link needs %1, which this wallet does not support.") },
     { QT_TRANSLATE_NOOP("Kestrova", "The amount of this payment link is not a number: %1") },
-    { QT_TRANSLATE_NOOP("Kestrova", "This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "This bank transfer code has fewer than seven lines, so it holds no IBAN to fill in.") },
     { QT_TRANSLATE_NOOP("Kestrova", "No code was found in this image.") },
     { QT_TRANSLATE_NOOP("Kestrova", "This image cannot be read.") },
     { QT_TRANSLATE_NOOP("Kestrova", "No camera was found. Open an image file with the code instead.") },
@@ -180,7 +200,9 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Kestrova Bank Wallet, the desktop client of Kestrova Bank.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Show this help.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Show the version.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running takes them.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Payment or address links (kestrova:, bitcoin:, pocketcoin:) to fill in; a client already running "
+        "takes them.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Try \"%1 --help\" for the options.") },
     { QT_TRANSLATE_NOOP("Kestrova", "The links are too long to hand over.") },
     { QT_TRANSLATE_NOOP("Kestrova", "The running client did not take the links.") },
@@ -192,17 +214,25 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "BTC available : ") },
     { QT_TRANSLATE_NOOP("Kestrova", "BTC pending : ") },
     { QT_TRANSLATE_NOOP("Kestrova", "BTC total : ") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Address type. The best choice is \"bech32\" or \"p2sh-segwit\". The worst choice is \"legacy\", it designed for old bitcoin wallets.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Address type. The best choice is \"bech32\" or \"p2sh-segwit\". The worst choice is \"legacy\", it "
+        "designed for old bitcoin wallets.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Exchange BTC to KVT") },
     { QT_TRANSLATE_NOOP("Kestrova", "Address. The Kestrova address to exchange. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "BTC available :") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the bitcoin network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Amount. The amount in BTC to exchange. The fee is calculated based on the current value of the "
+        "bitcoin network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Send BTC") },
     { QT_TRANSLATE_NOOP("Kestrova", "The Bitcoin address to send to. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount [BTC]") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The amount in BTC to send. The fee is calculated based on the current value of the bitcoin network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The amount in BTC to send. The fee is calculated based on the current value of the bitcoin "
+        "network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Subtract fee from amount") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The fee will be deducted from the amount being sent. The recipient will receive less bitcoins than you enter in the amount field.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The fee will be deducted from the amount being sent. The recipient will receive less bitcoins than "
+        "you enter in the amount field.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Bitcoin address") },
     { QT_TRANSLATE_NOOP("Kestrova", "POCKETCOIN wallets") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet Information") },
@@ -213,32 +243,44 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Create a new wallet") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet password (optional)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter your current passphrase in this field.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access to your wallet.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Encrypt your wallet with your new passphrase. If you forget your passphrase, you will lose access "
+        "to your wallet.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter old password here") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter a new wallet name in this field (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the name of the new wallet here") },
     { QT_TRANSLATE_NOOP("Kestrova", "Encrypt Wallet") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to your wallet.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Encrypt your wallet with this passphrase. If you forget your passphrase, you will lose access to "
+        "your wallet.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Exchange PKOIN for KVT") },
     { QT_TRANSLATE_NOOP("Kestrova", "Address. Kestrova exchange address. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN available:") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount [PKOIN]") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Amount. Amount in PKOIN to be exchanged. The commission is calculated based on the current value of the pocketnet network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Amount. Amount in PKOIN to be exchanged. The commission is calculated based on the current value of "
+        "the pocketnet network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN fee") },
     { QT_TRANSLATE_NOOP("Kestrova", "KVT fee") },
     { QT_TRANSLATE_NOOP("Kestrova", "Send PKOIN") },
     { QT_TRANSLATE_NOOP("Kestrova", "Pocketcoin address to send. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Available:") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Amount in PKOIN to send. The commission is calculated based on the current value of the pocketcoin network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Amount in PKOIN to send. The commission is calculated based on the current value of the pocketcoin "
+        "network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Deduct commission from amount") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Commission will be deducted from the amount sent. The recipient will receive less pocketcoin than you enter in the amount field.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Commission will be deducted from the amount sent. The recipient will receive less pocketcoin than "
+        "you enter in the amount field.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Pocketcoin address") },
     { QT_TRANSLATE_NOOP("Kestrova", "Pay") },
     // Key panels
     { QT_TRANSLATE_NOOP("Kestrova", " Dump WIF key, dump wallet") },
     { QT_TRANSLATE_NOOP("Kestrova", "Dump WIF and make seed phrase") },
     { QT_TRANSLATE_NOOP("Kestrova", "Dump wallet to file wallet.dat") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Be very careful. Incorrect actions in this window can lead to the loss of your coins. Do not take any action unless you are sure of it.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Be very careful. Incorrect actions in this window can lead to the loss of your coins. Do not take "
+        "any action unless you are sure of it.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Seed phrase") },
     { QT_TRANSLATE_NOOP("Kestrova", "WIF key") },
     { QT_TRANSLATE_NOOP("Kestrova", "Seed phrase -> WIF key") },
@@ -247,10 +289,15 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "A phrase has 24 words; this one has %1.") },
     { QT_TRANSLATE_NOOP("Kestrova", "The word \"%1\" is not in the BIP39 English word list.") },
     { QT_TRANSLATE_NOOP("Kestrova", "The phrase checksum does not match: a word is wrong or out of place.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Address successfully imported! Please wait for the wallet to be rescanned.") },
+    { QT_TRANSLATE_NOOP(
+        "Kestrova", "Address successfully imported! Please wait for the wallet to be rescanned.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wait for the address to be imported.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry for the inconvenience.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Are you sure about the operation? There is a risk of lost coins. The operation will take a long time. If you do not see your coins within 24 hours, please contact support.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Technical work in progress, blockchain rescan. Wait a bit and try again. Sorry for the "
+        "inconvenience.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Are you sure about the operation? There is a risk of lost coins. The operation will take a long "
+        "time. If you do not see your coins within 24 hours, please contact support.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Wallet dump was copied to clipboard and saved ") },
     // Fiat panel
     { QT_TRANSLATE_NOOP("Kestrova", "Fund in / Withdrawal") },
@@ -259,12 +306,16 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "The address to buy Bitcoin. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Buy KESTROVA") },
     { QT_TRANSLATE_NOOP("Kestrova", "The address to buy Kestrova. (required)") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The amount in KVT to buy. The fee is calculated based on the current value of the kestrova network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The amount in KVT to buy. The fee is calculated based on the current value of the kestrova "
+        "network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Withdrawal KVT to IBAN") },
     { QT_TRANSLATE_NOOP("Kestrova", "Insert IBAN Your bank account in this field. (required)") },
     { QT_TRANSLATE_NOOP("Kestrova", "Amount [USD]") },
     { QT_TRANSLATE_NOOP("Kestrova", "0 KVT") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The amount in KVT or USD to withdrawal. The fee is calculated based on the current value of the kestrova network.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The amount in KVT or USD to withdrawal. The fee is calculated based on the current value of the "
+        "kestrova network.") },
     { QT_TRANSLATE_NOOP("Kestrova", "KVT") },
     { QT_TRANSLATE_NOOP("Kestrova", "USD") },
     { QT_TRANSLATE_NOOP("Kestrova", "Account holder's name: first name and last name") },
@@ -294,9 +345,15 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Enter required data into the fields...") },
     { QT_TRANSLATE_NOOP("Kestrova", "Successfully!") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the amount as a number.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Your coins reached the exchange account, but the KVT could not be delivered. Support can see the transfer.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The exchange failed and your KVT could not be returned automatically. Support can see the transfer.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the transfer.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Your coins reached the exchange account, but the KVT could not be delivered. Support can see the "
+        "transfer.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The exchange failed and your KVT could not be returned automatically. Support can see the "
+        "transfer.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Your KVT reached the exchange account, but the bank transfer got no answer. Support can see the "
+        "transfer.") },
     // Balances
     { QT_TRANSLATE_NOOP("Kestrova", "Total PKOIN: ") },
     { QT_TRANSLATE_NOOP("Kestrova", "PKOIN pending: ") },
@@ -326,11 +383,21 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Search") },
     { QT_TRANSLATE_NOOP("Kestrova", "This wallet has no unspent outputs.") },
     { QT_TRANSLATE_NOOP("Kestrova", "You already sent this amount to this address on %1. Send it again?") },
-    { QT_TRANSLATE_NOOP("Kestrova", "The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova", "Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. "
+        "Check your %3 wallet's history before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 "
+        "wallet's history before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT "
+        "did not arrive. Check your KVT wallet's history before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did "
+        "not arrive. Check your KVT wallet's history and your bank account before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 "
+        "wallet's history.") },
     { QT_TRANSLATE_NOOP("Kestrova", "You already exchanged this amount on %1. Exchange it again?") },
     { QT_TRANSLATE_NOOP("Kestrova", "You already withdrew this amount on %1. Withdraw it again?") },
     { QT_TRANSLATE_NOOP("Kestrova", "Paste image") },

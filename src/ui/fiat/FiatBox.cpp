@@ -1,7 +1,7 @@
+#include "ui/fiat/FiatBox.h"
 #include "shell/Views.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
-#include "ui/fiat/FiatBox.h"
 
 #include "fiat/FiatLedger.h"
 #include "ui/ledger/DateRangePanel.h"
@@ -31,8 +31,9 @@ FiatBox::FiatBox(const Session& session, FiatLedger& ledger, Banner& banner, QWi
     m_buyKvt->setObjectName(QStringLiteral("ButtonBuyKvt"));
     m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListFiatHistory"));
-    QToolButton* exportButton = makeHistoryExportButton(this, QStringLiteral("ButtonFiatExportHistory"), texts(),
-        session, banner, { HistoryKind::Fiat, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
+    QToolButton* exportButton
+        = makeHistoryExportButton(this, QStringLiteral("ButtonFiatExportHistory"), texts(), session, banner,
+            { HistoryKind::Fiat, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
     auto* captionLine = new QHBoxLayout;
     captionLine->addWidget(m_caption, 1);
     captionLine->addWidget(exportButton);
@@ -60,7 +61,8 @@ FiatBox::FiatBox(const Session& session, FiatLedger& ledger, Banner& banner, QWi
     finishSetup();
 }
 
-QWidget* createFiatDateRangePanel(const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent)
+QWidget* createFiatDateRangePanel(
+    const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent)
 {
     auto* panel = new DateRangePanel(session, navigator, view::FiatDateRange, ledger.range, parent);
     panel->hide();

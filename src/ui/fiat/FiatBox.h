@@ -33,6 +33,7 @@ private:
 };
 
 // The banking history's "Transactions date range" sub-panel, hidden until opened.
-QWidget* createFiatDateRangePanel(const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent);
+QWidget* createFiatDateRangePanel(
+    const Session& session, Navigator& navigator, FiatLedger& ledger, QWidget* parent);
 
 } // namespace kestrova

@@ -27,8 +27,8 @@ QToolButton* makeHistoryExportButton(QWidget* parent, const QString& objectName,
     button->setFocusPolicy(Qt::StrongFocus);
     texts.tool(button, "Save history as CSV");
     QObject::connect(button, &QToolButton::clicked, button, [button, &session, &banner, source] {
-        QFileDialog dialog(button->window(), texts::tr("Save history as CSV"), suggestedExportPath(session, source),
-            texts::tr("CSV files (*.csv)"));
+        QFileDialog dialog(button->window(), texts::tr("Save history as CSV"),
+            suggestedExportPath(session, source), texts::tr("CSV files (*.csv)"));
         dialog.setObjectName(QStringLiteral("DialogExportHistory"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("csv"));

@@ -26,8 +26,9 @@ KvtHistoryBox::KvtHistoryBox(const Session& session, KvtLedger& ledger, Banner& 
     m_search = new SearchBar(ledger.labelFilter, QStringLiteral("Kvt"), this);
     m_list = new RowListView(session, ledger.historyModel(), nullptr, this);
     m_list->setObjectName(QStringLiteral("ListKvtHistory"));
-    QToolButton* exportButton = makeHistoryExportButton(this, QStringLiteral("ButtonKvtExportHistory"), texts(),
-        session, banner, { HistoryKind::Kvt, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
+    QToolButton* exportButton
+        = makeHistoryExportButton(this, QStringLiteral("ButtonKvtExportHistory"), texts(), session, banner,
+            { HistoryKind::Kvt, ledger.history(), [&ledger] { return ledger.historyFileName(); } });
     auto* nameLine = new QHBoxLayout;
     nameLine->addWidget(m_name, 1);
     nameLine->addWidget(exportButton);

@@ -1,13 +1,14 @@
 #include "ui/ledger/KvtSubPanels.h"
 
 #include "coins/KvtLedger.h"
-#include "ui/ManagementPanel.h"
 #include "shell/Views.h"
+#include "ui/ManagementPanel.h"
 #include "ui/ledger/DateRangePanel.h"
 
 namespace kestrova {
 
-QList<QWidget*> createKvtSubPanels(const Session& session, Navigator& navigator, KvtLedger& ledger, QWidget* parent)
+QList<QWidget*> createKvtSubPanels(
+    const Session& session, Navigator& navigator, KvtLedger& ledger, QWidget* parent)
 {
     const ManagementActions actions {
         [&ledger] { ledger.CreateWallet(); },
@@ -16,7 +17,8 @@ QList<QWidget*> createKvtSubPanels(const Session& session, Navigator& navigator,
         [&ledger] { ledger.ChangePassphrase(); },
         [&ledger] { ledger.CreateNewAddressKestrova(); },
     };
-    QList<QWidget*> panels = createManagementPanels(Coin::Kvt, session, navigator, ledger.forms, actions, parent);
+    QList<QWidget*> panels
+        = createManagementPanels(Coin::Kvt, session, navigator, ledger.forms, actions, parent);
     auto* range = new DateRangePanel(session, navigator, view::KvtDateRange, ledger.range, parent);
     range->hide();
     panels.append(range);

@@ -12,6 +12,7 @@ class Session;
 
 // The KVT panel's management sub-panels, wired to the KVT ledger, and the
 // history's date range, hidden until opened.
-QList<QWidget*> createKvtSubPanels(const Session& session, Navigator& navigator, KvtLedger& ledger, QWidget* parent);
+QList<QWidget*> createKvtSubPanels(
+    const Session& session, Navigator& navigator, KvtLedger& ledger, QWidget* parent);
 
 } // namespace kestrova

@@ -24,7 +24,8 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
     m_lock = addToolButton(QStringLiteral("ButtonLockWallet"), QString());
     m_lock->setIcon(QIcon(rows::kLockPicture));
     m_delete = addToolButton(QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"));
-    m_list = new RowListView(session, ledger.book().walletModel(), &ledger.book().walletSelection(KvtLedger::MainList), this);
+    m_list = new RowListView(
+        session, ledger.book().walletModel(), &ledger.book().walletSelection(KvtLedger::MainList), this);
     m_list->setObjectName(QStringLiteral("ListKvtWallets"));
 
     auto* toolbar = new QHBoxLayout;
@@ -47,8 +48,9 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
     texts().tool(m_add, "Create new wallet");
     texts().tool(m_edit, "Edit wallet name");
     texts().add([this, &ledger] {
-        m_lock->setAccessibleName(
-            ledger.book().currentWalletEncrypted() ? texts::tr("Change wallet passphrase") : texts::tr("Encrypt wallet"));
+        m_lock->setAccessibleName(ledger.book().currentWalletEncrypted()
+                ? texts::tr("Change wallet passphrase")
+                : texts::tr("Encrypt wallet"));
         m_lock->setToolTip(m_lock->accessibleName());
     });
     texts().tool(m_delete, "Delete wallet");

@@ -7,7 +7,6 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
-
 namespace kestrova {
 
 RowDelegate::RowDelegate(QObject* parent)
@@ -58,7 +57,8 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     for (const rows::Slot& slot : std::as_const(row.items)) {
         const QRect area = slot.rect.translated(origin);
         if (!slot.picture.isEmpty()) {
-            painter->drawPixmap(area.topLeft(), picture(slot.picture, area.size(), painter->device()->devicePixelRatioF()));
+            painter->drawPixmap(
+                area.topLeft(), picture(slot.picture, area.size(), painter->device()->devicePixelRatioF()));
             continue;
         }
         if (slot.text.isEmpty() || area.width() <= 0 || area.height() <= 0)
@@ -69,8 +69,9 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
             painter->drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, slot.text);
             continue;
         }
-        const QString shown
-            = slot.elided ? painter->fontMetrics().elidedText(slot.text, Qt::ElideRight, area.width()) : slot.text;
+        const QString shown = slot.elided
+            ? painter->fontMetrics().elidedText(slot.text, Qt::ElideRight, area.width())
+            : slot.text;
         // Glyphs may reach a point past their advance.
         painter->drawText(area.adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
     }

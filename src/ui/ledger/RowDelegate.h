@@ -21,7 +21,8 @@ public:
     // The fill behind a selected row; its texts keep their colours.
     void setSelectionColour(const QColor& colour) { m_selection = colour; }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(
+        QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // A picture of the resources at a size, drawn once and then cached.

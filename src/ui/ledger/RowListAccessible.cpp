@@ -133,7 +133,8 @@ QAccessible::State RowAccessible::state() const
     }
     state.focusable = true;
     state.selectable = index.flags().testFlag(Qt::ItemIsSelectable);
-    if (state.selectable && m_view->selectionModel() != nullptr && m_view->selectionModel()->isSelected(index))
+    if (state.selectable && m_view->selectionModel() != nullptr
+        && m_view->selectionModel()->isSelected(index))
         state.selected = true;
     if (m_view->hasFocus() && m_view->currentIndex() == index)
         state.focused = true;

@@ -13,7 +13,8 @@
 
 namespace kestrova {
 
-RowListView::RowListView(const Session& session, ListModel& model, QItemSelectionModel* selection, QWidget* parent)
+RowListView::RowListView(
+    const Session& session, ListModel& model, QItemSelectionModel* selection, QWidget* parent)
     : QListView(parent)
     , m_session(session)
     , m_model(model)
@@ -33,7 +34,8 @@ RowListView::RowListView(const Session& session, ListModel& model, QItemSelectio
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
 
-    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { viewport()->setUpdatesEnabled(false); });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this,
+        [this] { viewport()->setUpdatesEnabled(false); });
     connect(&model, &QAbstractItemModel::modelReset, this, [this] {
         viewport()->setUpdatesEnabled(true);
         viewport()->update();

@@ -16,7 +16,8 @@ class RowListView : public QListView {
     Q_OBJECT
 public:
     // Without a selection model the list keeps its own.
-    RowListView(const Session& session, ListModel& model, QItemSelectionModel* selection = nullptr, QWidget* parent = nullptr);
+    RowListView(const Session& session, ListModel& model, QItemSelectionModel* selection = nullptr,
+        QWidget* parent = nullptr);
 
     ListModel& rowModel() const { return m_model; }
 
