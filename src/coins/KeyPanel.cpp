@@ -2,8 +2,8 @@
 
 #include "coins/KeyPhrase.h"
 #include "coins/KeyReplies.h"
+#include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
-#include "coins/WalletLoad.h"
 #include "lists/Columns.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"

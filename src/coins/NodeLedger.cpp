@@ -54,6 +54,14 @@ const QString kAddressTypes[]
 
 } // namespace
 
+void coins::loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book)
+{
+    requests.get([&session, &book] {
+        return session.url(nodeOp(NodeOp::LoadWallet, Coin::Pkoin),
+            { { "wallet_real_name", book.currentWalletInternalName() } });
+    });
+}
+
 NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
     Notifier& notifier, const Rates& rates, WalletBook& book, QObject* parent)
     : QObject(parent)

@@ -24,6 +24,12 @@ class Requests;
 class Session;
 class WalletBook;
 
+namespace coins {
+// The Pocketcoin node wants a wallet loaded before a request on it: a load
+// request for the book's current wallet on the calling task, its reply unread.
+void loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book);
+} // namespace coins
+
 // One coin node's ledger, Bitcoin or Pocketcoin: the wallet chain that loads
 // the current wallet of the coin's book and reads its unspent outputs and
 // balances, address groupings, addresses and history; the balance card's

@@ -1,8 +1,5 @@
 #include "coins/WalletLoad.h"
 
-#include "coins/WalletBook.h"
-#include "shell/Requests.h"
-#include "shell/ServiceCatalogue.h"
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"
 
@@ -39,14 +36,6 @@ LoadReply readLoadReply(Coin coin, const QString& reply)
             + QStringLiteral("\r\n") + nodeMessage(reply);
     }
     return load;
-}
-
-void loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book)
-{
-    requests.get([&session, &book] {
-        return session.url(nodeOp(NodeOp::LoadWallet, Coin::Pkoin),
-            { { "wallet_real_name", book.currentWalletInternalName() } });
-    });
 }
 
 } // namespace kestrova::coins

@@ -4,9 +4,6 @@
 
 namespace kestrova {
 
-class Requests;
-class Session;
-class WalletBook;
 enum class Coin;
 
 namespace coins {
@@ -23,10 +20,6 @@ struct LoadReply {
 // ends the chain after the notice. Pocketcoin's "code":-28 (node starting)
 // shows the notice too but the chain goes on. Any other reply goes on.
 LoadReply readLoadReply(Coin coin, const QString& reply);
-
-// The Pocketcoin node wants a wallet loaded before a request on it: a load
-// request for the book's current wallet on the calling task, its reply unread.
-void loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book);
 
 } // namespace coins
 } // namespace kestrova
