@@ -319,7 +319,11 @@ class World:
         """The loopback relay of tests/support between the wallet and the bank."""
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "relay.py")
         ports = (self.main_port, self.bitcoin_port, self.pocketcoin_port, self.site_port)
-        argv = [sys.executable, script, "--control", "0", "--log"]
+        # It reads the HTTP inside (with the service's own certificate), so
+        # that it can lose the answer to a chosen operation.
+        argv = [sys.executable, script, "--control", "0", "--log", "--tls",
+                os.path.join(self.data_dir, "server.pem"), os.path.join(self.data_dir, "server-key.pem"),
+                self.ca_file]
         for port in ports:
             argv += ["--map", f"0=localhost:{port}"]
         relay = self.processes.start("relay", argv, self.base_env, os.path.join(self.artefacts, "relay.log"),
