@@ -132,13 +132,8 @@ void App::connectSubsystems()
     m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
     for (auto [kind, node] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
              std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
-        NodeLedger* ledger = node;
-        Chain wallets;
-        wallets.step(ledger->coin() == Coin::Btc ? QStringLiteral("GetWalletsBitcoin")
-                                                 : QStringLiteral("GetWalletsPocketcoin"),
-            [ledger] { ledger->GetWallets(); });
-        screens.setPanelChain(kind, wallets);
-        screens.setRefresh(kind, [ledger] { ledger->ChangeWallet(ledger->book().currentWallet()); });
+        screens.setPanelChain(kind, chains::nodePanel(*node));
+        screens.setRefresh(kind, [ledger = node] { ledger->ChangeWallet(ledger->book().currentWallet()); });
     }
     for (const auto& wallets : m_books)
         connect(wallets.get(), &WalletBook::qrRequested, &m_qr, &QrDisplay::ShowQR);

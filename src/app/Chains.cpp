@@ -62,4 +62,13 @@ Chain fiatPanel(const ChainParts& parts)
     return chain;
 }
 
+Chain nodePanel(NodeLedger& ledger)
+{
+    Chain chain;
+    chain.step(ledger.coin() == Coin::Btc ? QStringLiteral("GetWalletsBitcoin")
+                                          : QStringLiteral("GetWalletsPocketcoin"),
+        [&ledger] { ledger.GetWallets(); });
+    return chain;
+}
+
 } // namespace kestrova::chains

@@ -24,6 +24,9 @@ namespace chains {
 Chain kvtPanel(const ChainParts& parts);
 Chain afterSend(const ChainParts& parts);
 Chain fiatPanel(const ChainParts& parts);
+// The Bitcoin or Pocketcoin panel: the coin's wallet list, which goes on with
+// the current wallet's chain.
+Chain nodePanel(NodeLedger& ledger);
 
 } // namespace chains
 } // namespace kestrova

@@ -54,11 +54,6 @@ int KvtLedger::addressBoxHeight(int extra) const
     return rows::kvtAddressBoxHeight(m_book.addressModel().shownRows(), extra);
 }
 
-QString KvtLedger::walletText(int column) const
-{
-    return m_book.wallets().text(m_book.currentWallet(), column);
-}
-
 QString KvtLedger::availableText(int row) const
 {
     const QString balance = m_book.wallets().text(row, wallet::Balance);
@@ -322,7 +317,7 @@ void KvtLedger::EditWallet()
     runOperation(view::KvtEditWallet, [this] {
         return m_session.url(Op::KvtRenameWallet,
             { { "wallet_name", forms.newWalletName.text() },
-                { "wallet_real_name", walletText(wallet::InternalName) } });
+                { "wallet_real_name", m_book.currentWalletInternalName() } });
     });
 }
 
@@ -331,7 +326,7 @@ void KvtLedger::EncryptWallet()
     runOperation(view::KvtEncryptWallet, [this] {
         return m_session.url(Op::KvtEncryptWallet,
             { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", walletText(wallet::InternalName) },
+                { "wallet_real_name", m_book.currentWalletInternalName() },
                 { "passphrase", forms.encryptPassphrase.text() } });
     });
 }
@@ -341,7 +336,7 @@ void KvtLedger::ChangePassphrase()
     runOperation(view::KvtChangePassphrase, [this] {
         return m_session.url(Op::KvtChangePassphrase,
             { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", walletText(wallet::InternalName) },
+                { "wallet_real_name", m_book.currentWalletInternalName() },
                 { "passphrase_old", forms.oldPassphrase.text() },
                 { "passphrase_new", forms.newPassphrase.text() } });
     });
@@ -352,7 +347,7 @@ void KvtLedger::CreateNewAddressKestrova()
     runOperation(view::KvtAddAddress, [this] {
         return m_session.url(Op::KvtCreateAddress,
             { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", walletText(wallet::InternalName) },
+                { "wallet_real_name", m_book.currentWalletInternalName() },
                 { "label", forms.addressLabel.text() } });
     });
 }
@@ -362,7 +357,7 @@ void KvtLedger::OnDeleteWalletDialog()
     runOperation({}, [this] {
         return m_session.url(Op::KvtDeleteWallet,
             { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", walletText(wallet::InternalName) } });
+                { "wallet_real_name", m_book.currentWalletInternalName() } });
     });
 }
 

@@ -129,7 +129,6 @@ private:
     void writeAvailable(WalletList list);
     void writeAllAvailable();
     QString availableText(int row) const;
-    QString walletText(int column) const;
     void rebuildAddresses();
     void rebuildHistory();
     void showNoWallet();

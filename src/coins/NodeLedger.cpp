@@ -83,9 +83,11 @@ NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigato
         context.usdPrice = isPocketcoin() ? m_rates.usdPerPkoin() : m_rates.usdPerBtc();
         return context;
     };
+    // The book restyles its own lists for a new theme.
+    for (ListModel* model : { &m_unspentModel, &m_historyModel })
+        connect(&m_session, &Session::themeChanged, model, &ListModel::restyle);
     for (ListModel* model : { &book.walletModel(), &book.addressModel(), &m_unspentModel, &m_historyModel }) {
         model->setContextSource(context);
-        connect(&m_session, &Session::themeChanged, model, &ListModel::restyle, Qt::UniqueConnection);
         connect(&m_rates, &Rates::changed, model, &ListModel::restyle);
     }
     connect(&book, &WalletBook::walletChosen, this,

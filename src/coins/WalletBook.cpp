@@ -1,6 +1,8 @@
 #include "coins/WalletBook.h"
 
+#include "coins/KvtLedger.h"
 #include "coins/ListSync.h"
+#include "coins/NodeLedger.h"
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
 #include "shell/Dialogs.h"
@@ -32,17 +34,16 @@ WalletBook::Shape WalletBook::shapeOf(Coin coin)
 {
     switch (coin) {
     case Coin::Kvt:
-        // Send, exchange to BTC and to PKOIN, withdrawal.
-        return { coin, 5, rows::Kind::KvtWallet, rows::Kind::KvtAddress, column::kvtWallet::Count,
-            column::kvtWallet::Balance, "kestrova:", view::Kestrova };
+        return { coin, KvtLedger::WalletListCount, rows::Kind::KvtWallet, rows::Kind::KvtAddress,
+            column::kvtWallet::Count, column::kvtWallet::Balance, "kestrova:", view::Kestrova };
     case Coin::Btc:
-        return { coin, 3, rows::Kind::BtcWallet, rows::Kind::BtcAddress, column::coinWallet::Count,
-            column::coinWallet::Balance, "bitcoin:", {} };
+        return { coin, NodeLedger::WalletListCount, rows::Kind::BtcWallet, rows::Kind::BtcAddress,
+            column::coinWallet::Count, column::coinWallet::Balance, "bitcoin:", {} };
     case Coin::Pkoin:
         break;
     }
-    return { Coin::Pkoin, 3, rows::Kind::PkoinWallet, rows::Kind::PkoinAddress, column::coinWallet::Count,
-        column::coinWallet::Balance, "pocketcoin:", {} };
+    return { Coin::Pkoin, NodeLedger::WalletListCount, rows::Kind::PkoinWallet, rows::Kind::PkoinAddress,
+        column::coinWallet::Count, column::coinWallet::Balance, "pocketcoin:", {} };
 }
 
 WalletBook::WalletBook(const Shape& shape, Session& session, Navigator& navigator, Banner& banner,
