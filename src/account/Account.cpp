@@ -42,13 +42,19 @@ Account::Account(Session& session, Requests& requests, Navigator& navigator, Ban
 
 void Account::SettSignin()
 {
-    m_requests.startBlocking([this] {
-        bool needSettings = false;
-        m_requests.onUi([&] { needSettings = m_serviceInfo.needsSettings(); });
-        if (needSettings)
-            m_serviceInfo.Settings();
-        SignIn();
-    });
+    // Enter again, or the arrow, while a sign-in runs is not a second one.
+    if (signingIn.value())
+        return;
+    signingIn.setValue(true);
+    m_requests.startBlocking(
+        [this] {
+            bool needSettings = false;
+            m_requests.onUi([&] { needSettings = m_serviceInfo.needsSettings(); });
+            if (needSettings)
+                m_serviceInfo.Settings();
+            SignIn();
+        },
+        [this] { signingIn.setValue(false); });
 }
 
 void Account::passwordEntered()
@@ -80,6 +86,12 @@ void Account::readSignInReply(const QString& reply)
         m_banner.show(texts::tr("The username or password entered is incorrect."), 4, 100);
         return;
     }
+    // Any other text than a record (too many attempts, say) is the bank's
+    // word to the user; the session stays as it was.
+    if (!signin::isUserRecord(reply)) {
+        m_banner.show(reply, 10, 100);
+        return;
+    }
     Session& session = m_session;
     session.user = signin::readUserRecord(reply);
     const UserRecord& user = session.user;
@@ -88,7 +100,6 @@ void Account::readSignInReply(const QString& reply)
         return;
 
     m_navigator.fadeOut(view::Account);
-    m_navigator.show(view::ToolBar);
     profile.name.setText(user.name);
     QString email = user.email;
     email.replace(u'$', u'@');

@@ -46,6 +46,8 @@ public:
     // Set by the Enter rule: the log-in password field then prompts for a
     // correct password (in the language shown) instead of its caption.
     FlagField passwordPromptCorrect { false };
+    // From the press until the sign-in's chain has ended.
+    FlagField signingIn { false };
 
     // Enter in a password field (the log-in form's or the registration form's):
     // signs in with the log-in form's fields unless the e-mail is empty or the

@@ -13,6 +13,12 @@ QString blankAsEmpty(const QString& value)
 
 } // namespace
 
+bool isUserRecord(const QString& reply)
+{
+    const QString bare = reply.trimmed();
+    return bare.startsWith(u'{') && bare.endsWith(u'}') && bare.contains(QLatin1String("\"token\""));
+}
+
 UserRecord readUserRecord(const QString& reply)
 {
     UserRecord user;

@@ -32,12 +32,12 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     m_account = std::make_unique<Account>(
         m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms, m_settings, *m_serviceInfo);
     for (Coin coin : { Coin::Kvt, Coin::Btc, Coin::Pkoin }) {
-        m_books[int(coin)] = std::make_unique<WalletBook>(
-            WalletBook::shapeOf(coin), m_session, m_navigator, m_banner, m_dialogs, m_listSync);
+        m_books[int(coin)]
+            = std::make_unique<WalletBook>(WalletBook::shapeOf(coin), m_session, m_banner, m_dialogs);
     }
     m_kvt = std::make_unique<KvtLedger>(
         m_session, *m_requests, m_navigator, m_banner, *m_notifier, book(Coin::Kvt));
-    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_navigator, m_forms, m_opener);
+    m_fiat = std::make_unique<FiatLedger>(m_session, *m_requests, m_navigator, m_banner, m_forms, m_opener);
     for (auto [ledger, keys, coin] : { std::tuple { &m_bitcoin, &m_bitcoinKeys, Coin::Btc },
              std::tuple { &m_pocketcoin, &m_pocketcoinKeys, Coin::Pkoin } }) {
         *ledger = std::make_unique<NodeLedger>(
@@ -118,6 +118,12 @@ void App::connectSubsystems()
     connect(&m_serviceConfig, &ServiceConfig::caFileRead, this, &App::useCaFile);
     connect(m_serviceInfo.get(), &ServiceInfo::kvtRateRead, &m_rates, &Rates::setKvtRate);
 
+    // What was seen of the last session's wallets tells nothing of this one's.
+    connect(m_account.get(), &Account::signedIn, this, [this] {
+        m_kvt->forgetNewest();
+        m_bitcoin->forgetNewest();
+        m_pocketcoin->forgetNewest();
+    });
     connect(m_account.get(), &Account::signedIn, &screens, &Screens::RectKestrovaVisible);
     connect(m_account.get(), &Account::signedIn, this,
         [this] { m_payments->resumePurchases(m_session.loginEmail.text()); });
@@ -130,10 +136,18 @@ void App::connectSubsystems()
     m_payments->setAfterSendChain(chains::afterSend(chainParts()));
     m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
     m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
+    m_kvt->actions().setRereads(
+        [this](Action action) { return chains::rereads(chainParts(), action, Coin::Kvt); });
     for (auto [kind, node] : { std::pair { PanelKind::Bitcoin, m_bitcoin.get() },
              std::pair { PanelKind::Pocketcoin, m_pocketcoin.get() } }) {
         screens.setPanelChain(kind, chains::nodePanel(*node));
-        screens.setRefresh(kind, [ledger = node] { ledger->ChangeWallet(ledger->book().currentWallet()); });
+        const Coin coin = node->coin();
+        node->actions().setRereads(
+            [this, coin](Action action) { return chains::rereads(chainParts(), action, coin); });
+        screens.setRefresh(kind, [this, coin] {
+            m_requests->start(
+                [chain = chains::rereads(chainParts(), Action::Refresh, coin)] { chain.run(); });
+        });
     }
     for (const auto& wallets : m_books)
         connect(wallets.get(), &WalletBook::qrRequested, &m_qr, &QrDisplay::ShowQR);

@@ -5,7 +5,6 @@
 #include "coins/KeyPanel.h"
 #include "coins/KeyPhrase.h"
 #include "coins/KvtLedger.h"
-#include "coins/ListSync.h"
 #include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
 #include "fiat/FiatLedger.h"
@@ -82,9 +81,8 @@ public:
     NodeLedger& nodeLedger(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoin : *m_bitcoin; }
     WalletBook& book(Coin coin) { return *m_books[int(coin)]; }
     KeyPanel& keys(Coin coin) { return coin == Coin::Pkoin ? *m_pocketcoinKeys : *m_bitcoinKeys; }
-    ListSync& listSync() { return m_listSync; }
     // The chains that cross subsystems, as App runs them.
-    ChainParts chainParts() { return { *m_market, *m_kvt, *m_fiat, *m_bitcoin }; }
+    ChainParts chainParts() { return { *m_market, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin }; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
     // Links from the command line and from later starts.
@@ -120,7 +118,6 @@ private:
     QrDisplay m_qr { m_navigator };
     SendOpener m_opener { m_navigator };
     KeyPhrase m_keys;
-    ListSync m_listSync;
     std::unique_ptr<WalletBook> m_books[3];
     std::unique_ptr<ServiceInfo> m_serviceInfo;
     std::unique_ptr<Market> m_market;

@@ -71,4 +71,22 @@ Chain nodePanel(NodeLedger& ledger)
     return chain;
 }
 
+Chain rereads(const ChainParts& parts, Action action, Coin coin)
+{
+    Chain chain;
+    for (const Reread& reread : rereadsAfter(action)) {
+        const Coin read = reread.coin.value_or(coin);
+        NodeLedger& node = read == Coin::Pkoin ? parts.pocketcoin : parts.bitcoin;
+        switch (reread.read) {
+        case Read::WalletList:
+            chain.part(read == Coin::Kvt ? parts.kvt.walletChain() : nodePanel(node));
+            break;
+        case Read::Addresses:
+            chain.part(read == Coin::Kvt ? parts.kvt.addressReads() : node.addressReads());
+            break;
+        }
+    }
+    return chain;
+}
+
 } // namespace kestrova::chains

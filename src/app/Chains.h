@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Chain.h"
+#include "shell/Rereads.h"
 
 namespace kestrova {
 
@@ -17,6 +18,7 @@ struct ChainParts {
     KvtLedger& kvt;
     FiatLedger& fiat;
     NodeLedger& bitcoin;
+    NodeLedger& pocketcoin;
 };
 
 namespace chains {
@@ -27,6 +29,8 @@ Chain fiatPanel(const ChainParts& parts);
 // The Bitcoin or Pocketcoin panel: the coin's wallet list, which goes on with
 // the current wallet's chain.
 Chain nodePanel(NodeLedger& ledger);
+// What an action about `coin` reads again when it ends (rereadsAfter).
+Chain rereads(const ChainParts& parts, Action action, Coin coin);
 
 } // namespace chains
 } // namespace kestrova

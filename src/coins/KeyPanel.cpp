@@ -48,37 +48,57 @@ bool KeyPanel::isPocketcoin() const
 
 void KeyPanel::openKeys()
 {
-    phraseText.clear();
-    wifText.clear();
+    clearKey();
     m_navigator.fadeIn(isPocketcoin() ? view::PkoinKeys : view::BtcKeys);
     GetWif();
 }
 
-void KeyPanel::GetWif()
+void KeyPanel::clearKey()
 {
-    if (m_book.hasWallet())
-        m_requests.start([this] { GetAddressWIF(); });
+    phraseText.clear();
+    wifText.clear();
+    keyQrText.clear();
 }
 
-void KeyPanel::GetAddressWIF()
+void KeyPanel::GetWif()
+{
+    if (!m_book.hasWallet())
+        return;
+    WalletTarget target = m_book.currentTarget();
+    // The address last copied from this wallet, else the wallet's first one.
+    target.address = m_book.lastCopiedAddress();
+    if (target.address.isEmpty() && m_book.hasAddressesOf(target.internalName)) {
+        target.address = m_book.addresses().text(1, column::coinAddress::Address);
+        m_book.setLastCopiedAddress(target.address);
+    }
+    m_requests.start([this, target] { GetAddressWIF(target); });
+}
+
+void KeyPanel::GetAddressWIF(const WalletTarget& target)
 {
     if (isPocketcoin())
-        coins::loadPocketcoinWallet(m_requests, m_session, m_book);
-    const QString reply = m_requests.get([this] {
-        if (m_book.lastCopiedAddress().isEmpty())
-            m_book.setLastCopiedAddress(m_book.addresses().text(1, column::coinAddress::Address));
+        coins::loadPocketcoinWallet(m_requests, m_session, target.internalName);
+    const QString reply = m_requests.get([this, &target] {
         return m_session.url(nodeOp(NodeOp::Wif, m_book.coin()),
-            { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "address", m_book.lastCopiedAddress() },
-                { "passphrase", m_book.currentWalletPassphrase() } });
+            { { "wallet_real_name", target.internalName }, { "address", target.address },
+                { "passphrase", target.passphrase } });
     });
     if (reply.isEmpty())
         return;
     m_requests.onUi([&] {
+        // A key read for a wallet that is no longer the current one is not shown.
+        if (m_book.currentWalletInternalName() != target.internalName)
+            return;
         const QString wif = coins::wifFromReply(reply);
         const KeyPhrase::Result phrase = m_keys.wifToPhrase(
             wif, isPocketcoin() ? KeyPhrase::Coin::Pocketcoin : KeyPhrase::Coin::Bitcoin);
-        phraseText.setText(phrase.ok() ? phrase.text : phrase.error);
+        if (!phrase.ok()) {
+            // What the reply held is no key: nothing to show, copy or restore.
+            clearKey();
+            phraseText.setText(phrase.error);
+            return;
+        }
+        phraseText.setText(phrase.text);
         wifText.setText(wif);
         keyQrText.setText(wif);
     });
@@ -90,6 +110,9 @@ void KeyPanel::phraseToWif()
         isPocketcoin() ? KeyPhrase::Coin::Pocketcoin : KeyPhrase::Coin::Bitcoin,
         m_book.addresses().text(1, column::coinAddress::Address));
     if (!result.ok()) {
+        // The key shown before belongs to no phrase now: Restore must not import it.
+        wifText.clear();
+        keyQrText.clear();
         m_banner.show(result.error, 4, 100);
         return;
     }
@@ -99,21 +122,24 @@ void KeyPanel::phraseToWif()
 
 void KeyPanel::askImport()
 {
-    if (!m_book.hasWallet())
+    if (!m_book.hasWallet() || wifText.text().trimmed().isEmpty())
         return;
+    const WalletTarget target = m_book.currentTarget();
+    const QString wif = wifText.text();
     m_dialogs.confirm(
         texts::tr("Are you sure about the operation? There is a risk of lost coins. The operation will "
                   "take a long time. If you do not see your coins within 24 hours, please contact "
                   "support."),
-        QStringLiteral("OnImportDialog"), [this] { m_requests.start([this] { ImportPrivKey(); }); });
+        QStringLiteral("OnImportDialog"),
+        [this, target, wif] { m_requests.start([this, target, wif] { ImportPrivKey(target, wif); }); });
 }
 
-void KeyPanel::ImportPrivKey()
+void KeyPanel::ImportPrivKey(const WalletTarget& target, const QString& wif)
 {
-    const QString reply = m_requests.get([this] {
+    const QString reply = m_requests.get([this, &target, &wif] {
         return m_session.url(nodeOp(NodeOp::ImportKey, m_book.coin()),
-            { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase", m_book.currentWalletPassphrase() }, { "wif", wifText.text() },
+            { { "wallet_real_name", target.internalName }, { "passphrase", target.passphrase },
+                { "wif", wif },
                 { "label",
                     isPocketcoin() ? QStringLiteral("Restored address pocketnet")
                                    : QStringLiteral("Restored address") } });
@@ -124,7 +150,7 @@ void KeyPanel::ImportPrivKey()
 void KeyPanel::dumpWallet()
 {
     if (m_book.hasWallet())
-        m_requests.start([this] { DumpWallet(); });
+        m_requests.start([this, target = m_book.currentTarget()] { DumpWallet(target); });
 }
 
 QString KeyPanel::dumpPath() const
@@ -132,14 +158,13 @@ QString KeyPanel::dumpPath() const
     return m_session.baseFolder + u'/' + coins::dumpFileName(m_book.coin());
 }
 
-void KeyPanel::DumpWallet()
+void KeyPanel::DumpWallet(const WalletTarget& target)
 {
     if (isPocketcoin())
-        coins::loadPocketcoinWallet(m_requests, m_session, m_book);
-    const QString reply = m_requests.get([this] {
+        coins::loadPocketcoinWallet(m_requests, m_session, target.internalName);
+    const QString reply = m_requests.get([this, &target] {
         return m_session.url(nodeOp(NodeOp::DumpWallet, m_book.coin()),
-            { { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase", m_book.currentWalletPassphrase() } });
+            { { "wallet_real_name", target.internalName }, { "passphrase", target.passphrase } });
     });
     m_requests.onUi([&] {
         const coins::DumpReply dump = coins::readDump(reply);

@@ -14,6 +14,7 @@ class Navigator;
 class Requests;
 class Session;
 class WalletBook;
+struct WalletTarget;
 
 // A coin's key panel (`RectSeedPhrase`, `RectSeedPhrasePkoin`): the private
 // key of the address last copied as a WIF, as 24 words and as a QR code, a
@@ -30,7 +31,9 @@ public:
     TextField wifText;
     TextField keyQrText;
 
-    // Opening runs the export; the panel's buttons.
+    // Opening empties the panel and runs the export; the panel's buttons. The
+    // export asks for the address last copied from the current wallet, and a
+    // restore acts on the wallet and key of its question.
     void openKeys();
     void GetWif();
     void phraseToWif();
@@ -41,9 +44,10 @@ public:
 
 private:
     bool isPocketcoin() const;
-    void GetAddressWIF();
-    void ImportPrivKey();
-    void DumpWallet();
+    void clearKey();
+    void GetAddressWIF(const WalletTarget& target);
+    void ImportPrivKey(const WalletTarget& target, const QString& wif);
+    void DumpWallet(const WalletTarget& target);
     void saveDump(const QString& text);
 
     Session& m_session;

@@ -1,5 +1,6 @@
 #include "coins/KvtLedger.h"
 
+#include "coins/NodeHistory.h"
 #include "coins/WalletBook.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
@@ -29,6 +30,7 @@ KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator,
     , m_notifier(notifier)
     , m_book(book)
     , m_historyModel(rows::Kind::KvtHistory, m_history)
+    , m_actions(requests, navigator, banner)
 {
     m_historyModel.setContextSource([this] { return lists::rowContext(m_session); });
     connect(&m_session, &Session::themeChanged, &m_historyModel, &ListModel::restyle);
@@ -36,11 +38,7 @@ KvtLedger::KvtLedger(Session& session, Requests& requests, Navigator& navigator,
         [this](int list, int position) { walletChosen(WalletList(list), position); });
     connect(&book, &WalletBook::deleteWalletConfirmed, this, &KvtLedger::OnDeleteWalletDialog);
     connect(&book, &WalletBook::deleteAddressConfirmed, this, &KvtLedger::OnDeleteAddressDialog);
-    // The list-sync tick writes the available labels beside the lists too.
-    connect(&book, &WalletBook::listsSynced, this, [this] {
-        if (!m_book.wallets().isEmpty(m_book.currentWallet(), wallet::Balance))
-            writeAllAvailable();
-    });
+    connect(&book, &WalletBook::walletsChanged, this, &KvtLedger::writeShown);
 
     // A transaction that only moved to the top under another range or label is not new.
     connect(&range, &DateRange::userChanged, this, &KvtLedger::forgetNewest);
@@ -82,6 +80,13 @@ Chain KvtLedger::currentWalletReads()
     return chain;
 }
 
+Chain KvtLedger::addressReads()
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetAddresses"), [this] { readAddresses(currentRowOnUi()); });
+    return chain;
+}
+
 void KvtLedger::GetAddresses(int row)
 {
     readAddresses(row);
@@ -95,21 +100,21 @@ int KvtLedger::currentRowOnUi()
     return row;
 }
 
+bool KvtLedger::isCurrent(const QString& internalName) const
+{
+    return m_book.currentWalletInternalName() == internalName;
+}
+
 bool KvtLedger::readWallets()
 {
     const QString reply
         = m_requests.get([this] { return m_session.url(Op::KvtWallets); }, { .expiryPanel = view::Kestrova });
     bool found = false;
     m_requests.onUi([&] {
-        lists::read(reply, fields::kKvtWallets, m_book.wallets(), m_session.numbers());
-        m_book.walletModel().rebuild();
-        // A deleted last wallet leaves the current number past the end.
-        const int count = m_book.wallets().rowCount();
-        if (count > 0 && m_book.currentWallet() > count)
-            m_book.setCurrentWallet(count);
-        m_book.startListSync();
-        emit currentWalletChanged();
-        found = count > 0;
+        const WalletBook::ListRead read = m_book.readWallets(reply, fields::kKvtWallets, m_session.numbers());
+        if (read == WalletBook::ListRead::NotAList)
+            return;
+        found = m_book.hasWallet();
         if (!found)
             showNoWallet();
     });
@@ -118,54 +123,55 @@ bool KvtLedger::readWallets()
 
 void KvtLedger::readAddresses(int row)
 {
+    QString wallet;
     const QString reply = m_requests.get(
-        [this, row] {
-            return m_session.url(Op::KvtAddresses,
-                { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) } });
+        [this, row, &wallet] {
+            wallet = m_book.wallets().text(row, wallet::InternalName);
+            return m_session.url(Op::KvtAddresses, { { "wallet_real_name", wallet } });
         },
         { .expiryPanel = view::Kestrova });
     m_requests.onUi([&] {
+        if (!isCurrent(wallet))
+            return;
         lists::read(reply, fields::kKvtAddresses, m_book.addresses(), m_session.numbers());
-        rebuildAddresses();
+        rebuildAddresses(wallet);
     });
 }
 
 void KvtLedger::GetTransactions(int row)
 {
     HistoryRead read;
-    const QByteArray reply = m_requests.getBytes([this, row, &read] {
+    QString wallet;
+    const QByteArray reply = m_requests.getBytes([this, row, &read, &wallet] {
         range.update();
+        wallet = m_book.wallets().text(row, wallet::InternalName);
         read = readNow(m_book.wallets().text(row, wallet::DisplayName), range);
         return m_session.url(Op::KvtTransactions,
-            { { "wallet_real_name", m_book.wallets().text(row, wallet::InternalName) },
-                { "comment", labelFilter.text() }, { "utime_from", QString::number(range.fromSeconds()) },
+            { { "wallet_real_name", wallet }, { "comment", labelFilter.text() },
+                { "utime_from", QString::number(range.fromSeconds()) },
                 { "utime_to", QString::number(range.toSeconds()) } });
     });
     m_requests.onUi([&] {
+        if (!isCurrent(wallet))
+            return;
         lists::read(reply, fields::kKvtHistory, m_history, m_session.numbers());
         m_historyRead = read;
         rebuildHistory();
-        checkNewest(reply);
+        checkNewest(wallet, reply);
     });
 }
 
-void KvtLedger::checkNewest(const QByteArray& reply)
+void KvtLedger::checkNewest(const QString& wallet, const QByteArray& reply)
 {
-    const QString top = m_history.text(1, history::Id);
-    if (top.isEmpty()) {
-        // Only an empty list tells that the wallet has no transaction; an
-        // error text tells nothing.
-        if (reply.trimmed() == "[]")
-            m_newestId = QString();
-        return;
-    }
     // The first read of a wallet and the user's own sends raise no notice.
-    const std::optional<QString> previous = m_newestId;
-    m_newestId = top;
-    if (!previous || *previous == top)
+    const std::optional<QString> previous = m_seen.of(wallet);
+    const coins::NewestTransaction newest
+        = coins::newestAfterRead(previous, m_history.text(1, history::Id), reply.trimmed() == "[]");
+    m_seen.remember(wallet, newest.remembered);
+    if (!newest.isNew)
         return;
-    const notice::Incoming incoming
-        = notice::incomingAbove(m_history, history::Id, history::Amount, *previous, m_session.numbers());
+    const notice::Incoming incoming = notice::incomingAbove(
+        m_history, history::Id, history::Amount, previous.value_or(QString()), m_session.numbers());
     if (incoming.count == 0)
         return;
     const int row = incoming.row;
@@ -181,26 +187,19 @@ void KvtLedger::refreshKvt()
     m_requests.start([this] { GetWallets(); });
 }
 
-void KvtLedger::rebuildAddresses()
+void KvtLedger::rebuildAddresses(const QString& wallet)
 {
-    writeNames();
     // R counts francs per dollar in the payment formulas, so a franc is 1 / R dollars.
     const NumberFormat& numbers = m_session.numbers();
     const double rate = numbers.read(m_session.service.chf).value_or(0.0);
     rateLine.setText(QStringLiteral("1 KVT = 1 CHF = ") + number::plain(convert::usdOfKvt(1.0, rate), numbers)
         + QStringLiteral(" USD"));
-    writeAvailable(MainList);
-    m_book.addressModel().rebuild();
-    const int count = m_book.addresses().rowCount();
-    if (count > 0 && m_book.currentAddress() > count)
-        m_book.setCurrentAddress(count);
-    m_book.markAddress(m_book.currentAddress());
+    m_book.addressesRead(wallet);
     emit boxHeightsChanged();
 }
 
 void KvtLedger::rebuildHistory()
 {
-    writeNames();
     m_historyModel.rebuild();
     emit boxHeightsChanged();
 }
@@ -210,11 +209,8 @@ void KvtLedger::showNoWallet()
     m_book.addresses().clear();
     m_history.clear();
     m_historyRead.reset();
-    rebuildAddresses();
+    rebuildAddresses({});
     rebuildHistory();
-    for (int list = 0; list < WalletListCount; ++list)
-        m_available[list].clear();
-    forgetNewest();
 }
 
 QString KvtLedger::historyFileName() const
@@ -222,20 +218,14 @@ QString KvtLedger::historyFileName() const
     return csv::historyFileName(HistoryKind::Kvt, m_historyRead.value_or(readNow(walletName.text(), range)));
 }
 
-void KvtLedger::writeNames()
+void KvtLedger::writeShown()
 {
-    walletName.setText(m_book.hasWallet() ? m_book.currentWalletName() : QString());
-}
-
-void KvtLedger::writeAvailable(WalletList list)
-{
-    m_available[list].setText(m_book.hasWallet() ? availableText(m_book.currentWallet()) : QString());
-}
-
-void KvtLedger::writeAllAvailable()
-{
-    for (int list = 0; list < WalletListCount; ++list)
-        writeAvailable(WalletList(list));
+    const bool known = m_book.hasWallet();
+    walletName.setText(known ? m_book.currentWalletName() : QString());
+    const bool balanced = known && !m_book.wallets().isEmpty(m_book.currentWallet(), wallet::Balance);
+    const QString available = balanced ? availableText(m_book.currentWallet()) : QString();
+    for (TextField& field : m_available)
+        field.setText(available);
 }
 
 void KvtLedger::walletChosen(WalletList list, int position)
@@ -243,35 +233,13 @@ void KvtLedger::walletChosen(WalletList list, int position)
     if (m_book.walletModel().isPlaceholder(position))
         return;
     const int row = position + 1;
-    // A history that only became visible through another wallet holds no news.
-    if (row != m_book.currentWallet())
-        forgetNewest();
+    // Every list marks it, and the labels follow the book.
     m_book.setCurrentWallet(row);
-    switch (list) {
-    case MainList:
-    case WithdrawalList:
-        for (int other = 0; other < WalletListCount; ++other) {
-            if (other != list)
-                m_book.markWallet(other, row);
-        }
-        writeNames();
-        writeAllAvailable();
-        break;
-    case SendList:
-    case ExchangeBtcList:
-    case ExchangePkoinList:
-        m_book.markWallet(MainList, row);
-        writeAvailable(list);
-        break;
-    case WalletListCount:
-        break;
-    }
-    emit currentWalletChanged();
     if (list != MainList)
         return;
-    // The new wallet's history is no news; its addresses end with the history,
-    // which is then read once more.
-    forgetNewest();
+    // The history the user chose to see is no news; its addresses end with
+    // the history, which is then read once more.
+    m_seen.forget(m_book.currentWalletInternalName());
     Chain chain = currentWalletReads();
     chain.step(QStringLiteral("GetTransactions"), [this, row] { GetTransactions(row); });
     m_requests.start([chain] { chain.run(); });
@@ -293,20 +261,9 @@ void KvtLedger::search()
     m_requests.start([this, row] { GetTransactions(row); });
 }
 
-void KvtLedger::runOperation(const QString& subPanel, std::function<QString()> buildUrl)
-{
-    m_requests.start([this, buildUrl = std::move(buildUrl)] {
-        const QString reply = m_requests.get(buildUrl);
-        m_requests.onUi([&] { m_banner.show(reply, 3, 150); });
-        refreshKvt();
-    });
-    if (!subPanel.isEmpty())
-        m_navigator.fadeOut(subPanel);
-}
-
 void KvtLedger::CreateWallet()
 {
-    runOperation(view::KvtAddWallet, [this] {
+    m_actions.confirm(Action::CreateWallet, view::KvtAddWallet, [this](const WalletTarget&) {
         return m_session.url(Op::KvtCreateWallet,
             { { "wallet_name", forms.walletName.text() }, { "passphrase", forms.walletPassphrase.text() } });
     });
@@ -314,82 +271,78 @@ void KvtLedger::CreateWallet()
 
 void KvtLedger::EditWallet()
 {
-    runOperation(view::KvtEditWallet, [this] {
+    m_actions.confirm(Action::RenameWallet, view::KvtEditWallet, [this](const WalletTarget& target) {
         return m_session.url(Op::KvtRenameWallet,
-            { { "wallet_name", forms.newWalletName.text() },
-                { "wallet_real_name", m_book.currentWalletInternalName() } });
+            { { "wallet_name", forms.newWalletName.text() }, { "wallet_real_name", target.internalName } });
     });
 }
 
 void KvtLedger::EncryptWallet()
 {
-    runOperation(view::KvtEncryptWallet, [this] {
+    m_actions.confirm(Action::EncryptWallet, view::KvtEncryptWallet, [this](const WalletTarget& target) {
         return m_session.url(Op::KvtEncryptWallet,
-            { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", m_book.currentWalletInternalName() },
+            { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
                 { "passphrase", forms.encryptPassphrase.text() } });
     });
 }
 
 void KvtLedger::ChangePassphrase()
 {
-    runOperation(view::KvtChangePassphrase, [this] {
-        return m_session.url(Op::KvtChangePassphrase,
-            { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", m_book.currentWalletInternalName() },
-                { "passphrase_old", forms.oldPassphrase.text() },
-                { "passphrase_new", forms.newPassphrase.text() } });
-    });
+    m_actions.confirm(
+        Action::ChangePassphrase, view::KvtChangePassphrase, [this](const WalletTarget& target) {
+            return m_session.url(Op::KvtChangePassphrase,
+                { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
+                    { "passphrase_old", forms.oldPassphrase.text() },
+                    { "passphrase_new", forms.newPassphrase.text() } });
+        });
 }
 
 void KvtLedger::CreateNewAddressKestrova()
 {
-    runOperation(view::KvtAddAddress, [this] {
+    m_actions.confirm(Action::CreateAddress, view::KvtAddAddress, [this](const WalletTarget& target) {
         return m_session.url(Op::KvtCreateAddress,
-            { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", m_book.currentWalletInternalName() },
+            { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
                 { "label", forms.addressLabel.text() } });
     });
 }
 
-void KvtLedger::OnDeleteWalletDialog()
+void KvtLedger::OnDeleteWalletDialog(const WalletTarget& target)
 {
-    runOperation({}, [this] {
+    m_actions.run(Action::DeleteWallet, target, [this](const WalletTarget& target) {
         return m_session.url(Op::KvtDeleteWallet,
-            { { "wallet_name", m_book.currentWalletName() },
-                { "wallet_real_name", m_book.currentWalletInternalName() } });
+            { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName } });
     });
 }
 
-void KvtLedger::OnDeleteAddressDialog()
+void KvtLedger::OnDeleteAddressDialog(const WalletTarget& target)
 {
-    runOperation({}, [this] {
-        return m_session.url(Op::KvtDeleteAddress, { { "address", m_book.currentAddressText() } });
+    m_actions.run(Action::DeleteAddress, target, [this](const WalletTarget& target) {
+        return m_session.url(Op::KvtDeleteAddress, { { "address", target.address } });
     });
 }
 
 void KvtLedger::openAddWallet()
 {
-    m_navigator.fadeIn(view::KvtAddWallet);
+    m_actions.open(view::KvtAddWallet);
 }
 
 void KvtLedger::openEditWallet()
 {
     if (m_book.hasWallet())
-        m_navigator.fadeIn(view::KvtEditWallet);
+        m_actions.open(view::KvtEditWallet, m_book.currentTarget());
 }
 
 void KvtLedger::openLockPanel()
 {
     if (m_book.hasWallet())
-        m_navigator.fadeIn(
-            m_book.currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet);
+        m_actions.open(m_book.currentWalletEncrypted() ? view::KvtChangePassphrase : view::KvtEncryptWallet,
+            m_book.currentTarget());
 }
 
 void KvtLedger::openAddAddress()
 {
     if (m_book.hasWallet())
-        m_navigator.fadeIn(view::KvtAddAddress);
+        m_actions.open(view::KvtAddAddress, m_book.currentTarget());
 }
 
 void KvtLedger::openDateRange()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coins/NewestSeen.h"
+#include "coins/WalletActions.h"
 #include "lists/Columns.h"
 #include "lists/HistoryExport.h"
 #include "lists/ListModel.h"
@@ -76,14 +78,22 @@ public:
 
     // On the calling background task: the wallet list, then the current
     // wallet's addresses and history (walletChain); a row's addresses, then
-    // its history; a row's history.
+    // its history; a row's history. A read of a wallet that is no longer
+    // the current one when its answer comes is not shown.
     void GetWallets();
     void GetAddresses(int row);
     void GetTransactions(int row);
     Chain walletChain();
     Chain currentWalletReads();
+    // The current wallet's addresses alone.
+    Chain addressReads();
     // The KVT refresh chain on a task of its own.
     void refreshKvt();
+
+    // The management actions and the reads that follow them.
+    WalletActions& actions() { return m_actions; }
+    // A new session: what was seen of each wallet's history is forgotten.
+    void forgetNewest() { m_seen.clear(); }
 
     // Management sub-panels' confirm buttons.
     void CreateWallet();
@@ -91,9 +101,9 @@ public:
     void EncryptWallet();
     void ChangePassphrase();
     void CreateNewAddressKestrova();
-    // OK in the book's delete questions.
-    void OnDeleteWalletDialog();
-    void OnDeleteAddressDialog();
+    // OK in the book's delete questions, for what they named.
+    void OnDeleteWalletDialog(const WalletTarget& target);
+    void OnDeleteAddressDialog(const WalletTarget& target);
 
     // Toolbars and the balance card.
     void openAddWallet();
@@ -107,7 +117,8 @@ public:
 
     // A user's choice in a list, by position from 0. Wallet choices arrive
     // through the lists' selection models, and a tap on the wallet already
-    // chosen in the main list chooses it again, which reads it again.
+    // chosen in the main list chooses it again, which reads it again. Every
+    // list then marks the wallet, and the labels show it.
     void walletChosen(WalletList list, int position);
     void historyRowTapped(int position);
     // The history box's search button.
@@ -117,23 +128,20 @@ signals:
     // An exchange sub-panel opened; the service's available amount of that
     // coin is read for it.
     void exchangeOpened(Coin coin);
-    void currentWalletChanged();
     void boxHeightsChanged();
 
 private:
     bool readWallets();
     void readAddresses(int row);
     int currentRowOnUi();
-    void runOperation(const QString& subPanel, std::function<QString()> buildUrl);
-    void writeNames();
-    void writeAvailable(WalletList list);
-    void writeAllAvailable();
+    bool isCurrent(const QString& internalName) const;
+    // The name labels and the available labels, from the book.
+    void writeShown();
     QString availableText(int row) const;
-    void rebuildAddresses();
+    void rebuildAddresses(const QString& wallet);
     void rebuildHistory();
     void showNoWallet();
-    void checkNewest(const QByteArray& reply);
-    void forgetNewest() { m_newestId.reset(); }
+    void checkNewest(const QString& wallet, const QByteArray& reply);
 
     Session& m_session;
     Requests& m_requests;
@@ -144,9 +152,8 @@ private:
     TextTable m_history { column::kvtHistory::Count, 10000 };
     ListModel m_historyModel;
     TextField m_available[WalletListCount];
-    // The newest transaction id of the last read; none before the first read
-    // of a wallet, filter or range, empty after a read of an empty list.
-    std::optional<QString> m_newestId;
+    WalletActions m_actions;
+    NewestSeen m_seen;
     std::optional<HistoryRead> m_historyRead;
 };
 

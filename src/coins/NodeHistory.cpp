@@ -19,16 +19,19 @@ void readHistory(const QString& reply, TextTable& table, const NumberFormat& for
     lists::read(withReplaceableKey(reply), fields::kCoinHistory, table, format);
 }
 
+NewestTransaction newestAfterRead(
+    const std::optional<QString>& remembered, const QString& top, bool knownEmpty)
+{
+    if (top.isEmpty())
+        return { knownEmpty ? std::optional<QString>(QString()) : remembered, false };
+    return { top, remembered.has_value() && *remembered != top };
+}
+
 NewestTransaction checkNewest(
     const std::optional<QString>& remembered, const TextTable& history, const QString& reply)
 {
-    const QString top = history.text(1, column::coinHistory::Txid);
-    if (top.isEmpty()) {
-        if (reply == QStringView(kNoTransactionsReply))
-            return { QString(), false };
-        return { remembered, false };
-    }
-    return { top, remembered.has_value() && *remembered != top };
+    return newestAfterRead(
+        remembered, history.text(1, column::coinHistory::Txid), reply == QStringView(kNoTransactionsReply));
 }
 
 QString newTransactionNotice(Coin coin, const TextTable& history, int row, int more, const QLocale& locale)

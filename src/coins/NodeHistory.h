@@ -28,9 +28,13 @@ struct NewestTransaction {
     std::optional<QString> remembered;
     bool isNew = false; // raise the new-transaction notice for row 1
 };
-// After a read into `history`: a different top transaction is new, unless
-// nothing was remembered yet. An error reply (no rows, and not the empty
-// answer) tells nothing and keeps what was remembered.
+// After a read whose top transaction is `top` (empty: no rows): a different
+// top is new, unless nothing was remembered yet. No rows tell that the wallet
+// has none only when the reply said so (`knownEmpty`); an error tells nothing
+// and keeps what was remembered.
+NewestTransaction newestAfterRead(
+    const std::optional<QString>& remembered, const QString& top, bool knownEmpty);
+// The same for a node's `listtransactions` reply read into `history`.
 NewestTransaction checkNewest(
     const std::optional<QString>& remembered, const TextTable& history, const QString& reply);
 

@@ -54,11 +54,10 @@ const QString kAddressTypes[]
 
 } // namespace
 
-void coins::loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book)
+void coins::loadPocketcoinWallet(Requests& requests, const Session& session, const QString& internalName)
 {
-    requests.get([&session, &book] {
-        return session.url(nodeOp(NodeOp::LoadWallet, Coin::Pkoin),
-            { { "wallet_real_name", book.currentWalletInternalName() } });
+    requests.get([&session, &internalName] {
+        return session.url(nodeOp(NodeOp::LoadWallet, Coin::Pkoin), { { "wallet_real_name", internalName } });
     });
 }
 
@@ -74,6 +73,7 @@ NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigato
     , m_book(book)
     , m_unspentModel(kindOf(book.coin(), rows::Kind::BtcUnspent, rows::Kind::PkoinUnspent), m_unspent)
     , m_historyModel(kindOf(book.coin(), rows::Kind::BtcHistory, rows::Kind::PkoinHistory), m_history)
+    , m_actions(requests, navigator, banner)
 {
     book.addressModel().setGroupings(&m_groupings);
     book.setAddressRows(
@@ -94,6 +94,8 @@ NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigato
         [this](int list, int position) { walletChosen(WalletList(list), position); });
     connect(&book, &WalletBook::deleteWalletConfirmed, this, &NodeLedger::OnDeleteWalletDialog);
     connect(&book, &WalletBook::deleteAddressConfirmed, this, &NodeLedger::OnDeleteAddressDialog);
+    connect(&book, &WalletBook::walletsChanged, this,
+        [this] { walletName.setText(m_book.hasWallet() ? m_book.currentWalletName() : QString()); });
     m_newestWallet.setInterval(2000);
     m_newestWallet.setSingleShot(true);
     connect(&m_newestWallet, &QTimer::timeout, this, [this] {
@@ -103,7 +105,6 @@ NodeLedger::NodeLedger(Session& session, Requests& requests, Navigator& navigato
         if (newest < 1)
             return;
         m_book.setCurrentWallet(newest);
-        m_book.markWallet(MainList, newest);
         ChangeWallet(newest);
     });
 }
@@ -127,10 +128,9 @@ bool NodeLedger::isPocketcoin() const
 
 int NodeLedger::addressBoxHeight(int extra) const
 {
-    // Either part of the list shows one row, its placeholder, when empty.
+    // An empty list shows a placeholder row in each part.
     const ListModel& model = m_book.addressModel();
-    return rows::coinAddressBoxHeight(
-        coin(), qMax(model.shownRows(), 1), qMax(model.shownGroupings(), 1), extra);
+    return rows::coinAddressBoxHeight(coin(), qMax(model.shownRows(), 1), model.groupingRows(), extra);
 }
 
 int NodeLedger::unspentBoxHeight(int extra) const
@@ -167,30 +167,20 @@ void NodeLedger::GetWallets()
 {
     const QString reply = m_requests.get(
         [this] { return m_session.url(op(NodeOp::Wallets)); }, { .expiryPanel = panelView() });
-    int row = 0;
     m_requests.onUi([&] {
-        if (!reply.contains(u'}')) {
-            // Only a reply without records tells that no wallet is left; an error text tells nothing.
-            const QString bare = reply.trimmed();
-            if (bare.isEmpty() || bare == QLatin1String("null") || bare == QLatin1String("[]")) {
-                m_book.wallets().clear();
-                m_book.walletModel().rebuild();
-                showNoWallet();
-            }
+        if (m_book.readWallets(reply, fields::kCoinWallets, m_session.numbers())
+            == WalletBook::ListRead::NotAList)
             return;
-        }
-        lists::read(reply, fields::kCoinWallets, m_book.wallets(), m_session.numbers());
-        m_book.walletModel().rebuild();
-        const int count = m_book.wallets().rowCount();
-        if (count > 0 && m_book.currentWallet() > count)
-            m_book.setCurrentWallet(count);
-        if (count > 0)
-            row = m_book.currentWallet();
+        if (m_book.hasWallet())
+            ChangeWallet(m_book.currentWallet());
         else
             showNoWallet();
     });
-    if (row > 0)
-        m_requests.onUi([&] { ChangeWallet(row); });
+}
+
+bool NodeLedger::isCurrent(const QString& internalName) const
+{
+    return m_book.currentWalletInternalName() == internalName;
 }
 
 void NodeLedger::showNoWallet()
@@ -199,11 +189,10 @@ void NodeLedger::showNoWallet()
     m_groupings.clear();
     m_unspent.clear();
     m_history.clear();
-    for (ListModel* model : { &m_book.addressModel(), &m_unspentModel, &m_historyModel })
+    for (ListModel* model : { &m_unspentModel, &m_historyModel })
         model->rebuild();
-    walletName.clear();
+    m_book.addressesRead({});
     blankBalances(true);
-    m_newestId.reset();
 }
 
 void NodeLedger::blankBalances(bool panels)
@@ -216,13 +205,13 @@ void NodeLedger::blankBalances(bool panels)
 
 void NodeLedger::forgetHistory()
 {
-    m_newestId.reset();
     m_history.clear();
     m_book.addresses().clear();
     m_groupings.clear();
     m_unspent.clear();
-    for (ListModel* model : { &m_historyModel, &m_book.addressModel(), &m_unspentModel })
+    for (ListModel* model : { &m_historyModel, &m_unspentModel })
         model->rebuild();
+    m_book.addressesRead({});
 }
 
 void NodeLedger::ChangeWallet(int row)
@@ -230,11 +219,7 @@ void NodeLedger::ChangeWallet(int row)
     // A deleted last wallet leaves nothing to load.
     if (row < 1 || row > m_book.wallets().rowCount())
         return;
-    m_book.markWallet(SendList, row);
-    m_book.markWallet(ExchangeList, row);
     const QString next = m_book.wallets().text(row, wallet::InternalName);
-    walletName.setText(m_book.wallets().text(row, wallet::DisplayName));
-    emit currentWalletChanged();
     QString previous;
     if (!isPocketcoin()) {
         previous = m_loaded;
@@ -284,15 +269,22 @@ bool NodeLedger::loadWallet(const QString& previous, const QString& next)
     return load.readOutputs;
 }
 
+Chain NodeLedger::addressReads()
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetAddressesGrouping"), [this] { GetAddressesGrouping(); })
+        .step(QStringLiteral("GetAddresses"), [this] { GetAddresses(); });
+    return chain;
+}
+
 void NodeLedger::GetWalletListUnspent()
 {
     NumberFormat numbers;
-    int row = 0;
+    QString wallet;
     const QString reply = m_requests.get([&] {
         numbers = m_session.numbers();
-        row = m_book.currentWallet();
-        return m_session.url(
-            op(NodeOp::Unspent), { { "wallet_real_name", m_book.currentWalletInternalName() } });
+        wallet = m_book.currentWalletInternalName();
+        return m_session.url(op(NodeOp::Unspent), { { "wallet_real_name", wallet } });
     });
     TextTable table(column::unspent::Count, 10000);
     const coins::UnspentRead read = coins::readUnspent(reply, table, numbers);
@@ -301,6 +293,9 @@ void NodeLedger::GetWalletListUnspent()
         const auto texts = coins::balanceTexts(coin(), read, m_rates.values(), numbers);
         if (!texts)
             return;
+        m_book.setBalance(wallet, texts->walletBalance);
+        if (!isCurrent(wallet))
+            return;
         m_unspent = std::move(table);
         m_unspentModel.rebuild();
         available.setText(texts->available);
@@ -308,43 +303,42 @@ void NodeLedger::GetWalletListUnspent()
         fiat.setText(texts->fiat);
         pending.setText(texts->pending);
         total.setText(texts->total);
-        if (row >= 1 && row <= m_book.wallets().rowCount()) {
-            m_book.wallets().set(row, wallet::Balance, texts->walletBalance);
-            m_book.walletModel().restyle();
-        }
     });
 }
 
 void NodeLedger::GetAddressesGrouping()
 {
-    const QString reply = m_requests.get([this] {
-        return m_session.url(
-            op(NodeOp::Groupings), { { "wallet_real_name", m_book.currentWalletInternalName() } });
+    QString wallet;
+    const QString reply = m_requests.get([this, &wallet] {
+        wallet = m_book.currentWalletInternalName();
+        return m_session.url(op(NodeOp::Groupings), { { "wallet_real_name", wallet } });
     });
     TextTable table(column::grouping::Count, 10000);
     coins::readGroupings(reply, localtime::toUnixSeconds(QDateTime::currentDateTime()), table);
-    m_requests.onUi([&] { m_groupings = std::move(table); });
+    m_requests.onUi([&] {
+        if (isCurrent(wallet))
+            m_groupings = std::move(table);
+    });
 }
 
 void NodeLedger::GetAddresses()
 {
     NumberFormat numbers;
+    QString wallet;
     const QString reply = m_requests.get(
         [&] {
             numbers = m_session.numbers();
-            return m_session.url(
-                op(NodeOp::Addresses), { { "wallet_real_name", m_book.currentWalletInternalName() } });
+            wallet = m_book.currentWalletInternalName();
+            return m_session.url(op(NodeOp::Addresses), { { "wallet_real_name", wallet } });
         },
         { .expiryPanel = panelView() });
     TextTable table(column::coinAddress::Count, 10000);
     coins::readAddresses(coin(), reply, table, numbers);
     m_requests.onUi([&] {
+        if (!isCurrent(wallet))
+            return;
         m_book.addresses() = std::move(table);
-        m_book.addressModel().rebuild();
-        const int rows = m_book.addressModel().rowCount();
-        if (m_book.currentAddress() > rows)
-            m_book.setCurrentAddress(qMax(rows, 1));
-        m_book.markAddress(m_book.currentAddress());
+        m_book.addressesRead(wallet);
     });
 }
 
@@ -352,27 +346,30 @@ void NodeLedger::GetTransactions()
 {
     NumberFormat numbers;
     bool filtered = false;
+    QString wallet;
     const QString reply = m_requests.get([&] {
         numbers = m_session.numbers();
         filtered = !labelFilter.isEmpty() || !countFilter.isEmpty() || !skipFilter.isEmpty();
+        wallet = m_book.currentWalletInternalName();
         return m_session.url(op(NodeOp::Transactions),
-            { { "wallet_real_name", m_book.currentWalletInternalName() }, { "label", labelFilter.text() },
+            { { "wallet_real_name", wallet }, { "label", labelFilter.text() },
                 { "count", countFilter.text() }, { "skip", skipFilter.text() } });
     });
     // Each read fills a table of its own; the list shows the read that ended last.
     TextTable table(column::coinHistory::Count, 10000);
     coins::readHistory(reply, table, numbers);
     m_requests.onUi([&] {
+        if (!isCurrent(wallet))
+            return;
         m_history = std::move(table);
         m_historyModel.rebuild();
-        m_book.startListSync();
         // The top of a list found by label, count or skip is no news: the
         // notice compares the tops of the whole list only.
         if (filtered)
             return;
-        const std::optional<QString> previous = m_newestId;
-        const coins::NewestTransaction newest = coins::checkNewest(m_newestId, m_history, reply);
-        m_newestId = newest.remembered;
+        const std::optional<QString> previous = m_seen.of(wallet);
+        const coins::NewestTransaction newest = coins::checkNewest(previous, m_history, reply);
+        m_seen.remember(wallet, newest.remembered);
         if (!newest.isNew)
             return;
         // Only coins that came in are news; the user's own sends are not.
@@ -411,15 +408,26 @@ void NodeLedger::walletChosen(WalletList list, int position)
     if (m_book.walletModel().isPlaceholder(position))
         return;
     const int row = position + 1;
+    // The old wallet's figures go from the main panel, and the history the
+    // user chose to see is no news; every list marks the new one.
     if (list == MainList) {
-        // The new wallet's history is no news, and the old wallet's figures go.
         forgetHistory();
         blankBalances(true);
-    } else {
-        m_book.markWallet(MainList, row);
+        m_seen.forget(m_book.wallets().text(row, wallet::InternalName));
     }
     m_book.setCurrentWallet(row);
     ChangeWallet(row);
+}
+
+void NodeLedger::openCreateWallet()
+{
+    m_actions.open(viewsOf(coin()).createWallet);
+}
+
+void NodeLedger::openEditWallet()
+{
+    if (m_book.hasWallet())
+        m_actions.open(viewsOf(coin()).editWallet, m_book.currentTarget());
 }
 
 void NodeLedger::openLockPanel()
@@ -427,7 +435,14 @@ void NodeLedger::openLockPanel()
     if (!m_book.hasWallet())
         return;
     const CoinViews& views = viewsOf(coin());
-    m_navigator.fadeIn(m_book.currentWalletEncrypted() ? views.changePassphrase : views.encryptWallet);
+    m_actions.open(m_book.currentWalletEncrypted() ? views.changePassphrase : views.encryptWallet,
+        m_book.currentTarget());
+}
+
+void NodeLedger::openCreateAddress()
+{
+    if (m_book.hasWallet())
+        m_actions.open(viewsOf(coin()).createAddress, m_book.currentTarget());
 }
 
 void NodeLedger::openExchange()
@@ -436,122 +451,108 @@ void NodeLedger::openExchange()
     m_requests.start([this] { GetAvailableSt(); });
 }
 
-void NodeLedger::reloadCurrent()
+WalletActions::Hooks NodeLedger::loadFirst() const
 {
-    m_requests.onUi([this] { ChangeWallet(m_book.currentWallet()); });
-}
-
-void NodeLedger::runOperation(const QString& subPanel, bool loadStepFirst, std::function<QString()> buildUrl,
-    std::function<void(const QString& reply)> after)
-{
-    m_requests.start([this, loadStepFirst, buildUrl = std::move(buildUrl), after = std::move(after)] {
-        if (loadStepFirst)
-            coins::loadPocketcoinWallet(m_requests, m_session, m_book);
-        const QString reply = m_requests.get(buildUrl);
-        m_requests.onUi([&] { m_banner.show(reply, 3, 150); });
-        after(reply);
-    });
-    if (!subPanel.isEmpty())
-        m_navigator.fadeOut(subPanel);
+    if (!isPocketcoin())
+        return {};
+    Requests& requests = m_requests;
+    const Session& session = m_session;
+    return { [&requests, &session](const WalletTarget& target) {
+                coins::loadPocketcoinWallet(requests, session, target.internalName);
+            },
+        {} };
 }
 
 void NodeLedger::CreateWallet()
 {
-    runOperation(
-        viewsOf(coin()).createWallet, false,
-        [this] {
+    WalletActions::Hooks hooks;
+    // The new wallet is chosen once the list holds it.
+    hooks.after = [this](const std::optional<QString>& reply) {
+        if (reply)
+            m_newestWallet.start();
+    };
+    m_actions.confirm(
+        Action::CreateWallet, viewsOf(coin()).createWallet,
+        [this](const WalletTarget&) {
             return m_session.url(op(NodeOp::CreateWallet),
                 { { "wallet_name", forms.walletName.text() },
                     { "passphrase", forms.walletPassphrase.text() } });
         },
-        [this](const QString&) {
-            m_requests.onUi([this] { m_newestWallet.start(); });
-            GetWallets();
-        });
+        hooks);
 }
 
 void NodeLedger::EditWallet()
 {
+    if (!m_actions.target(viewsOf(coin()).editWallet))
+        return;
     if (forms.newWalletName.isEmpty()) {
         m_banner.show(QStringLiteral("Wallet name required..."), 4, 100);
         return;
     }
-    runOperation(
-        viewsOf(coin()).editWallet, false,
-        [this] {
-            return m_session.url(op(NodeOp::RenameWallet),
-                { { "wallet_name", forms.newWalletName.text() },
-                    { "wallet_real_name", m_book.currentWalletInternalName() } });
-        },
-        [this](const QString&) { reloadCurrent(); });
+    m_actions.confirm(Action::RenameWallet, viewsOf(coin()).editWallet, [this](const WalletTarget& target) {
+        return m_session.url(op(NodeOp::RenameWallet),
+            { { "wallet_name", forms.newWalletName.text() }, { "wallet_real_name", target.internalName } });
+    });
 }
 
 void NodeLedger::EncryptWallet()
 {
-    runOperation(
-        viewsOf(coin()).encryptWallet, isPocketcoin(),
-        [this] {
+    m_actions.confirm(
+        Action::EncryptWallet, viewsOf(coin()).encryptWallet,
+        [this](const WalletTarget& target) {
             return m_session.url(op(NodeOp::EncryptWallet),
-                { { "wallet_name", m_book.currentWalletName() },
-                    { "wallet_real_name", m_book.currentWalletInternalName() },
+                { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
                     { "passphrase", forms.encryptPassphrase.text() } });
         },
-        [this](const QString&) { reloadCurrent(); });
+        loadFirst());
 }
 
 void NodeLedger::ChangePassphrase()
 {
-    runOperation(
-        viewsOf(coin()).changePassphrase, isPocketcoin(),
-        [this] {
+    m_actions.confirm(
+        Action::ChangePassphrase, viewsOf(coin()).changePassphrase,
+        [this](const WalletTarget& target) {
             return m_session.url(op(NodeOp::ChangePassphrase),
-                { { "wallet_name", m_book.currentWalletName() },
-                    { "wallet_real_name", m_book.currentWalletInternalName() },
+                { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
                     { "passphrase_old", forms.oldPassphrase.text() },
                     { "passphrase_new", forms.newPassphrase.text() } });
         },
-        [this](const QString&) { reloadCurrent(); });
+        loadFirst());
 }
 
 void NodeLedger::CreateNewAddress()
 {
-    runOperation(
-        viewsOf(coin()).createAddress, isPocketcoin(),
-        [this] {
+    m_actions.confirm(
+        Action::CreateAddress, viewsOf(coin()).createAddress,
+        [this](const WalletTarget& target) {
             const int type = qBound(0, forms.addressType.index(), 2);
             return m_session.url(op(NodeOp::CreateAddress),
-                { { "wallet_name", m_book.currentWalletName() },
-                    { "wallet_real_name", m_book.currentWalletInternalName() },
+                { { "wallet_name", target.displayName }, { "wallet_real_name", target.internalName },
                     { "label", forms.addressLabel.text() }, { "address_type", kAddressTypes[type] } });
         },
-        [this](const QString&) { reloadCurrent(); });
+        loadFirst());
 }
 
-void NodeLedger::OnDeleteWalletDialog()
+void NodeLedger::OnDeleteWalletDialog(const WalletTarget& target)
 {
-    runOperation(
-        {}, isPocketcoin(),
-        [this] {
+    WalletActions::Hooks hooks = loadFirst();
+    // The list is read again from its first wallet.
+    hooks.after = [this](const std::optional<QString>&) { m_book.setCurrentWallet(1); };
+    m_actions.run(
+        Action::DeleteWallet, target,
+        [this](const WalletTarget& target) {
             return m_session.url(op(NodeOp::DeleteWallet),
-                { { "wallet_display_name", m_book.currentWalletName() },
-                    { "wallet_real_name", m_book.currentWalletInternalName() } });
+                { { "wallet_display_name", target.displayName },
+                    { "wallet_real_name", target.internalName } });
         },
-        [this](const QString& reply) {
-            m_requests.onUi([this] { m_book.setCurrentWallet(1); });
-            GetWallets();
-            if (!reply.contains(QLatin1String("not possible")))
-                reloadCurrent();
-        });
+        hooks);
 }
 
-void NodeLedger::OnDeleteAddressDialog()
+void NodeLedger::OnDeleteAddressDialog(const WalletTarget& target)
 {
-    runOperation(
-        {}, false,
-        [this] {
-            return m_session.url(op(NodeOp::DeleteAddress), { { "address", m_book.currentAddressText() } });
-        },
-        [this](const QString&) { reloadCurrent(); });
+    m_actions.run(Action::DeleteAddress, target, [this](const WalletTarget& target) {
+        return m_session.url(op(NodeOp::DeleteAddress), { { "address", target.address } });
+    });
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coins/NewestSeen.h"
+#include "coins/WalletActions.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
 #include "shell/Chain.h"
@@ -26,8 +28,8 @@ class WalletBook;
 
 namespace coins {
 // The Pocketcoin node wants a wallet loaded before a request on it: a load
-// request for the book's current wallet on the calling task, its reply unread.
-void loadPocketcoinWallet(Requests& requests, const Session& session, const WalletBook& book);
+// request for the wallet on the calling task, its reply unread.
+void loadPocketcoinWallet(Requests& requests, const Session& session, const QString& internalName);
 } // namespace coins
 
 // One coin node's ledger, Bitcoin or Pocketcoin: the wallet chain that loads
@@ -88,36 +90,49 @@ public:
     // task (Bitcoin before the load, Pocketcoin after the history).
     void setPriceStep(std::function<void()> step) { m_priceStep = std::move(step); }
 
-    // On the calling background task.
+    // On the calling background task. The wallet list goes on with the
+    // current wallet's chain.
     void GetWallets();
     void GetAvailableSt();
     // The wallet chain: on the user-interface thread, starting its own task.
     void ChangeWallet(int row);
     // The steps ChangeWallet walks: unload `previous` (Bitcoin) and load
-    // `next`, then the wallet's reads, the price before or after them.
+    // `next`, then the wallet's reads, the price before or after them. A
+    // read of a wallet that is no longer the current one when its answer
+    // comes is not shown.
     Chain walletChain(const QString& previous, const QString& next);
+    // The current wallet's address groupings and addresses, the Pocketcoin
+    // node's load first.
+    Chain addressReads();
     // The panel's search button.
     void search();
+
+    // The management actions and the reads that follow them.
+    WalletActions& actions() { return m_actions; }
+    // A new session: what was seen of each wallet's history is forgotten.
+    void forgetNewest() { m_seen.clear(); }
 
     // A user's choice in a list, by position from 0. Wallet choices arrive
     // through the lists' selection models, and a tap on the wallet already
     // chosen in the main list chooses it again, which reads it again.
     void walletChosen(WalletList list, int position);
 
-    // Toolbar buttons and the sub-panels' confirm buttons. Opening the
-    // exchange reads what the service has available for it.
+    // Toolbar buttons and the sub-panels' confirm buttons. A sub-panel acts
+    // on the wallet current when it opened. Opening the exchange reads what
+    // the service has available for it.
+    void openCreateWallet();
+    void openEditWallet();
     void openLockPanel();
+    void openCreateAddress();
     void openExchange();
     void CreateWallet();
     void EditWallet();
     void EncryptWallet();
     void ChangePassphrase();
     void CreateNewAddress();
-    void OnDeleteWalletDialog();
-    void OnDeleteAddressDialog();
-
-signals:
-    void currentWalletChanged();
+    // OK in the book's delete questions, for what they named.
+    void OnDeleteWalletDialog(const WalletTarget& target);
+    void OnDeleteAddressDialog(const WalletTarget& target);
 
 private:
     Op op(NodeOp node) const { return nodeOp(node, coin()); }
@@ -136,10 +151,9 @@ private:
     void GetAddresses();
     void GetTransactions();
 
-    // A management request on its own task: the reply in the banner, then the reload.
-    void runOperation(const QString& subPanel, bool loadStepFirst, std::function<QString()> buildUrl,
-        std::function<void(const QString& reply)> after);
-    void reloadCurrent();
+    bool isCurrent(const QString& internalName) const;
+    // The Pocketcoin node loads a wallet before most requests about it.
+    WalletActions::Hooks loadFirst() const;
 
     Session& m_session;
     Requests& m_requests;
@@ -156,7 +170,8 @@ private:
     std::function<void()> m_priceStep;
     QTimer m_newestWallet;
     QString m_loaded;
-    std::optional<QString> m_newestId;
+    WalletActions m_actions;
+    NewestSeen m_seen;
     double m_serviceAvailable = 0.0;
 };
 

@@ -1,13 +1,11 @@
 #include "coins/WalletBook.h"
 
 #include "coins/KvtLedger.h"
-#include "coins/ListSync.h"
 #include "coins/NodeLedger.h"
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
-#include "shell/Navigator.h"
 #include "shell/Session.h"
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
@@ -35,26 +33,24 @@ WalletBook::Shape WalletBook::shapeOf(Coin coin)
     switch (coin) {
     case Coin::Kvt:
         return { coin, KvtLedger::WalletListCount, rows::Kind::KvtWallet, rows::Kind::KvtAddress,
-            column::kvtWallet::Count, column::kvtWallet::Balance, "kestrova:", view::Kestrova };
+            column::kvtWallet::Count, column::kvtWallet::Balance, "kestrova:" };
     case Coin::Btc:
         return { coin, NodeLedger::WalletListCount, rows::Kind::BtcWallet, rows::Kind::BtcAddress,
-            column::coinWallet::Count, column::coinWallet::Balance, "bitcoin:", {} };
+            column::coinWallet::Count, column::coinWallet::Balance, "bitcoin:" };
     case Coin::Pkoin:
         break;
     }
     return { Coin::Pkoin, NodeLedger::WalletListCount, rows::Kind::PkoinWallet, rows::Kind::PkoinAddress,
-        column::coinWallet::Count, column::coinWallet::Balance, "pocketcoin:", {} };
+        column::coinWallet::Count, column::coinWallet::Balance, "pocketcoin:" };
 }
 
-WalletBook::WalletBook(const Shape& shape, Session& session, Navigator& navigator, Banner& banner,
-    Dialogs& dialogs, ListSync& listSync, QObject* parent)
+WalletBook::WalletBook(
+    const Shape& shape, Session& session, Banner& banner, Dialogs& dialogs, QObject* parent)
     : QObject(parent)
     , m_shape(shape)
     , m_session(session)
-    , m_navigator(navigator)
     , m_banner(banner)
     , m_dialogs(dialogs)
-    , m_listSync(listSync)
     , m_wallets(shape.walletColumns, 1000)
     , m_addresses(column::kvtAddress::Count, 10000)
     , m_walletModel(shape.walletRows, m_wallets)
@@ -75,7 +71,13 @@ WalletBook::WalletBook(const Shape& shape, Session& session, Navigator& navigato
             });
     }
     setAddressRows({}, {});
-    listSync.add(*this);
+    // A reset clears the selections, and the views reset theirs after it:
+    // the current rows are marked again once every view has.
+    connect(
+        &m_walletModel, &QAbstractItemModel::modelReset, this, &WalletBook::markLists, Qt::QueuedConnection);
+    connect(
+        &m_addressModel, &QAbstractItemModel::modelReset, this, [this] { markAddress(currentAddress()); },
+        Qt::QueuedConnection);
 }
 
 WalletBook::~WalletBook() = default;
@@ -93,11 +95,71 @@ int WalletBook::currentAddress() const
 void WalletBook::setCurrentWallet(int row)
 {
     m_session.setSelectedWallet(m_shape.coin, row);
+    markLists();
+    emit walletsChanged();
 }
 
 void WalletBook::setCurrentAddress(int row)
 {
     m_session.setSelectedAddress(m_shape.coin, row);
+    m_chosenAddress = addressOfRow(row);
+    markAddress(row);
+}
+
+WalletBook::ListRead WalletBook::kindOf(QStringView reply)
+{
+    if (reply.contains(u'}'))
+        return ListRead::Records;
+    const QStringView bare = reply.trimmed();
+    if (bare == u"[]" || bare == u"null" || reply::isTokenExpired(reply))
+        return ListRead::NoRecords;
+    return ListRead::NotAList;
+}
+
+WalletBook::ListRead WalletBook::readWallets(
+    const QString& reply, std::span<const reply::Field> fields, const NumberFormat& format)
+{
+    const ListRead kind = kindOf(reply);
+    if (kind == ListRead::NotAList)
+        return kind;
+    const QString current = currentWalletInternalName();
+    if (kind == ListRead::Records)
+        reply::scanRecords(reply, fields, m_wallets, format);
+    else
+        m_wallets.clear();
+    int row = current.isEmpty() ? 0 : rowOfWallet(current);
+    if (row == 0)
+        row = qBound(1, currentWallet(), qMax(m_wallets.rowCount(), 1));
+    m_session.setSelectedWallet(m_shape.coin, row);
+    m_walletModel.rebuild();
+    emit walletsChanged();
+    return kind;
+}
+
+void WalletBook::addressesRead(const QString& wallet)
+{
+    m_addressesWallet = wallet;
+    m_addressModel.rebuild();
+    int row = 0;
+    if (!m_chosenAddress.isEmpty()) {
+        const int rows = m_addressModel.rowCount();
+        for (int candidate = 1; candidate <= rows && row == 0; ++candidate) {
+            if (!m_addressModel.isPlaceholder(candidate - 1) && addressOfRow(candidate) == m_chosenAddress)
+                row = candidate;
+        }
+    }
+    m_session.setSelectedAddress(m_shape.coin, row);
+    markAddress(row);
+}
+
+int WalletBook::rowOfWallet(const QString& internalName) const
+{
+    const int rows = m_wallets.rowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (m_wallets.cell(row, wallet::InternalName) == internalName)
+            return row;
+    }
+    return 0;
 }
 
 bool WalletBook::hasWallet() const
@@ -127,7 +189,25 @@ QString WalletBook::currentWalletBalance() const
 
 bool WalletBook::currentWalletEncrypted() const
 {
-    return m_wallets.text(currentWallet(), wallet::Passphrase) != QLatin1String("null");
+    return hasWallet() && m_wallets.text(currentWallet(), wallet::Passphrase) != QLatin1String("null");
+}
+
+WalletTarget WalletBook::currentTarget() const
+{
+    if (!hasWallet())
+        return {};
+    return { currentWalletName(), currentWalletInternalName(), currentWalletPassphrase(),
+        currentAddressText() };
+}
+
+void WalletBook::setBalance(const QString& internalName, const QString& balance)
+{
+    const int row = internalName.isEmpty() ? 0 : rowOfWallet(internalName);
+    if (row == 0 || m_wallets.cell(row, m_shape.balanceColumn) == balance)
+        return;
+    m_wallets.set(row, m_shape.balanceColumn, balance);
+    m_walletModel.restyle();
+    emit walletsChanged();
 }
 
 void WalletBook::setAddressRows(std::function<QString(int)> address, std::function<QString(int)> label)
@@ -143,6 +223,17 @@ void WalletBook::setAddressRows(std::function<QString(int)> address, std::functi
 QString WalletBook::addressOfRow(int row) const
 {
     return row >= 1 ? m_addressOfRow(row) : QString();
+}
+
+QString WalletBook::lastCopiedAddress() const
+{
+    return m_lastCopiedWallet == currentWalletInternalName() ? m_lastCopied : QString();
+}
+
+void WalletBook::setLastCopiedAddress(const QString& address)
+{
+    m_lastCopied = address;
+    m_lastCopiedWallet = currentWalletInternalName();
 }
 
 void WalletBook::markWallet(int list, int row)
@@ -164,23 +255,15 @@ void WalletBook::markAddress(int row)
         m_addressSelection.clear();
 }
 
-void WalletBook::syncLists()
+void WalletBook::markLists()
 {
-    if (!m_shape.markedWhileShown.isEmpty() && !m_navigator.isVisible(m_shape.markedWhileShown))
-        return;
     for (int list = 0; list < m_shape.walletLists; ++list)
         markWallet(list, currentWallet());
-    emit listsSynced();
-}
-
-void WalletBook::startListSync()
-{
-    m_listSync.start();
 }
 
 void WalletBook::addressChosen(int position)
 {
-    if (m_addressModel.isPlaceholder(position))
+    if (position < 0 || position >= m_addressModel.rowCount() || m_addressModel.isPlaceholder(position))
         return;
     setCurrentAddress(position + 1);
     copyAddress();
@@ -197,7 +280,7 @@ void WalletBook::copyAddress()
     const QString text = currentAddressText();
     if (text.isEmpty())
         return;
-    m_lastCopied = text;
+    setLastCopiedAddress(text);
     copy(text);
 }
 
@@ -215,20 +298,22 @@ void WalletBook::askDeleteWallet()
 {
     if (!hasWallet())
         return;
+    const WalletTarget target = currentTarget();
     const QString question
-        = texts::tr("Are you sure you want to delete the wallet") + u' ' + currentWalletName() + u'?';
-    m_dialogs.confirm(
-        question, QStringLiteral("OnDeleteWalletDialog"), [this] { emit deleteWalletConfirmed(); });
+        = texts::tr("Are you sure you want to delete the wallet") + u' ' + target.displayName + u'?';
+    m_dialogs.confirm(question, QStringLiteral("OnDeleteWalletDialog"),
+        [this, target] { emit deleteWalletConfirmed(target); });
 }
 
 void WalletBook::askDeleteAddress()
 {
-    const QString text = currentAddressText();
-    if (text.isEmpty())
+    const WalletTarget target = currentTarget();
+    if (target.address.isEmpty())
         return;
-    const QString question = texts::tr("Are you sure you want to delete the address") + u' ' + text + u'?';
-    m_dialogs.confirm(
-        question, QStringLiteral("OnDeleteAddressDialog"), [this] { emit deleteAddressConfirmed(); });
+    const QString question
+        = texts::tr("Are you sure you want to delete the address") + u' ' + target.address + u'?';
+    m_dialogs.confirm(question, QStringLiteral("OnDeleteAddressDialog"),
+        [this, target] { emit deleteAddressConfirmed(target); });
 }
 
 } // namespace kestrova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lists/ListModel.h"
+#include "shell/ReplyReader.h"
 #include "shell/TextTable.h"
 
 #include <QItemSelectionModel>
@@ -8,22 +9,34 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kestrova {
 
 class Banner;
 class Dialogs;
-class ListSync;
-class Navigator;
 class Session;
 enum class Coin;
 
+// What an action acts on, taken when the user is asked: a wallet by its
+// names, and an address where the action is about one.
+struct WalletTarget {
+    QString displayName;
+    QString internalName;
+    // "null" for a wallet without a passphrase.
+    QString passphrase;
+    QString address;
+    bool operator==(const WalletTarget&) const = default;
+};
+
 // One coin's wallets as its lists show them, KVT, Bitcoin or Pocketcoin: the
 // wallet and address tables with their list models, the selection of every
-// list that shows the wallets, the current wallet and address, marking a row
-// without choosing it, copying an address, its QR link and the questions
-// before a delete. Each ledger reads into its book and acts on its choices.
+// list that shows the wallets, the current wallet and address, copying an
+// address, its QR link and the questions before a delete. Each ledger reads
+// into its book and acts on its choices. The current wallet and address are
+// kept by identity: a list read again keeps them where they still are, and
+// every list marks the current wallet whenever it changes.
 class WalletBook : public QObject {
     Q_OBJECT
 public:
@@ -38,13 +51,11 @@ public:
         int balanceColumn;
         // "kestrova:", "bitcoin:" or "pocketcoin:", before an address in its QR code.
         const char* scheme;
-        // The lists are marked only while this panel shows; none: always.
-        QString markedWhileShown;
     };
     static Shape shapeOf(Coin coin);
 
-    WalletBook(const Shape& shape, Session& session, Navigator& navigator, Banner& banner, Dialogs& dialogs,
-        ListSync& listSync, QObject* parent = nullptr);
+    WalletBook(
+        const Shape& shape, Session& session, Banner& banner, Dialogs& dialogs, QObject* parent = nullptr);
     ~WalletBook() override;
 
     Coin coin() const { return m_shape.coin; }
@@ -60,7 +71,26 @@ public:
     QItemSelectionModel& walletSelection(int list) { return *m_walletSelections[list]; }
     QItemSelectionModel& addressSelection() { return m_addressSelection; }
 
-    // The current wallet and address rows, from 1, and what they hold.
+    // A wallet-list reply into the table and the lists. A reply that is no
+    // list (an error text, an empty body) tells nothing and leaves them; one
+    // without records ("[]", "null", or the token-expired "-") empties them.
+    // The current wallet stays the wallet it was where the list still holds
+    // it; otherwise its number stays, within the list.
+    enum class ListRead { Records, NoRecords, NotAList };
+    static ListRead kindOf(QStringView reply);
+    ListRead readWallets(
+        const QString& reply, std::span<const reply::Field> fields, const NumberFormat& format);
+    // The address table was read again, for `wallet` (none: emptied): the
+    // current address is the one the user chose where the list still holds
+    // it, else none.
+    void addressesRead(const QString& wallet);
+    // Whether the address table holds that wallet's addresses.
+    bool hasAddressesOf(const QString& wallet) const
+    {
+        return !wallet.isEmpty() && m_addressesWallet == wallet;
+    }
+
+    // The current wallet and address rows, from 1 (0: no address), and what they hold.
     int currentWallet() const;
     int currentAddress() const;
     void setCurrentWallet(int row);
@@ -72,51 +102,54 @@ public:
     QString currentWalletPassphrase() const;
     QString currentWalletBalance() const;
     bool currentWalletEncrypted() const;
+    // The current wallet and address as a question or sub-panel takes them.
+    WalletTarget currentTarget() const;
+    // A balance read for a wallet of the table, found by its internal name.
+    void setBalance(const QString& internalName, const QString& balance);
 
     // The address and label of a row of the address list: the address table's
     // columns unless the ledger's list shows more.
     void setAddressRows(std::function<QString(int row)> address, std::function<QString(int row)> label);
     QString currentAddressText() const { return addressOfRow(currentAddress()); }
 
-    // Selects a row in a list without it counting as the user's choice.
-    void markWallet(int list, int row);
-    void markAddress(int row);
-    // The list-sync tick: the current wallet in every list.
-    void syncLists();
-    void startListSync();
+    // Selects the current rows in every list, without that counting as the user's choice.
+    void markLists();
 
     // A tap on an address row makes it current and copies it.
     void addressChosen(int position);
     void copyAddress();
     void showAddressQr();
-    // The address last copied from this coin's list.
-    const QString& lastCopiedAddress() const { return m_lastCopied; }
-    void setLastCopiedAddress(const QString& address) { m_lastCopied = address; }
+    // The address last copied from this coin's list, while its wallet is the current one.
+    QString lastCopiedAddress() const;
+    void setLastCopiedAddress(const QString& address);
     // Puts a text on the clipboard and says "Copied!".
     void copy(const QString& text);
 
-    // The toolbars' delete buttons ask first; OK is said by the signals below.
+    // The toolbars' delete buttons ask first, naming the current wallet or
+    // address; OK is said by the signals below, with what the question named.
     void askDeleteWallet();
     void askDeleteAddress();
 
 signals:
     // The user chose a wallet row in one of the lists (not a marking).
     void walletChosen(int list, int position);
-    void listsSynced();
+    // The current wallet, or what the table holds of it, changed.
+    void walletsChanged();
     // The QR panel: the scheme and the address, captioned by its label.
     void qrRequested(const QString& text, const QString& caption);
-    void deleteWalletConfirmed();
-    void deleteAddressConfirmed();
+    void deleteWalletConfirmed(const WalletTarget& target);
+    void deleteAddressConfirmed(const WalletTarget& target);
 
 private:
     QString addressOfRow(int row) const;
+    int rowOfWallet(const QString& internalName) const;
+    void markWallet(int list, int row);
+    void markAddress(int row);
 
     Shape m_shape;
     Session& m_session;
-    Navigator& m_navigator;
     Banner& m_banner;
     Dialogs& m_dialogs;
-    ListSync& m_listSync;
     TextTable m_wallets;
     TextTable m_addresses;
     ListModel m_walletModel;
@@ -125,7 +158,11 @@ private:
     QItemSelectionModel m_addressSelection;
     std::function<QString(int)> m_addressOfRow;
     std::function<QString(int)> m_labelOfRow;
+    // The address the user chose, and the wallet of the last copied address.
+    QString m_chosenAddress;
+    QString m_addressesWallet;
     QString m_lastCopied;
+    QString m_lastCopiedWallet;
     bool m_marking = false;
 };
 

@@ -8,15 +8,17 @@
 #include "shell/Requests.h"
 #include "shell/SendOpener.h"
 #include "shell/Session.h"
+#include "shell/texts/Texts.h"
 
 namespace kestrova {
 
-FiatLedger::FiatLedger(Session& session, Requests& requests, Navigator& navigator, SharedForms& forms,
-    SendOpener& opener, QObject* parent)
+FiatLedger::FiatLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
+    SharedForms& forms, SendOpener& opener, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
     , m_navigator(navigator)
+    , m_banner(banner)
     , m_forms(forms)
     , m_opener(opener)
     , m_historyModel(rows::Kind::Fiat, m_history)
@@ -90,20 +92,28 @@ void FiatLedger::fillSendForm()
     struct Target {
         QLatin1String currency;
         const QString& panel;
+        const QString& sendPanel;
         void (SendOpener::*openSoon)();
         TextField& comment;
         TextField& address;
         TextField& amount;
     };
     const Target targets[] = {
-        { QLatin1String("BTC"), view::Bitcoin, &SendOpener::openCoinSendSoon, forms.sendBtcComment,
-            forms.sendBtcAddress, forms.sendBtcAmount },
-        { QLatin1String("KVT"), view::Kestrova, &SendOpener::openSendSoon, forms.sendKvtComment,
-            forms.sendKvtAddress, forms.sendKvtAmount },
+        { QLatin1String("BTC"), view::Bitcoin, view::SendBtc, &SendOpener::openCoinSendSoon,
+            forms.sendBtcComment, forms.sendBtcAddress, forms.sendBtcAmount },
+        { QLatin1String("KVT"), view::Kestrova, view::SendKvt, &SendOpener::openSendSoon,
+            forms.sendKvtComment, forms.sendKvtAddress, forms.sendKvtAmount },
     };
     for (const Target& target : targets) {
         if (m_scheduled.currency != target.currency)
             continue;
+        // A form the user is filling is theirs: they are told, and nothing moves.
+        if (m_navigator.isVisible(target.sendPanel)
+            && !(target.address.isEmpty() && target.amount.isEmpty())) {
+            m_banner.show(
+                texts::tr("A scheduled payment is waiting: %1").arg(m_scheduled.description), 10, 100);
+            continue;
+        }
         if (!m_navigator.isVisible(target.panel))
             emit openPanelRequested(target.panel);
         (m_opener.*target.openSoon)();

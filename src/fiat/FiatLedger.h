@@ -13,6 +13,7 @@
 
 namespace kestrova {
 
+class Banner;
 class Navigator;
 class Requests;
 class SendOpener;
@@ -20,11 +21,11 @@ class Session;
 struct SharedForms;
 
 // The fiat panel's banking history and the scheduled payment that fills in a
-// send form.
+// send form, one that is closed or still empty.
 class FiatLedger : public QObject {
     Q_OBJECT
 public:
-    FiatLedger(Session& session, Requests& requests, Navigator& navigator, SharedForms& forms,
+    FiatLedger(Session& session, Requests& requests, Navigator& navigator, Banner& banner, SharedForms& forms,
         SendOpener& opener, QObject* parent = nullptr);
     ~FiatLedger() override;
 
@@ -68,6 +69,7 @@ private:
     Session& m_session;
     Requests& m_requests;
     Navigator& m_navigator;
+    Banner& m_banner;
     SharedForms& m_forms;
     SendOpener& m_opener;
     TextTable m_history { column::fiat::Count, 10000 };

@@ -39,7 +39,7 @@ int ListModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid())
         return 0;
     if (m_groupings)
-        return addressPart() + qMax(m_shownGroupings, 1);
+        return addressPart() + groupingRows();
     return qMax(m_shown, 1);
 }
 

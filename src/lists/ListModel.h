@@ -32,6 +32,9 @@ public:
     // Table rows shown; 0 when the list holds only its placeholder.
     int shownRows() const { return m_shown; }
     int shownGroupings() const { return m_shownGroupings; }
+    // The rows of a coin address list's grouping part: its entries, or a
+    // placeholder when the list has no address rows either.
+    int groupingRows() const { return m_shownGroupings > 0 ? m_shownGroupings : (m_shown == 0 ? 1 : 0); }
     bool isPlaceholder(int position) const;
     // Repaints every row, for a new palette or language.
     void restyle();

@@ -88,8 +88,9 @@ WaitHolds::WaitHolds(Navigator& navigator, QObject* parent)
 
 void WaitHolds::hold()
 {
-    if (m_holds++ == 0)
-        m_navigator.show(view::Wait);
+    // Also after a tap took the overlay away while an earlier hold lasted.
+    ++m_holds;
+    m_navigator.show(view::Wait);
 }
 
 void WaitHolds::release()

@@ -118,26 +118,35 @@ Requests::Scope Requests::backgroundScope()
     return Scope(std::move(chain));
 }
 
-void Requests::start(std::function<void()> body)
+void Requests::start(std::function<void()> body, std::function<void()> ended)
 {
-    startChain(inherited(), std::move(body));
+    startChain(inherited(), std::move(body), std::move(ended));
 }
 
-void Requests::startBlocking(std::function<void()> body)
+void Requests::startBlocking(std::function<void()> body, std::function<void()> ended)
 {
     auto chain = std::make_shared<ChainState>(*inherited());
     if (!chain->wait)
         chain->wait = holdWait();
-    startChain(std::move(chain), std::move(body));
+    startChain(std::move(chain), std::move(body), std::move(ended));
 }
 
-void Requests::startChain(std::shared_ptr<ChainState> chain, std::function<void()> body)
+void Requests::startChain(
+    std::shared_ptr<ChainState> chain, std::function<void()> body, std::function<void()> ended)
 {
-    if (m_tasks.isShuttingDown())
+    if (m_tasks.isShuttingDown()) {
+        if (ended)
+            ended();
         return;
+    }
     // Released when the task's body is destroyed, after it ran or if it never did.
     auto busy = holdFeedback(
-        &m_busy, [busy = &m_busy] { busy->ShowArc1(); }, [busy = &m_busy] { busy->RectVisFalseDo(); });
+        &m_busy, [busy = &m_busy] { busy->ShowArc1(); },
+        [busy = &m_busy, ended = std::move(ended)] {
+            busy->RectVisFalseDo();
+            if (ended)
+                ended();
+        });
     m_tasks.start([chain = std::move(chain), busy = std::move(busy), body = std::move(body)] {
         const CurrentChain current(chain);
         body();

@@ -56,10 +56,12 @@ public:
     [[nodiscard]] Scope backgroundScope();
 
     // Starts a chain. A chain started from a step of another, or inside a
-    // scope, inherits its overlay and its quietness.
-    void start(std::function<void()> body);
+    // scope, inherits its overlay and its quietness. `ended` runs on the
+    // user-interface thread once the chain has ended, however it ended (also
+    // when it never ran).
+    void start(std::function<void()> body, std::function<void()> ended = {});
     // A chain that shows the wait overlay until it ends.
-    void startBlocking(std::function<void()> body);
+    void startBlocking(std::function<void()> body, std::function<void()> ended = {});
 
     // Runs a step on the user-interface thread and waits for it.
     void onUi(const std::function<void()>& step);
@@ -78,7 +80,8 @@ public:
 
 private:
     std::shared_ptr<ChainState> inherited() const;
-    void startChain(std::shared_ptr<ChainState> chain, std::function<void()> body);
+    void startChain(
+        std::shared_ptr<ChainState> chain, std::function<void()> body, std::function<void()> ended);
     std::shared_ptr<void> holdWait();
 
     const Session& m_session;

@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrova {
@@ -39,6 +40,10 @@ Screens::Screens(Session& session, Navigator& navigator, Requests& requests, Ban
     , m_dialogs(dialogs)
     , m_settings(settings)
 {
+    connect(&navigator, &Navigator::viewChanged, this, [this](const QString& name) {
+        if (name != view::ToolBar)
+            followViews();
+    });
     m_refreshTimer.setInterval(5 * 60 * 1000);
     connect(&m_refreshTimer, &QTimer::timeout, this, [this] {
         const auto quiet = m_requests.backgroundScope();
@@ -127,6 +132,25 @@ void Screens::refreshShown()
         refresh();
 }
 
+bool Screens::toolBarShown(const Navigator& navigator)
+{
+    if (navigator.isShown(view::Browser) || navigator.isShown(view::Account))
+        return false;
+    return std::any_of(std::begin(kPanels), std::end(kPanels),
+        [&navigator](PanelKind panel) { return navigator.isVisible(panelView(panel)); });
+}
+
+void Screens::followViews()
+{
+    const bool shown = toolBarShown(m_navigator);
+    if (shown != m_navigator.isVisible(view::ToolBar)) {
+        if (shown)
+            m_navigator.show(view::ToolBar);
+        else
+            m_navigator.hide(view::ToolBar);
+    }
+}
+
 bool Screens::pullRefreshes(double downY, double downOffset, double upY, double upOffset)
 {
     const auto whole = [](double points) { return static_cast<long long>(std::trunc(points)); };
@@ -172,7 +196,6 @@ void Screens::openPage(Page page)
 {
     const QString url = pageUrl(page, m_session.siteHost, m_session.languageCode());
     m_navigator.fadeIn(view::Browser);
-    m_navigator.hide(view::ToolBar);
     browserAddress.setText(url);
     emit pageRequested(url);
     closeMenu();
@@ -185,7 +208,6 @@ void Screens::closeBrowser()
     browserAddress.setText(site);
     emit pageRequested(site);
     m_navigator.fadeOut(view::Browser);
-    m_navigator.show(view::ToolBar);
 }
 
 void Screens::callSupport()

@@ -59,6 +59,10 @@ public:
     void openPanel(PanelKind panel);
     std::optional<PanelKind> shownPanel() const;
 
+    // The toolbar shows while a coin panel does, unless the browser or the
+    // log-in panel is over it.
+    static bool toolBarShown(const Navigator& navigator);
+
     // The refresh button and the five-minute timer, which runs from start-up to exit.
     void refreshShown();
     void startRefreshTimer() { m_refreshTimer.start(); }
@@ -108,6 +112,8 @@ signals:
     void exitRequested();
 
 private:
+    void followViews();
+
     Session& m_session;
     Navigator& m_navigator;
     Requests& m_requests;

@@ -10,7 +10,6 @@ bool TokenExpiry::check(QStringView reply, const QString& noticedBy)
 {
     if (!reply::isTokenExpired(reply))
         return false;
-    m_navigator.hide(view::ToolBar);
     m_navigator.hide(noticedBy);
     m_navigator.show(view::Account);
     m_banner.show(QStringLiteral("Your Token is no longer valid"), 10, 100);

@@ -16,6 +16,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/Startup.h"
 #include "shell/Version.h"
+#include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
 #include "ui/Binding.h"
 #include "ui/BrowserPanel.h"
@@ -269,8 +270,10 @@ void MainWindow::connectDialogs()
                 QMessageBox::Question, windowTitle(), question, QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(handler);
             box->setTextFormat(Qt::PlainText);
-            if (const QString okText = dialogs.okText(id); !okText.isEmpty())
-                box->button(QMessageBox::Ok)->setText(okText);
+            // The standard buttons speak the interface's language, not the system's.
+            const QString okText = dialogs.okText(id);
+            box->button(QMessageBox::Ok)->setText(okText.isEmpty() ? texts::tr("OK") : okText);
+            box->button(QMessageBox::Cancel)->setText(texts::tr("Cancel"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             connect(box, &QMessageBox::finished, &dialogs,
                 [&dialogs, id](int result) { dialogs.answer(id, result == QMessageBox::Ok); });
@@ -279,6 +282,7 @@ void MainWindow::connectDialogs()
     connect(&dialogs, &Dialogs::informationShown, this, [this, &dialogs](int id, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("InformationDialog"));
+        box->button(QMessageBox::Ok)->setText(texts::tr("OK"));
         // Service replies are shown here: markup in them is text.
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);

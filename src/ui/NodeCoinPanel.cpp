@@ -6,6 +6,7 @@
 #include "coins/WalletBook.h"
 #include "payments/Market.h"
 #include "shell/Navigator.h"
+#include "shell/texts/Texts.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/KeysPanel.h"
@@ -62,18 +63,22 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     addCard(QStringLiteral("RectWallets"), form.walletsTitle, &rows);
     auto* bar = new QHBoxLayout;
     bar->addStretch();
-    addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add", form.createWallet);
-    QToolButton* edit
-        = addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit", nullptr);
-    connect(edit, &QToolButton::clicked, this, [this] {
-        if (m_ledger.book().hasWallet())
-            m_navigator.fadeIn(*m_form.editWallet);
-    });
+    connect(addToolButton(bar, QStringLiteral("ButtonCreateWallet"), QStringLiteral("+"), "Add"),
+        &QToolButton::clicked, &ledger, &NodeLedger::openCreateWallet);
+    connect(addToolButton(bar, QStringLiteral("ButtonEditWallet"), QStringLiteral("\u270E"), "Edit"),
+        &QToolButton::clicked, &ledger, &NodeLedger::openEditWallet);
     QToolButton* lock
-        = addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase", nullptr);
+        = addToolButton(bar, QStringLiteral("ButtonPassphrase"), QStringLiteral("*"), "Passphrase");
     connect(lock, &QToolButton::clicked, &ledger, &NodeLedger::openLockPanel);
-    QToolButton* remove = addToolButton(
-        bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete", nullptr);
+    // The button says what it opens for the wallet current now.
+    m_texts->add([lock, &book = ledger.book()] {
+        lock->setAccessibleName(book.currentWalletEncrypted() ? texts::tr("Change wallet passphrase")
+                                                              : texts::tr("Encrypt wallet"));
+        lock->setToolTip(lock->accessibleName());
+    });
+    connect(&ledger.book(), &WalletBook::walletsChanged, m_texts, &TextBinder::apply);
+    QToolButton* remove
+        = addToolButton(bar, QStringLiteral("ButtonDeleteWallet"), QStringLiteral("\u2715"), "Delete");
     connect(remove, &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteWallet);
     rows->addLayout(bar);
     RowListView* wallets = addList(rows, QStringLiteral("ListWallets"), "Wallet list", 200,
@@ -114,24 +119,18 @@ NodeCoinPanel::NodeCoinPanel(const Session& session, Navigator& navigator, Scree
     QLabel* addressesWallet = makeLabel(this, QStringLiteral("LabelAddressesWallet"));
     bind(addressesWallet, ledger.walletName);
     addressBar->addWidget(addressesWallet, 1);
-    QToolButton* create = addToolButton(
-        addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add", nullptr);
-    connect(create, &QToolButton::clicked, this, [this] {
-        if (m_ledger.book().hasWallet())
-            m_navigator.fadeIn(*m_form.createAddress);
-    });
-    connect(addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"),
-                "Delete", nullptr),
+    connect(addToolButton(addressBar, QStringLiteral("ButtonCreateAddress"), QStringLiteral("+"), "Add"),
+        &QToolButton::clicked, &ledger, &NodeLedger::openCreateAddress);
+    connect(
+        addToolButton(addressBar, QStringLiteral("ButtonDeleteAddress"), QStringLiteral("\u2715"), "Delete"),
         &QToolButton::clicked, &ledger.book(), &WalletBook::askDeleteAddress);
-    connect(addToolButton(
-                addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy", nullptr),
+    connect(addToolButton(addressBar, QStringLiteral("ButtonCopyAddress"), QStringLiteral("\u2750"), "Copy"),
         &QToolButton::clicked, &ledger.book(), &WalletBook::copyAddress);
     QToolButton* qrButton = makeGlyphButton(this, QStringLiteral("ButtonQr"), QStringLiteral("\u25A6"));
     m_texts->name(qrButton, "Show QR code");
     connect(qrButton, &QToolButton::clicked, &ledger.book(), &WalletBook::showAddressQr);
     addressBar->addWidget(qrButton);
-    connect(
-        addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys", nullptr),
+    connect(addToolButton(addressBar, QStringLiteral("ButtonKeys"), QStringLiteral("\u26B7"), "Keys"),
         &QToolButton::clicked, &keys, &KeyPanel::openKeys);
     rows->addLayout(addressBar);
     RowListView* addresses = addList(rows, QStringLiteral("ListAddresses"), "Wallet addresses", 0,
@@ -221,12 +220,10 @@ RowListView* NodeCoinPanel::addList(QVBoxLayout* rows, const QString& name, cons
 }
 
 QToolButton* NodeCoinPanel::addToolButton(
-    QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName, const QString* opens)
+    QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName)
 {
     QToolButton* button = makeGlyphButton(this, name, glyph);
     m_texts->tool(button, accessibleName);
-    if (opens != nullptr)
-        connect(button, &QToolButton::clicked, this, [this, opens] { m_navigator.fadeIn(*opens); });
     bar->addWidget(button);
     return button;
 }

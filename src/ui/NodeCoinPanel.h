@@ -57,8 +57,8 @@ private:
     QWidget* addCard(const QString& name, const char* title, QVBoxLayout** rows);
     RowListView* addList(QVBoxLayout* rows, const QString& name, const char* accessibleName,
         int minimumHeight, ListModel& model, QItemSelectionModel* selection);
-    QToolButton* addToolButton(QLayout* bar, const QString& name, const QString& glyph,
-        const char* accessibleName, const QString* opens);
+    QToolButton* addToolButton(
+        QLayout* bar, const QString& name, const QString& glyph, const char* accessibleName);
     void addValueLine(QVBoxLayout* rows, const QString& name, const char* caption, TextField& value);
     void addSubPanels(const NodeCoinForm& form, Payments& payments);
 

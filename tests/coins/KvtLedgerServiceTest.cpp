@@ -57,12 +57,10 @@ protected:
         client->tasks().start(std::move(body));
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
     }
-    // The KVT refresh chain, then the list-sync tick.
     void refresh()
     {
         kvt().refreshKvt();
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
-        kvt().book().syncLists();
     }
     QStringList walletNames()
     {
@@ -93,7 +91,6 @@ protected:
         panel->findChildren<QLineEdit*>().at(1)->clear();
         panel->findChild<QPushButton*>(QStringLiteral("ButtonConfirm"))->click();
         ASSERT_TRUE(client->tasks().waitForIdle(30000));
-        kvt().book().syncLists();
     }
     void clickRow(RowListView* list, int row)
     {
@@ -171,7 +168,6 @@ TEST_F(LedgerServiceTest, DeletingTheLastWalletKeepsTheCurrentWalletInsideTheLis
         });
     clickButton(harness->wallets, "ButtonDeleteWallet");
     ASSERT_TRUE(client->tasks().waitForIdle(30000));
-    kvt().book().syncLists();
     EXPECT_EQ(question, QStringLiteral("Are you sure you want to delete the wallet Temporary?"));
     EXPECT_EQ(walletNames(), QStringList({ "Main", "Savings" }));
     EXPECT_EQ(kvt().book().currentWallet(), 2);

@@ -51,7 +51,6 @@ TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
     EXPECT_EQ(kvt().addressBoxHeight(), 245); // 3 x 50 + 95
     EXPECT_EQ(kvt().historyBoxHeight(), 215); // 2 x 60 + 95
     EXPECT_FALSE(client->busy().isOn());
-    EXPECT_TRUE(client->listSync().pending());
 
     kvt().refreshKvt();
     ASSERT_TRUE(client->tasks().waitForIdle());
@@ -96,47 +95,38 @@ TEST_F(KvtLedgerTest, ExpiredTokenFromTheListsReturnsToSignInButNotFromTheHistor
     EXPECT_TRUE(kvt().historyModel().isPlaceholder(0));
 }
 
-TEST_F(KvtLedgerTest, ListSyncMarksTheCurrentWalletInEveryListWhileThePanelIsShown)
+// Whichever list the user chooses in, and whether or not the KVT panel
+// shows, every list marks the current wallet and every label shows its
+// balance, also after the list was read again.
+TEST_F(KvtLedgerTest, EveryListMarksTheCurrentWalletAndEveryLabelShowsIt)
 {
     loadDemo();
-    kvt().book().syncLists();
-    EXPECT_EQ(marked(KvtLedger::MainList), -1);
-
-    // One timer marks the lists of every coin.
-    client->navigator().show(view::Kestrova);
-    client->session().setSelectedWallet(Coin::Kvt, 2);
-    client->listSync().start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !client->listSync().pending(); }, 2000));
-    for (int list = 0; list < KvtLedger::WalletListCount; ++list) {
-        EXPECT_EQ(marked(KvtLedger::WalletList(list)), 1);
-        EXPECT_EQ(kvt().available(KvtLedger::WalletList(list)).text(), QStringLiteral("12.34 KVT"));
-    }
-    EXPECT_TRUE(sent().isEmpty()); // marking is no choice
-}
-
-TEST_F(KvtLedgerTest, WithdrawalChoiceMarksTheOtherListsAndKeepsTheHistory)
-{
-    loadDemo();
-    client->navigator().show(view::Kestrova);
-    kvt().book().syncLists();
+    const auto expectEverywhere = [this](int row, const char* available) {
+        for (int list = 0; list < KvtLedger::WalletListCount; ++list) {
+            EXPECT_EQ(marked(KvtLedger::WalletList(list)), row) << list;
+            EXPECT_EQ(kvt().available(KvtLedger::WalletList(list)).text(), QLatin1String(available)) << list;
+        }
+    };
+    expectEverywhere(0, "150 KVT");
     const QString historyBefore = kvt().history().text(1, column::kvtHistory::Id);
 
     choose(KvtLedger::WithdrawalList, 1);
     EXPECT_EQ(kvt().book().currentWallet(), 2);
-    for (auto list : { KvtLedger::MainList, KvtLedger::SendList, KvtLedger::ExchangeBtcList,
-             KvtLedger::ExchangePkoinList })
-        EXPECT_EQ(marked(list), 1);
+    expectEverywhere(1, "12.34 KVT");
     EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Savings"));
-    EXPECT_EQ(kvt().available(KvtLedger::SendList).text(), QStringLiteral("12.34 KVT"));
-    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(sent().isEmpty()); // only a main-list choice reads
     EXPECT_EQ(kvt().history().text(1, column::kvtHistory::Id), historyBefore);
 
-    // A send list choice marks only the main list and writes its own label.
     choose(KvtLedger::SendList, 0);
-    EXPECT_EQ(marked(KvtLedger::MainList), 0);
-    EXPECT_EQ(marked(KvtLedger::ExchangeBtcList), 1);
-    EXPECT_EQ(kvt().available(KvtLedger::SendList).text(), QStringLiteral("150 KVT"));
-    EXPECT_EQ(kvt().available(KvtLedger::ExchangeBtcList).text(), QStringLiteral("12.34 KVT"));
+    expectEverywhere(0, "150 KVT");
+    EXPECT_EQ(kvt().walletName.text(), QStringLiteral("Main"));
+
+    // Read again while the fiat panel shows (after a withdrawal, say): the
+    // lists keep their mark and the labels take the new balance.
+    answer(QStringLiteral("get_kestrova_wallets"), QString(replies::kWallets).replace("150.00", "100.00"));
+    client->navigator().show(view::Fiat);
+    run([this] { kvt().GetWallets(); });
+    expectEverywhere(0, "100 KVT");
 }
 
 TEST_F(KvtLedgerTest, MainChoiceReadsTheChosenWalletsAddressesAndHistory)
@@ -219,14 +209,19 @@ TEST_F(KvtLedgerTest, DeletionQuestionsNameWhatIsDeletedAndCancelSendsNothing)
     EXPECT_EQ(value(queries.first(), "address"), replies::address('B'));
 }
 
-TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndRefresh)
+// Each sub-panel acts on the wallet current when it opened, shows the reply
+// and reads again what its action changed.
+TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndReadAgain)
 {
     loadDemo();
     struct Case {
+        void (KvtLedger::*open)();
         void (KvtLedger::*operation)();
+        int wallet;
         const char* type;
         QString subPanel;
         QList<std::pair<const char*, QString>> values;
+        QStringList reads;
     };
     WalletForms& forms = kvt().forms;
     forms.walletName.setText(QStringLiteral("Travel & fun"));
@@ -235,27 +230,36 @@ TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndRefresh)
     forms.encryptPassphrase.setText(QStringLiteral("enc"));
     forms.oldPassphrase.setText(QStringLiteral("old"));
     forms.newPassphrase.setText(QStringLiteral("new"));
+    const QStringList wallets { "get_kestrova_wallets", "get_kestrova_wallet_addresses",
+        "listtransactions_kestrova" };
     const Case cases[] = {
-        { &KvtLedger::CreateWallet, "create_wallet_kestrova", view::KvtAddWallet,
-            { { "wallet_name", "Travel & fun" }, { "passphrase", "p#1" } } },
-        { &KvtLedger::EditWallet, "change_wallet_name_kestrova", view::KvtEditWallet,
-            { { "wallet_name", "Daily" }, { "wallet_real_name", "kvt_5_1" } } },
-        { &KvtLedger::EncryptWallet, "encrypt_wallet_kestrova", view::KvtEncryptWallet,
-            { { "wallet_name", "Main" }, { "wallet_real_name", "kvt_5_1" }, { "passphrase", "enc" } } },
-        { &KvtLedger::ChangePassphrase, "change_wallet_pass_kestrova", view::KvtChangePassphrase,
-            { { "passphrase_old", "old" }, { "passphrase_new", "new" } } },
-        { &KvtLedger::CreateNewAddressKestrova, "create_new_address_kestrova", view::KvtAddAddress,
-            { { "wallet_real_name", "kvt_5_1" }, { "label", "" } } },
+        { &KvtLedger::openAddWallet, &KvtLedger::CreateWallet, 1, "create_wallet_kestrova",
+            view::KvtAddWallet, { { "wallet_name", "Travel & fun" }, { "passphrase", "p#1" } }, wallets },
+        { &KvtLedger::openEditWallet, &KvtLedger::EditWallet, 1, "change_wallet_name_kestrova",
+            view::KvtEditWallet, { { "wallet_name", "Daily" }, { "wallet_real_name", "kvt_5_1" } }, wallets },
+        { &KvtLedger::openLockPanel, &KvtLedger::EncryptWallet, 1, "encrypt_wallet_kestrova",
+            view::KvtEncryptWallet,
+            { { "wallet_name", "Main" }, { "wallet_real_name", "kvt_5_1" }, { "passphrase", "enc" } },
+            wallets },
+        { &KvtLedger::openLockPanel, &KvtLedger::ChangePassphrase, 2, "change_wallet_pass_kestrova",
+            view::KvtChangePassphrase,
+            { { "wallet_name", "Savings" }, { "passphrase_old", "old" }, { "passphrase_new", "new" } },
+            wallets },
+        { &KvtLedger::openAddAddress, &KvtLedger::CreateNewAddressKestrova, 1, "create_new_address_kestrova",
+            view::KvtAddAddress, { { "wallet_real_name", "kvt_5_1" }, { "label", "" } },
+            { "get_kestrova_wallet_addresses" } },
     };
     for (const Case& c : cases) {
-        client->navigator().show(c.subPanel);
+        kvt().book().setCurrentWallet(c.wallet);
+        (kvt().*c.open)();
+        client->navigator().finishFades();
         answer(QString::fromLatin1(c.type), QStringLiteral("Done: ") + QString::fromLatin1(c.type));
         (kvt().*c.operation)();
         ASSERT_TRUE(client->tasks().waitForIdle());
         client->navigator().finishFades();
         const auto queries = sent();
-        ASSERT_EQ(
-            types(queries).mid(0, 2), QStringList({ QString::fromLatin1(c.type), "get_kestrova_wallets" }));
+        EXPECT_EQ(types(queries), QStringList { QString::fromLatin1(c.type) } + c.reads) << c.type;
+        ASSERT_FALSE(queries.isEmpty());
         for (const auto& [key, expected] : c.values)
             EXPECT_EQ(value(queries.first(), key), expected) << c.type << ' ' << key;
         EXPECT_EQ(client->banner().text(), QStringLiteral("Done: ") + QString::fromLatin1(c.type));
@@ -326,12 +330,26 @@ TEST_F(KvtLedgerTest, NewTopTransactionRaisesOneNoticeAndNothingElseDoes)
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(notices->notices.size(), 3);
 
-    // A wallet chosen in a payment panel's list makes another history current.
-    for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::ExchangePkoinList }) {
-        kvt().walletChosen(list, kvt().book().currentWallet() == 1 ? 1 : 0);
-        read(replies::history({ replies::transaction(200 + int(list), QStringLiteral("2")) }));
+    // Each wallet is compared with its own last read: choosing another wallet
+    // in any list and back is no news, ...
+    const QString other = replies::history({ replies::transaction(200, QStringLiteral("2")) });
+    for (auto list : { KvtLedger::SendList, KvtLedger::ExchangeBtcList, KvtLedger::MainList }) {
+        const bool toOther = kvt().book().currentWallet() == 1;
+        const QString itsHistory = toOther ? other : replies::history({ older });
+        answer(QStringLiteral("listtransactions_kestrova"), itsHistory);
+        kvt().walletChosen(list, toOther ? 1 : 0);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        read(itsHistory);
     }
     EXPECT_EQ(notices->notices.size(), 3);
+    // ... but what reached a wallet while another was shown is.
+    read(replies::history(
+        { replies::transaction(300, QStringLiteral("4")), replies::transaction(200, QStringLiteral("2")) }));
+    EXPECT_EQ(notices->notices.size(), 4);
+    // A new session knows nothing of the last one's wallets.
+    kvt().forgetNewest();
+    read(replies::history({ replies::transaction(301, QStringLiteral("4")) }));
+    EXPECT_EQ(notices->notices.size(), 4);
 }
 
 TEST_F(KvtLedgerTest, NoWalletTakesTheWaitOverlayAway)

@@ -19,43 +19,6 @@ using namespace kestrova::test;
 
 namespace {
 
-QString coinWallets(const QString& word, int count)
-{
-    QStringList records;
-    for (int i = 1; i <= count; ++i) {
-        records << QStringLiteral(
-            R"({"id":%1,"userid":5,"wallet_display_name":"Wallet %1","wallet_real_name":"%2_5_%1",)"
-            R"("passphrase":"%3","utime":1765700000})")
-                       .arg(i)
-                       .arg(word, i == 2 ? QStringLiteral("s3cret") : QStringLiteral("null"));
-    }
-    return u'[' + records.join(u',') + u']';
-}
-
-QString coinAddresses(const QString& key, int count)
-{
-    QStringList records;
-    for (int i = 1; i <= count; ++i) {
-        records << QStringLiteral(
-            R"({"id":%1,"%2":"bc1qaddress%1","wallet_display_name":"Wallet 1",)"
-            R"("wallet_real_name":"w","label":"label %1","address_type":"bech32","utime":1765700000})")
-                       .arg(i)
-                       .arg(key);
-    }
-    return u'[' + records.join(u',') + u']';
-}
-
-const QString kTwoGroupings = QStringLiteral(R"([[["bc1qgroup1",0.1,"X"]],[["bc1qgroup2",0.5]]])");
-
-QString coinHistory(const QString& txid, const QString& amount)
-{
-    return QStringLiteral(
-        R"({"result":[{"address":"bc1qsender000000000000000000000000000000000","category":"receive",)"
-        R"("amount":%1,"label":"","confirmations":3,"txid":"%2","bip125-replaceable":"no",)"
-        R"("time":1765700400}],"error":null,"id":"listtransactions"})")
-        .arg(amount, txid);
-}
-
 // Key 1 as a compressed main-network key.
 const QString kWif = QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn");
 
@@ -271,19 +234,23 @@ TEST_F(NodeLedgerTest, ManagementRequestsCarryTheirFieldsAndPocketcoinLoadsFirst
     sent();
     pkoin().forms.addressLabel.setText(QStringLiteral("rent & co"));
     pkoin().forms.addressType.setIndex(1);
+    pkoin().openCreateAddress();
+    client->navigator().finishFades();
     pkoin().CreateNewAddress();
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> queries = sent();
-    const QStringList sentTypes = types(queries);
-    ASSERT_GE(sentTypes.size(), 3);
-    EXPECT_EQ(sentTypes.mid(0, 3),
-        QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin", "load_wallet_pocketcoin" }));
+    // The new address is read with the others.
+    ASSERT_EQ(types(queries),
+        QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin", "listaddressgroupings",
+            "get_pocketcoin_wallet_addresses" }));
     EXPECT_EQ(value(queries[1], "label"), QStringLiteral("rent & co"));
     EXPECT_EQ(value(queries[1], "address_type"), QStringLiteral("p2sh-segwit"));
     EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("pocketcoin_5_1"));
 
     // An empty new name asks for one and sends nothing.
     pkoin().forms.newWalletName.clear();
+    pkoin().openEditWallet();
+    client->navigator().finishFades();
     pkoin().EditWallet();
     EXPECT_EQ(client->banner().text(), QStringLiteral("Wallet name required..."));
     EXPECT_FALSE(client->tasks().activeCount() > 0);
@@ -296,7 +263,8 @@ TEST_F(NodeLedgerTest, DeletingTheLastWalletSendsNothingForIt)
     sent();
     answer(QStringLiteral("get_bitcoin_wallets"), QStringLiteral("[]"));
     answer(QStringLiteral("delete_wallet_bitcoin"), QStringLiteral("Wallet deleted"));
-    btc().OnDeleteWalletDialog();
+    btc().book().askDeleteWallet();
+    client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(serviceTypes(), QStringList({ "delete_wallet_bitcoin", "get_bitcoin_wallets" }));
     EXPECT_EQ(btc().book().walletModel().shownRows(), 0);
@@ -311,6 +279,8 @@ TEST_F(NodeLedgerTest, ANewWalletIsChosenTwoSecondsLater)
     answer(QStringLiteral("create_wallet_bitcoin"), QStringLiteral("Wallet created"));
     answer(QStringLiteral("get_bitcoin_wallets"), coinWallets(QStringLiteral("bitcoin"), 3));
     btc().forms.walletName.setText(QStringLiteral("Travel"));
+    btc().openCreateWallet();
+    client->navigator().finishFades();
     btc().CreateWallet();
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(btc().book().currentWallet(), 1);
@@ -463,10 +433,10 @@ TEST_F(NodeLedgerTest, AfterTheLastWalletAReplyWithoutRecordsEmptiesTheLists)
         bool empties;
     } cases[] = {
         { QStringLiteral("[]"), true },
-        { QString(), true },
         { QStringLiteral("null"), true },
         { QStringLiteral(" [] \n"), true },
-        // An error says nothing about the wallets.
+        // An error, or a body lost on the way, says nothing about the wallets.
+        { QString(), false },
         { QStringLiteral("The service is busy. Please try again."), false },
     };
     for (const auto& c : cases) {

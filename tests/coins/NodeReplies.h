@@ -32,4 +32,41 @@ inline QString unspentReply(const std::vector<Output>& outputs)
         + QStringLiteral(R"(],"error":null,"id":"listunspent"})");
 }
 
+inline QString coinWallets(const QString& word, int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i) {
+        records << QStringLiteral(
+            R"({"id":%1,"userid":5,"wallet_display_name":"Wallet %1","wallet_real_name":"%2_5_%1",)"
+            R"("passphrase":"%3","utime":1765700000})")
+                       .arg(i)
+                       .arg(word, i == 2 ? QStringLiteral("s3cret") : QStringLiteral("null"));
+    }
+    return u'[' + records.join(u',') + u']';
+}
+
+inline QString coinAddresses(const QString& key, int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i) {
+        records << QStringLiteral(
+            R"({"id":%1,"%2":"bc1qaddress%1","wallet_display_name":"Wallet 1",)"
+            R"("wallet_real_name":"w","label":"label %1","address_type":"bech32","utime":1765700000})")
+                       .arg(i)
+                       .arg(key);
+    }
+    return u'[' + records.join(u',') + u']';
+}
+
+inline const QString kTwoGroupings = QStringLiteral(R"([[["bc1qgroup1",0.1,"X"]],[["bc1qgroup2",0.5]]])");
+
+inline QString coinHistory(const QString& txid, const QString& amount)
+{
+    return QStringLiteral(
+        R"({"result":[{"address":"bc1qsender000000000000000000000000000000000","category":"receive",)"
+        R"("amount":%1,"label":"","confirmations":3,"txid":"%2","bip125-replaceable":"no",)"
+        R"("time":1765700400}],"error":null,"id":"listtransactions"})")
+        .arg(amount, txid);
+}
+
 } // namespace kestrova::test

@@ -317,18 +317,24 @@ TEST(Placeholder, AnEmptyListShowsOneRowWithItsText)
     }
 }
 
+// The groupings follow the address rows; only a list without either shows
+// a placeholder for them.
 TEST(Placeholder, CoinAddressListEndsWithGroupingsOrTheirPlaceholder)
 {
     TextTable addresses(coinAddress::Count, 100);
-    addresses.set(1, coinAddress::Id, u"1");
-    addresses.set(1, coinAddress::Address, u"bc1qfirst");
     TextTable groupings(grouping::Count, 100);
     ListModel model(rows::Kind::BtcAddress, addresses);
     model.setGroupings(&groupings);
     model.rebuild();
     ASSERT_EQ(model.rowCount(), 2);
-    EXPECT_FALSE(model.isPlaceholder(0));
+    EXPECT_TRUE(model.isPlaceholder(0));
     EXPECT_TRUE(model.isPlaceholder(1));
+
+    addresses.set(1, coinAddress::Id, u"1");
+    addresses.set(1, coinAddress::Address, u"bc1qfirst");
+    model.rebuild();
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_FALSE(model.isPlaceholder(0));
 
     groupings.set(1, grouping::Address, u"bc1qgroup");
     groupings.set(1, grouping::Amount, u"0.1");

@@ -56,6 +56,7 @@ protected:
 TEST_F(PaymentServiceTest, KvtSendMovesTheMoneyAndTheRefreshShowsIt)
 {
     // The Savings wallet's first address receives.
+    client->kvt().book().setCurrentWallet(2);
     run([this] { client->kvt().GetAddresses(2); });
     const QString savings = client->kvt().book().addresses().text(1, column::kvtAddress::Address);
     ASSERT_FALSE(savings.isEmpty());

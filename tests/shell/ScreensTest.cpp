@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <functional>
+
 using namespace kestrova;
 
 namespace {
@@ -24,12 +26,14 @@ protected:
         m_client->navigator().finishFades();
     }
 
+public:
     Screens& screens() { return m_client->screens(); }
     Appearance& appearance() { return m_client->appearance(); }
     Navigator& navigator() { return m_client->navigator(); }
     QrDisplay& qr() { return m_client->qr(); }
     TokenExpiry& tokenExpiry() { return m_client->tokenExpiry(); }
 
+protected:
     std::unique_ptr<App> m_client;
 };
 
@@ -162,7 +166,7 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     QSignalSpy pages(&screens(), &Screens::pageRequested);
     QSignalSpy external(&screens(), &Screens::externalUrlRequested);
     m_client->session().service.ownSite = QStringLiteral("https://localhost:38008/");
-    navigator().show(view::ToolBar);
+    navigator().show(view::Kestrova);
     screens().openMenu();
     appearance().languageChosen(QStringLiteral("es"));
     screens().openPage(Page::Instruction);
@@ -185,6 +189,48 @@ TEST_F(ScreensTest, PagesUseTheLanguageOfTheMomentAndTheDownloadPageLeavesTheWin
     EXPECT_EQ(pages.count(), 2);
     ASSERT_EQ(external.count(), 1);
     EXPECT_EQ(external[0][0].toString(), QStringLiteral("https://localhost:38008/download/"));
+}
+
+// The toolbar follows what is shown: over a coin panel it shows, unless the
+// browser or the log-in panel is over it, whichever way they came or went.
+TEST_F(ScreensTest, ToolBarShowsOverACoinPanelUnlessTheBrowserOrTheLogInPanelIs)
+{
+    const struct {
+        const char* name;
+        std::function<void(ScreensTest&)> step;
+        bool toolBar;
+    } steps[] = {
+        { "before the sign-in", [](ScreensTest&) {}, false },
+        { "log-in panel", [](ScreensTest& t) { t.navigator().fadeIn(view::Account); }, false },
+        { "signed in",
+            [](ScreensTest& t) {
+                t.navigator().fadeOut(view::Account);
+                t.screens().RectKestrovaVisible();
+            },
+            true },
+        { "the side menu's page", [](ScreensTest& t) { t.screens().openPage(Page::Instruction); }, false },
+        // The five-minute refresh opens the KVT panel again, under the browser.
+        { "the refresh over the browser", [](ScreensTest& t) { t.screens().refreshShown(); }, true },
+        { "a page again", [](ScreensTest& t) { t.screens().openPage(Page::Offer); }, false },
+        // A link or a scheduled payment opens its coin panel.
+        { "a panel opened from outside", [](ScreensTest& t) { t.screens().openPanel(PanelKind::Bitcoin); },
+            true },
+        { "a page and Escape",
+            [](ScreensTest& t) {
+                t.screens().openPage(Page::Privacy);
+                t.navigator().finishFades();
+                t.screens().escape();
+            },
+            true },
+        { "the token expired", [](ScreensTest& t) { t.tokenExpiry().check(u"-", view::Bitcoin); }, false },
+    };
+    for (const auto& s : steps) {
+        s.step(*this);
+        navigator().finishFades();
+        EXPECT_EQ(navigator().isVisible(view::ToolBar), s.toolBar) << s.name;
+        EXPECT_EQ(navigator().isVisible(view::ToolBar), Screens::toolBarShown(navigator())) << s.name;
+    }
+    ASSERT_TRUE(m_client->tasks().waitForIdle());
 }
 
 TEST(BankPages, AreHttpsOnTheSiteHostAndItsPortOnly)

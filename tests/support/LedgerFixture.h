@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSemaphore>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -66,8 +67,15 @@ protected:
     {
         auto transport
             = std::make_unique<FakeTransport>([this](const QString& url) -> std::optional<QByteArray> {
-                  QMutexLocker lock(&m_mutex);
                   const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+                  bool held = false;
+                  {
+                      QMutexLocker lock(&m_mutex);
+                      held = !m_heldType.isEmpty() && type == m_heldType;
+                  }
+                  if (held)
+                      m_release.acquire();
+                  QMutexLocker lock(&m_mutex);
                   if (type == m_lostType && m_lostAfter-- == 0)
                       return std::nullopt;
                   return m_replies.value(type).toUtf8();
@@ -93,6 +101,20 @@ protected:
         QMutexLocker lock(&m_mutex);
         m_lostType = type;
         m_lostAfter = after;
+    }
+    // Requests of this type wait for release() before they are answered.
+    void holdAnswers(const QString& type)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_heldType = type;
+    }
+    void release(int requests = 1)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_heldType.clear();
+        }
+        m_release.release(requests);
     }
     void answerAll(const QString& wallets, const QString& addresses, const QString& history)
     {
@@ -134,6 +156,8 @@ private:
     QMutex m_mutex;
     QHash<QString, QString> m_replies;
     QString m_lostType;
+    QString m_heldType;
+    QSemaphore m_release;
     int m_lostAfter = -1;
     qsizetype m_seen = 0;
 };

@@ -284,6 +284,7 @@ bool Capture::runSignedIn(
         settle();
         shot(name(prefix + QStringLiteral("-keys")), node.keys);
         navigator.hide(node.keys);
+        node.ledger.book().setCurrentAddress(1);
         node.ledger.book().showAddressQr();
         shot(name(prefix + QStringLiteral("-qr")), view::QrCode);
         navigator.hide(view::QrCode);

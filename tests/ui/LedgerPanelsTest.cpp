@@ -41,7 +41,6 @@ protected:
                 replies::transaction(101, QStringLiteral("25.5")) }));
         run([this] { kvt().GetWallets(); });
         client->navigator().show(view::Kestrova);
-        kvt().book().syncLists();
     }
     void TearDown() override
     {

@@ -238,10 +238,6 @@ TEST_F(PanelsTest, TappingTheChosenWalletAgainReadsItAgain)
         screens().openPanel(c.panel);
         settle();
         ASSERT_TRUE(m_client->tasks().waitForIdle());
-        if (c.panel == PanelKind::Kestrova)
-            m_client->kvt().book().syncLists();
-        else
-            m_client->nodeLedger(c.panel == PanelKind::Bitcoin ? Coin::Btc : Coin::Pkoin).book().syncLists();
         auto* list = findIn<RowListView>(Screens::panelView(c.panel), QLatin1String(c.list));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->currentIndex().row(), 0);

@@ -408,6 +408,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Check the connection to the internet, then try again.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Try again") },
     { QT_TRANSLATE_NOOP("Kestrova", "Open this link in your web browser? It leaves the bank's site: %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "A scheduled payment is waiting: %1") },
 };
 
 } // namespace

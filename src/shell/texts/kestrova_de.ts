@@ -1243,5 +1243,9 @@
         <source>Open this link in your web browser? It leaves the bank's site: %1</source>
         <translation>Diesen Link in Ihrem Webbrowser öffnen? Er führt von der Website der Bank weg: %1</translation>
     </message>
+    <message>
+        <source>A scheduled payment is waiting: %1</source>
+        <translation>Eine geplante Zahlung wartet: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,9 @@
         <source>Open this link in your web browser? It leaves the bank's site: %1</source>
         <translation>Open this link in your web browser? It leaves the bank's site: %1</translation>
     </message>
+    <message>
+        <source>A scheduled payment is waiting: %1</source>
+        <translation>A scheduled payment is waiting: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1243,5 +1243,9 @@
         <source>Open this link in your web browser? It leaves the bank's site: %1</source>
         <translation>¿Abrir este enlace en su navegador web? Sale del sitio del banco: %1</translation>
     </message>
+    <message>
+        <source>A scheduled payment is waiting: %1</source>
+        <translation>Hay un pago programado en espera: %1</translation>
+    </message>
 </context>
 </TS>

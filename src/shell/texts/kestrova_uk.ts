@@ -1243,5 +1243,9 @@
         <source>Open this link in your web browser? It leaves the bank's site: %1</source>
         <translation>Відкрити це посилання у вашому браузері? Воно веде за межі сайту банку: %1</translation>
     </message>
+    <message>
+        <source>A scheduled payment is waiting: %1</source>
+        <translation>Очікує запланований платіж: %1</translation>
+    </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@ KvtWalletsBox::KvtWalletsBox(const Session& session, KvtLedger& ledger, QWidget*
         m_lock->setToolTip(m_lock->accessibleName());
     });
     texts().tool(m_delete, "Delete wallet");
-    connect(&ledger, &KvtLedger::currentWalletChanged, &texts(), &TextBinder::apply);
+    connect(&ledger.book(), &WalletBook::walletsChanged, &texts(), &TextBinder::apply);
     finishSetup();
 }
 
