@@ -48,3 +48,38 @@ TEST_F(ChainsTest, EachChainRunsItsStepsInTheirOrder)
     for (const auto& c : cases)
         EXPECT_EQ(c.steps, c.expected) << c.name << ": " << c.steps.join(u' ').toStdString();
 }
+
+// What each action reads again when it ends, for each coin.
+TEST_F(ChainsTest, EachActionReadsAgainWhatItChanged)
+{
+    auto client = makeClient();
+    const ChainParts parts = client->chainParts();
+    const QStringList kvtWallets { "GetWallets", "GetAddresses", "GetTransactions" };
+    const QStringList kvtAddresses { "GetAddresses" };
+    const QStringList nodeAddresses { "GetAddressesGrouping", "GetAddresses" };
+    const struct {
+        Action action;
+        QStringList kvt;
+        QStringList bitcoin;
+        QStringList pocketcoin;
+    } cases[] = {
+        { Action::CreateWallet, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+        { Action::RenameWallet, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+        { Action::EncryptWallet, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+        { Action::ChangePassphrase, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+        { Action::DeleteWallet, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+        { Action::CreateAddress, kvtAddresses, nodeAddresses, nodeAddresses },
+        { Action::DeleteAddress, kvtAddresses, nodeAddresses, nodeAddresses },
+        { Action::Refresh, kvtWallets, { "GetWalletsBitcoin" }, { "GetWalletsPocketcoin" } },
+    };
+    for (const auto& c : cases) {
+        const char* name = actionName(c.action);
+        EXPECT_EQ(chains::rereads(parts, c.action, Coin::Kvt).names(), c.kvt) << name;
+        EXPECT_EQ(chains::rereads(parts, c.action, Coin::Btc).names(), c.bitcoin) << name;
+        EXPECT_EQ(chains::rereads(parts, c.action, Coin::Pkoin).names(), c.pocketcoin) << name;
+        // The ledgers run the reads of the table.
+        EXPECT_EQ(client->kvt().actions().rereads(c.action).names(), c.kvt) << name;
+        EXPECT_EQ(client->bitcoin().actions().rereads(c.action).names(), c.bitcoin) << name;
+        EXPECT_EQ(client->pocketcoin().actions().rereads(c.action).names(), c.pocketcoin) << name;
+    }
+}

@@ -426,6 +426,52 @@ TEST_F(NodeLedgerTest, AReadFoundByLabelCountOrSkipRaisesNoNotice)
     }
 }
 
+// Each wallet's history is compared with that wallet's own last read: a
+// choice in the send or exchange list, a deleted wallet and a new session
+// bring no notice for money that did not arrive, and money that did is news.
+TEST_F(NodeLedgerTest, EachWalletIsComparedWithItsOwnLastRead)
+{
+    const QString history = QStringLiteral("listtransactions");
+    answerFor(
+        history, QStringLiteral("bitcoin_5_2"), coinHistory(QStringLiteral("tx2"), QStringLiteral("0.7")));
+    loadBitcoin();
+    const auto choose = [this](NodeLedger::WalletList list, int position) {
+        btc().book().walletSelection(list).setCurrentIndex(
+            btc().book().walletModel().index(position), QItemSelectionModel::ClearAndSelect);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    };
+    choose(NodeLedger::SendList, 1);
+    choose(NodeLedger::ExchangeList, 0);
+    choose(NodeLedger::SendList, 1);
+    EXPECT_EQ(btc().history().text(1, column::coinHistory::Txid), QStringLiteral("tx2"));
+
+    // Wallet 1 goes; the list then holds wallet 2 alone, which becomes current.
+    choose(NodeLedger::MainList, 0);
+    answer(QStringLiteral("get_bitcoin_wallets"),
+        QStringLiteral(
+            R"([{"id":2,"userid":5,"wallet_display_name":"Wallet 2","wallet_real_name":"bitcoin_5_2",)"
+            R"("passphrase":"s3cret","utime":1765700000}])"));
+    btc().book().askDeleteWallet();
+    client->dialogs().answer(client->dialogs().lastId(), true);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(btc().book().currentWalletInternalName(), QStringLiteral("bitcoin_5_2"));
+    EXPECT_EQ(btc().history().text(1, column::coinHistory::Txid), QStringLiteral("tx2"));
+    EXPECT_TRUE(notices->notices.isEmpty()) << notices->notices.join(u'\n').toStdString();
+
+    answerFor(
+        history, QStringLiteral("bitcoin_5_2"), coinHistory(QStringLiteral("tx3"), QStringLiteral("0.1")));
+    btc().ChangeWallet(1);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(notices->notices.size(), 1);
+
+    btc().forgetNewest();
+    answerFor(
+        history, QStringLiteral("bitcoin_5_2"), coinHistory(QStringLiteral("tx4"), QStringLiteral("0.1")));
+    btc().ChangeWallet(1);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(notices->notices.size(), 1);
+}
+
 TEST_F(NodeLedgerTest, AfterTheLastWalletAReplyWithoutRecordsEmptiesTheLists)
 {
     const struct {

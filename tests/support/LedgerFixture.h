@@ -78,7 +78,10 @@ protected:
                   QMutexLocker lock(&m_mutex);
                   if (type == m_lostType && m_lostAfter-- == 0)
                       return std::nullopt;
-                  return m_replies.value(type).toUtf8();
+                  const QString wallet
+                      = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("wallet_real_name"));
+                  const auto own = m_replies.constFind(type + u'|' + wallet);
+                  return (own != m_replies.constEnd() ? *own : m_replies.value(type)).toUtf8();
               });
         m_transport = transport.get();
         auto notifier = std::make_unique<RecordingNotifier>();
@@ -94,6 +97,11 @@ protected:
     {
         QMutexLocker lock(&m_mutex);
         m_replies.insert(type, reply);
+    }
+    // The answer to a request of this type about one wallet.
+    void answerFor(const QString& type, const QString& wallet, const QString& reply)
+    {
+        answer(type + u'|' + wallet, reply);
     }
     // The answer to the request of this type after `after` others is lost.
     void loseAnswer(const QString& type, int after = 0)
