@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ctime>
 #include <iostream>
+#include <vector>
 
 namespace kestrova::service {
 
@@ -103,13 +104,27 @@ Bank::Bank(Database& db, Config config)
         1.0 / kvtPerUsd(), prices.usdPerBtc, prices.usdPerPkoin);
     db_.exec("UPDATE credits SET usd_left=CASE WHEN amount>0 THEN usd*remaining/amount ELSE 0 END WHERE "
              "usd_left IS NULL");
+    // Credits opened before their fee and invoice were kept: the fee they still
+    // hold is what they paid, and an invoice credit was opened as it was paid.
+    db_.exec("UPDATE credits SET fee_paid=fee WHERE fee_paid IS NULL");
+    std::vector<std::int64_t> unlinked;
+    {
+        auto s = db_.query("SELECT id FROM credits WHERE purpose='invoice' AND invoice_id IS NULL");
+        while (s.step())
+            unlinked.push_back(s.i64(0));
+    }
+    for (const auto id : unlinked)
+        db_.exec("UPDATE credits SET invoice_id=(SELECT i.id FROM invoices i WHERE i.user_id=credits.user_id "
+                 "AND i.paid=credits.created AND i.amount_cents=credits.amount AND NOT EXISTS(SELECT 1 FROM "
+                 "credits k WHERE k.invoice_id=i.id) ORDER BY i.id LIMIT 1) WHERE id=?",
+            id);
     tx.commit();
 }
 
 std::string Bank::handle(Port port, const std::string& target, const std::string& peer)
 {
     const Query q = Query::parse(target);
-    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt, {}, {} };
+    Ctx c { q, Lang::En, 0, 0, {}, Coin::Kvt, {}, {}, {} };
     c.lang = langFrom(q.value("language"));
     c.now = static_cast<std::int64_t>(std::time(nullptr));
     c.prices = pricesAt(c.now);
@@ -133,18 +148,13 @@ std::string Bank::handle(Port port, const std::string& target, const std::string
                     [](unsigned char ch) { return std::isalnum(ch) || ch == '-' || ch == '_'; });
             if (c.requestId.empty() || !valid)
                 return tr(c.lang, Msg::RequestIdInvalid);
+            c.requestDigest = requestDigest(q);
             auto tx = db_.transaction();
             if (auto kept = keptReply(c))
                 return *kept;
         }
-        try {
-            return (this->*(it->second.handler))(c);
-        } catch (const Refused& r) {
-            if (c.requestId.empty())
-                return r.text;
-            auto tx = db_.transaction();
-            return commitReply(c, tx, r.text);
-        }
+        // A refusal moved nothing and is not kept: its repeat is carried out.
+        return (this->*(it->second.handler))(c);
     } catch (const Answered& a) {
         return a.text;
     } catch (const Refused& r) {

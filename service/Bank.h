@@ -79,6 +79,7 @@ private:
         Coin coin = Coin::Kvt;
         std::string peer; // the client's network address
         std::string requestId; // a money-moving request's own id, when it sends one
+        std::string requestDigest; // what that request asks for, without its credentials
     };
     using Handler = std::string (Bank::*)(Ctx&);
     struct Route {
@@ -104,17 +105,21 @@ private:
     std::string email(Ctx& c, const char* key);
     [[noreturn]] void refuse(Ctx& c, Msg msg, std::initializer_list<std::string> args = {});
 
-    // Request ids of the money-moving operations: the first request with an
-    // id is carried out and its reply kept with what it moved; a repeat gets
-    // that reply and moves nothing.
+    // Request ids of the money-moving operations: the first accepted request
+    // with an id is carried out and its reply kept with what it moved; a
+    // repeat of the same request gets that reply and moves nothing.
     struct Answered {
         std::string text; // the reply kept for the id
     };
     static bool takesRequestId(Handler handler);
+    static std::string requestDigest(const Query& q);
+    // The kept reply for the request's id, or the refusal of a different
+    // request under that id; none when the id is new.
     std::optional<std::string> keptReply(Ctx& c);
     // Keeps the reply under the request's id in the same transaction as what
     // the request moved, then commits. Throws Answered when a request with
-    // the same id was answered first: the transaction then moves nothing.
+    // the same id was answered first, and refuses when the account has kept
+    // its most ids of a day: the transaction then moves nothing.
     std::string commitReply(Ctx& c, Database::Transaction& tx, const std::string& reply);
 
     // Wallets of any coin: the port's coin, KVT on the main port.
@@ -124,6 +129,7 @@ private:
         const std::string& real, const std::optional<std::string>& passphrase, std::int64_t now);
     bool passphraseOk(const Wallet& w, const std::string& given, bool markerAllowed);
     Wallet unlockWallet(Ctx& c, const std::string& realName, const std::string& passphrase);
+    void upgradePassphrase(Ctx& c, Wallet& w, const std::string& passphrase);
     void recheckWallet(Ctx& c, Wallet& w);
     std::string opRenameWallet(Ctx& c);
     std::string opEncryptWallet(Ctx& c);
@@ -202,12 +208,20 @@ private:
     std::string opPayments(Ctx& c);
     std::string opScheduled(Ctx& c);
     void exchangePassphrase(Ctx& c, const std::string& given);
-    void consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor);
+    // A payout settles the open credits of one purpose ("exchange",
+    // "invoice" or "withdrawal"), or only the credit `only` when given.
+    void consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor, const std::string& purpose,
+        std::optional<std::int64_t> only = std::nullopt);
     std::int64_t addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
         std::int64_t fee, std::optional<std::int64_t> sourceWallet, const std::string& purpose,
         std::int64_t now);
-    void returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t now);
-    bool openInvoiceCredit(std::int64_t userId);
+    // Gives `back` of an unused KVT credit to the wallet it came from, with
+    // the same share of its fee (at most `maxFee`); the KVT that moved.
+    std::int64_t refundCredit(Ctx& c, std::int64_t creditId, std::int64_t back, std::int64_t maxFee,
+        std::int64_t walletId, const std::string& paymentId, const std::optional<std::string>& comment);
+    // The credit of the paid invoice that a payout of `sent` delivers: the
+    // oldest open one of that currency made for that many coins.
+    std::optional<std::int64_t> deliveredInvoice(Ctx& c, const std::string& currency, std::int64_t sent);
     void checkBankFee(
         Ctx& c, std::int64_t fee, const FeeRule& rule, double base, int decimals, double slack = 0);
     void checkNetworkFee(Ctx& c, std::int64_t network);

@@ -167,6 +167,15 @@ Database::Database(const std::string& path)
     // What a credit was worth when it was opened, and the prices it was valued at.
     for (const char* column : { "usd", "usd_left", "usd_per_kvt", "usd_per_btc", "usd_per_pkoin" })
         addColumn("credits", column, "REAL");
+    // The fee a credit's transfer paid, the amount given back from it, and
+    // the invoice whose payment opened it.
+    addColumn("credits", "fee_paid", "INTEGER");
+    addColumn("credits", "returned", "INTEGER NOT NULL DEFAULT 0");
+    addColumn("credits", "invoice_id", "INTEGER");
+    // The kind of credit a payout settled.
+    addColumn("payouts", "purpose", "TEXT");
+    // What a request id was first used for.
+    addColumn("request_replies", "digest", "TEXT");
     execRaw("COMMIT;");
 }
 
@@ -197,6 +206,11 @@ void Database::addColumn(const char* table, const char* column, const char* decl
 std::int64_t Database::lastInsertId() const
 {
     return sqlite3_last_insert_rowid(db_);
+}
+
+std::int64_t Database::changes() const
+{
+    return sqlite3_changes64(db_);
 }
 
 std::string Database::setting(const std::string& key, const std::string& fallback)

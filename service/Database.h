@@ -100,6 +100,7 @@ public:
     }
 
     std::int64_t lastInsertId() const;
+    std::int64_t changes() const; // rows the last statement changed
     std::string setting(const std::string& key, const std::string& fallback = {});
     void setSetting(const std::string& key, const std::string& value);
 

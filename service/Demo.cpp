@@ -205,6 +205,35 @@ std::vector<std::string> Bank::audit()
     if (paid > received + rounding + 1e-6)
         problems.push_back(
             "the exchange paid out " + usd(paid) + " USD against " + usd(received) + " USD received");
+    // Each kind of credit pays out only its own kind of payout: withdrawals
+    // against transfers made for them, deliveries against paid invoices.
+    auto kinds
+        = db_.query("SELECT u.email, k.purpose,"
+                    " IFNULL((SELECT SUM(usd) FROM credits WHERE user_id=u.id AND purpose=k.purpose),0),"
+                    " IFNULL((SELECT SUM(usd) FROM payouts WHERE user_id=u.id AND purpose=k.purpose),0),"
+                    " IFNULL((SELECT SUM(rounding_usd) FROM payouts WHERE user_id=u.id AND "
+                    "purpose=k.purpose),0)"
+                    " FROM users u JOIN (SELECT DISTINCT user_id, purpose FROM payouts WHERE purpose IS "
+                    "NOT NULL) k ON k.user_id=u.id ORDER BY u.id, k.purpose");
+    while (kinds.step()) {
+        if (kinds.f64(3) > kinds.f64(2) + kinds.f64(4) + 1e-6)
+            problems.push_back("the exchange paid " + kinds.text(0) + " " + usd(kinds.f64(3)) + " USD of "
+                + kinds.text(1) + " payouts against " + usd(kinds.f64(2)) + " USD of " + kinds.text(1)
+                + " credits");
+    }
+    // A credit given back in part keeps the fee of the part it still holds.
+    auto refunds
+        = db_.query("SELECT u.email, k.id, k.fee_paid-k.fee, k.fee_paid, k.returned, k.amount, k.coin"
+                    " FROM credits k JOIN users u ON u.id=k.user_id WHERE k.fee_paid IS NOT NULL AND"
+                    " ((k.fee_paid-k.fee)*k.amount > k.fee_paid*k.returned OR k.returned>k.amount)"
+                    " ORDER BY k.id");
+    while (refunds.step()) {
+        const int decimals = refunds.text(6) == "BTC" || refunds.text(6) == "PKOIN" ? 8 : 2;
+        auto amount = [&](int column) { return formatAmount(refunds.i64(column), decimals); };
+        problems.push_back("credit " + std::to_string(refunds.i64(1)) + " of " + refunds.text(0)
+            + " gave back " + amount(2) + " of its fee of " + amount(3) + " with " + amount(4) + " of "
+            + amount(5) + " " + refunds.text(6) + " returned");
+    }
     return problems;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::int64_t kMaxInvoiceCents = 10000000; // 100 000 USD
 constexpr int kMaxOpenInvoices = 20;
+// A paid invoice whose coins have not gone out is reported again after this
+// long, in case the answer that reported it was lost.
+constexpr std::int64_t kReportAgainSeconds = 60;
 
 // US dollars per whole coin that a credit is valued at.
 struct Rates {
@@ -56,12 +59,19 @@ void Bank::exchangePassphrase(Ctx& c, const std::string& given)
     }
     if (!verifySecret(hash, given))
         refuse(c, Msg::ExchangePassphrase);
+    if (secretIterations(hash) >= config_.hashIterations)
+        return;
+    const std::string upgraded = hashSecret(given, config_.hashIterations);
+    auto tx = db_.transaction();
+    db_.exec("UPDATE settings SET value=? WHERE key='exchange_passphrase_hash' AND value=?", upgraded, hash);
+    tx.commit();
 }
 
-// A payout settles the customer's newest open credits, the credit of the
-// transfer or invoice it answers, and uses them up: what a credit is worth
-// beyond its payout stays with the exchange.
-void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
+// A payout settles the customer's newest open credits of its purpose, the
+// credit of the transfer or invoice it answers, and uses them up: what a
+// credit is worth beyond its payout stays with the exchange.
+void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor, const std::string& purpose,
+    std::optional<std::int64_t> only)
 {
     struct Open {
         std::int64_t id;
@@ -71,8 +81,8 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
     double capacity = 0, usdLeft = 0;
     {
         auto s = db_.query("SELECT id,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM credits WHERE "
-                           "user_id=? AND usd_left>0 ORDER BY id DESC",
-            c.userId);
+                           "user_id=? AND usd_left>0 AND purpose=? AND (? IS NULL OR id=?) ORDER BY id DESC",
+            c.userId, purpose, only, only);
         while (s.step()) {
             const Open o { s.i64(0), s.f64(1), usdPerMinor({ s.f64(2), s.f64(3), s.f64(4) }, coin) };
             if (!(o.perMinor > 0))
@@ -83,7 +93,7 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
         }
     }
     if (open.empty())
-        refuse(c, Msg::ExchangeNoCredit);
+        refuse(c, purpose == "withdrawal" ? Msg::WithdrawalNoCredit : Msg::ExchangeNoCredit);
     // No room beyond rounding to the payout coin's smallest unit.
     if (static_cast<double>(minor) > capacity + 0.5 + 1e-9)
         refuse(c, Msg::ExchangeCreditShort,
@@ -99,8 +109,9 @@ void Bank::consumeCredits(Ctx& c, const std::string& coin, std::int64_t minor)
         db_.exec("UPDATE credits SET usd_left=0, remaining=0 WHERE id=?", o.id);
     }
     paid += need * unit; // the rounding, at most half a unit
-    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,?,?)",
-        c.userId, coin, minor, paid, 0.5 * unit, c.now);
+    db_.exec(
+        "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created,purpose) VALUES(?,?,?,?,?,?,?)",
+        c.userId, coin, minor, paid, 0.5 * unit, c.now, purpose);
 }
 
 std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::int64_t amount,
@@ -113,52 +124,77 @@ std::int64_t Bank::addCredit(std::int64_t userId, const std::string& coin, std::
     const Rates rates { 1.0 / kvtPerUsd(), coin == "BTC" ? range.highBtc : range.lowBtc,
         coin == "PKOIN" ? range.highPkoin : range.lowPkoin };
     const double usd = static_cast<double>(amount) * usdPerMinor(rates, coin);
-    db_.exec("INSERT INTO credits(user_id,coin,amount,remaining,fee,source_wallet_id,purpose,created,usd,"
-             "usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)",
-        userId, coin, amount, amount, fee, sourceWallet, purpose, now, usd, usd, rates.kvt, rates.btc,
+    db_.exec(
+        "INSERT INTO credits(user_id,coin,amount,remaining,fee,fee_paid,source_wallet_id,purpose,created,"
+        "usd,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        userId, coin, amount, amount, fee, fee, sourceWallet, purpose, now, usd, usd, rates.kvt, rates.btc,
         rates.pkoin);
     return db_.lastInsertId();
 }
 
-void Bank::returnCredit(std::int64_t creditId, std::int64_t back, std::int64_t now)
+std::int64_t Bank::refundCredit(Ctx& c, std::int64_t creditId, std::int64_t back, std::int64_t maxFee,
+    std::int64_t walletId, const std::string& paymentId, const std::optional<std::string>& comment)
 {
-    auto s = db_.query("SELECT user_id,coin,remaining,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin FROM "
-                       "credits WHERE id=?",
+    auto s = db_.query("SELECT user_id,coin,remaining,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin,fee,"
+                       "purpose FROM credits WHERE id=?",
         creditId);
     if (!s.step())
-        return;
-    const Rates rates { s.f64(4), s.f64(5), s.f64(6) };
-    const auto remaining = std::max<std::int64_t>(0, s.i64(2) - back);
-    const double usd = std::min(s.f64(3), static_cast<double>(back) * usdPerMinor(rates, s.text(1)));
-    const double left = remaining > 0 ? s.f64(3) - usd : 0;
-    db_.exec("UPDATE credits SET remaining=?, usd_left=? WHERE id=?", remaining, left, creditId);
-    db_.exec("INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(?,?,?,?,0,?)",
-        s.i64(0), s.text(1), back, s.f64(3) - left, now);
+        return 0;
+    const auto userId = s.i64(0), before = s.i64(2), fee = s.i64(7);
+    const std::string coin = s.text(1), purpose = s.text(8);
+    const double usdLeft = s.f64(3), perMinor = usdPerMinor({ s.f64(4), s.f64(5), s.f64(6) }, coin);
+    back = std::min(back, before);
+    // The fee comes back in proportion to what comes back, rounded down; the
+    // last of the credit brings the rest of it.
+    const auto share = back == before ? fee : fee * back / std::max<std::int64_t>(1, before);
+    const auto feeBack = std::clamp<std::int64_t>(maxFee, 0, share);
+    const auto remaining = before - back;
+    const double left = remaining > 0 ? usdLeft - std::min(usdLeft, static_cast<double>(back) * perMinor) : 0;
+    db_.exec("UPDATE credits SET remaining=?, usd_left=?, fee=fee-?, returned=returned+? WHERE id=?",
+        remaining, left, feeBack, back, creditId);
+    db_.exec(
+        "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created,purpose) VALUES(?,?,?,?,0,?,?)",
+        userId, coin, back, usdLeft - left, c.now, purpose);
+    const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
+    db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
+    db_.exec(
+        "UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack, std::string(kBankFeeAccount));
+    db_.exec("UPDATE kvt_wallets SET balance=balance+? WHERE id=?", back + feeBack, walletId);
+    kvtRecord(walletId, "refund", paymentId, firstKvtAddress(desk->id), comment, back + feeBack, 0, c.now);
+    return back + feeBack;
 }
 
 std::optional<std::string> Bank::returnWithdrawalCredit(Ctx& c)
 {
     auto s = db_.query(
-        "SELECT id,remaining,fee,source_wallet_id,amount FROM credits WHERE user_id=? AND coin='KVT' AND "
+        "SELECT id,remaining,fee,source_wallet_id FROM credits WHERE user_id=? AND coin='KVT' AND "
         "purpose='withdrawal' AND remaining>0 ORDER BY id DESC LIMIT 1",
         c.userId);
     if (!s.step() || s.isNull(3))
         return std::nullopt;
-    // The fee comes back only with a transfer nothing else has drawn on.
-    const auto id = s.i64(0), back = s.i64(1), walletId = s.i64(3);
-    const auto feeBack = back == s.i64(4) ? s.i64(2) : 0;
+    const auto id = s.i64(0), back = s.i64(1), fee = s.i64(2), walletId = s.i64(3);
     if (!db_.scalar("SELECT id FROM kvt_wallets WHERE id=? AND user_id=?", walletId, c.userId))
         return std::nullopt;
-    const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
-    returnCredit(id, back, c.now);
-    db_.exec("UPDATE credits SET fee=0 WHERE id=?", id);
-    db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
-    db_.exec(
-        "UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack, std::string(kBankFeeAccount));
-    db_.exec("UPDATE kvt_wallets SET balance=balance+? WHERE id=?", back + feeBack, walletId);
-    kvtRecord(walletId, "refund", "KVTR" + std::to_string(id), firstKvtAddress(desk->id),
-        std::string("Withdrawal returned"), back + feeBack, 0, c.now);
-    return formatAmount(back + feeBack, 2);
+    const auto moved = refundCredit(
+        c, id, back, fee, walletId, "KVTR" + std::to_string(id), std::string("Withdrawal returned"));
+    return formatAmount(moved, 2);
+}
+
+std::optional<std::int64_t> Bank::deliveredInvoice(Ctx& c, const std::string& currency, std::int64_t sent)
+{
+    // The client names the coins bought to 8 decimals; 7 would be 5 satoshis off at most.
+    const int decimals = currency == "BTC" ? 8 : 2;
+    const std::int64_t slack = currency == "BTC" ? 5 : 0;
+    auto s
+        = db_.query("SELECT k.id,i.amount_currency FROM invoices i JOIN credits k ON k.invoice_id=i.id WHERE "
+                    "i.user_id=? AND i.currency=? AND k.usd_left>0 ORDER BY i.id",
+            c.userId, currency);
+    while (s.step()) {
+        const auto bought = parseAmount(s.text(1), decimals);
+        if (bought && std::llabs(*bought - sent) <= slack)
+            return s.i64(0);
+    }
+    return std::nullopt;
 }
 
 void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
@@ -173,7 +209,8 @@ void Bank::settleInvoice(std::int64_t invoiceId, std::int64_t now)
     const auto cents = s.i64(2);
     const auto bought = s.text(3);
     db_.exec("UPDATE invoices SET paid=? WHERE id=?", now, invoiceId);
-    addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
+    const auto credit = addCredit(userId, "USD", cents, 0, std::nullopt, "invoice", now);
+    db_.exec("UPDATE credits SET invoice_id=? WHERE id=?", invoiceId, credit);
     const std::string number = std::to_string(invoiceId);
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"
@@ -248,10 +285,14 @@ std::string Bank::opRefresh(Ctx& c)
 {
     auto tx = db_.transaction();
     settleDueInvoices(c.userId, c.now);
-    auto s
-        = db_.query("SELECT id,currency,amount_cents FROM invoices WHERE user_id=? AND paid IS NOT NULL AND "
-                    "reported=0 ORDER BY id LIMIT 1",
-            c.userId);
+    // `reported` is when the invoice was last reported (0: never). A paid
+    // invoice is reported until its delivery settles its credit, since the
+    // answer that reported it may have been lost: new ones first, then the
+    // one reported longest ago, each again only after a while.
+    auto s = db_.query("SELECT id,currency,amount_cents FROM invoices i WHERE user_id=? AND paid IS NOT NULL"
+                       " AND (reported=0 OR (reported<=? AND EXISTS(SELECT 1 FROM credits WHERE"
+                       " invoice_id=i.id AND usd_left>0))) ORDER BY reported, id LIMIT 1",
+        c.userId, c.now - kReportAgainSeconds);
     if (!s.step()) {
         tx.commit();
         return tr(c.lang, Msg::NoNewPayment);
@@ -259,7 +300,7 @@ std::string Bank::opRefresh(Ctx& c)
     const auto id = s.i64(0);
     auto reply
         = tr(c.lang, Msg::PaymentSuccessful, { s.text(1), std::to_string(id), formatAmount(s.i64(2), 2) });
-    db_.exec("UPDATE invoices SET reported=1 WHERE id=?", id);
+    db_.exec("UPDATE invoices SET reported=? WHERE id=?", c.now, id);
     tx.commit();
     return reply;
 }
@@ -277,11 +318,13 @@ std::string Bank::opWithdrawal(Ctx& c)
             refuse(c, Msg::AmountInvalid);
         if (!isValidIban(iban))
             refuse(c, Msg::IbanInvalid);
-        consumeCredits(c, "USD", cents);
+        consumeCredits(c, "USD", cents, "withdrawal");
     } catch (const Refused& r) {
         // The KVT already moved to the exchange come back rather than wait.
         const auto back = returnWithdrawalCredit(c);
-        return commitReply(c, tx, back ? tr(c.lang, Msg::WithdrawalReturned, { r.text }) : r.text);
+        if (!back)
+            throw;
+        return commitReply(c, tx, tr(c.lang, Msg::WithdrawalReturned, { r.text }));
     }
     db_.exec(
         "INSERT INTO bank_history(user_id,cost_cents,commission,description,transaction_id,bot,quittance,"

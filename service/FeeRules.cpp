@@ -93,11 +93,4 @@ void Bank::checkNetworkFee(Ctx& c, std::int64_t network)
         refuse(c, Msg::NetworkFeeLow, { formatAmount(least, 8), coinCode(c.coin), formatAmount(network, 8) });
 }
 
-bool Bank::openInvoiceCredit(std::int64_t userId)
-{
-    return db_
-        .scalar("SELECT id FROM credits WHERE user_id=? AND purpose='invoice' AND usd_left>0 LIMIT 1", userId)
-        .has_value();
-}
-
 } // namespace kestrova::service

@@ -188,13 +188,14 @@ std::string Bank::opKvtSend(Ctx& c)
             refuse(c, isKvtAddress(address) && !dest ? Msg::AddressUnknownKvt : Msg::AddressInvalid);
         if (desk->balance < sent + fee)
             refuse(c, Msg::ExchangeReserves, { "KVT" });
-        const bool purchase = openInvoiceCredit(c.userId);
+        // The fee rule is that of the credit the payout settles.
+        const auto invoice = deliveredInvoice(c, "KVT", sent);
         // The client takes 2.75 % of the coin's KVT value and sends that value
         // less the fee rounded to the cent: the base here may be half a cent off.
-        const FeeRule& rule = purchase ? fees::kKvtPurchase : fees::kKvtExchange;
-        checkBankFee(c, fee, rule, static_cast<double>(purchase ? sent : sent + fee), kKvtDecimals,
-            purchase ? 0.0 : rule.rate * 0.5);
-        consumeCredits(c, "KVT", sent + fee);
+        const FeeRule& rule = invoice ? fees::kKvtPurchase : fees::kKvtExchange;
+        checkBankFee(c, fee, rule, static_cast<double>(invoice ? sent : sent + fee), kKvtDecimals,
+            invoice ? 0.0 : rule.rate * 0.5);
+        consumeCredits(c, "KVT", sent + fee, invoice ? "invoice" : "exchange", invoice);
         kvtMove(desk->id, *dest, sent, fee, address, firstKvtAddress(desk->id), comment, c.now, paymentId);
         return commitReply(c, tx, tr(c.lang, Msg::KvtSent, { paymentId }));
     }
@@ -205,22 +206,13 @@ std::string Bank::opKvtSend(Ctx& c)
     const auto desk = walletByReal(Coin::Kvt, kExchangeAccount);
 
     if (compensation) {
-        auto s = db_.query(
-            "SELECT id,remaining,fee FROM credits WHERE user_id=? AND source_wallet_id=? AND coin='KVT' "
-            "AND purpose='exchange' AND remaining>=? ORDER BY id DESC LIMIT 1",
-            c.userId, w.id, -sent - 1);
-        if (!s.step())
+        const auto credit
+            = db_.scalar("SELECT id FROM credits WHERE user_id=? AND source_wallet_id=? AND coin='KVT' AND "
+                         "purpose='exchange' AND remaining>=? ORDER BY id DESC LIMIT 1",
+                c.userId, w.id, -sent - 1);
+        if (!credit)
             refuse(c, Msg::ExchangeNothingToReturn);
-        const auto creditId = s.i64(0);
-        const auto back = std::min(-sent, s.i64(1));
-        const auto feeBack = std::min(-fee, s.i64(2));
-        returnCredit(creditId, back, c.now);
-        db_.exec("UPDATE credits SET fee=fee-? WHERE id=?", feeBack, creditId);
-        db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE id=?", back, desk->id);
-        db_.exec("UPDATE kvt_wallets SET balance=balance-? WHERE real_name=?", feeBack,
-            std::string(kBankFeeAccount));
-        db_.exec("UPDATE kvt_wallets SET balance=balance+? WHERE id=?", back + feeBack, w.id);
-        kvtRecord(w.id, "refund", paymentId, firstKvtAddress(desk->id), comment, back + feeBack, 0, c.now);
+        refundCredit(c, *credit, -sent, -fee, w.id, paymentId, comment);
         return commitReply(c, tx, tr(c.lang, Msg::ExchangeReturned));
     }
 

@@ -471,7 +471,9 @@ std::string Bank::opNodeSend(Ctx& c)
             refuse(c, Msg::AddressInvalid);
         if (nodeBalance(c.coin, desk->id) < need)
             refuse(c, Msg::ExchangeReserves, { code });
-        if (openInvoiceCredit(c.userId)) {
+        // The fee rule is that of the credit the payout settles.
+        const auto invoice = deliveredInvoice(c, code, sent);
+        if (invoice) {
             checkBankFee(c, bankFee, fees::kBtcPurchase, static_cast<double>(a), kSat);
         } else {
             // What leaves the exchange is the coin value of the KVT exchanged;
@@ -480,7 +482,7 @@ std::string Bank::opNodeSend(Ctx& c)
             const FeeRule& rule = c.coin == Coin::Bitcoin ? fees::kBtcFromExchange : fees::kPkoinFromExchange;
             checkBankFee(c, bankFee, rule, static_cast<double>(need), kSat, rule.rate * 5);
         }
-        consumeCredits(c, code, need);
+        consumeCredits(c, code, need, invoice ? "invoice" : "exchange", invoice);
         const auto txid
             = nodePay(c.coin, *desk, address, spend, c.now, std::string("Kestrova exchange payout"));
         return commitReply(c, tx, txid);

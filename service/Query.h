@@ -15,6 +15,7 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     std::optional<std::string> get(const std::string& key) const;
     std::string value(const std::string& key) const; // empty when absent
+    const std::map<std::string, std::string>& values() const { return values_; }
     bool malformed() const { return !malformedKey_.empty(); }
     // The first parameter with a bad escape, as far as its name can be read.
     const std::string& malformedKey() const { return malformedKey_; }

@@ -34,11 +34,17 @@ std::int64_t SigninLimiter::blockedUntil(
     return static_cast<int>(times.size()) >= limit ? times.front() + window_ : 0;
 }
 
+bool SigninLimiter::countsAddress(const std::string& address)
+{
+    const auto startsWith = [&](const char* prefix) { return address.rfind(prefix, 0) == 0; };
+    return !address.empty() && !startsWith("127.") && address != "::1" && !startsWith("::ffff:127.");
+}
+
 int SigninLimiter::waitMinutes(const std::string& account, const std::string& address, std::int64_t now)
 {
     std::lock_guard lock(mutex_);
     const auto until = std::max(blockedUntil(accounts_, account, perAccount_, now),
-        blockedUntil(addresses_, address, perAddress_, now));
+        countsAddress(address) ? blockedUntil(addresses_, address, perAddress_, now) : 0);
     return until > now ? static_cast<int>((until - now + 59) / 60) : 0;
 }
 
@@ -56,7 +62,8 @@ void SigninLimiter::failed(const std::string& account, const std::string& addres
 {
     std::lock_guard lock(mutex_);
     record(accounts_, account, now);
-    record(addresses_, address, now);
+    if (countsAddress(address))
+        record(addresses_, address, now);
 }
 
 void SigninLimiter::succeeded(const std::string& account)

@@ -10,9 +10,13 @@ namespace kestrova::service {
 
 // Counts failed sign-ins per account and per network address within a
 // window, so that passwords cannot be guessed at the service's full speed.
+// Loopback addresses are not counted: every local client shares them, and
+// one client's failures would lock out all the others.
 class SigninLimiter {
 public:
     SigninLimiter(int perAccount, int perAddress, std::int64_t windowSeconds);
+
+    static bool countsAddress(const std::string& address);
 
     // Whole minutes until the next attempt is allowed; 0 when it is allowed now.
     int waitMinutes(const std::string& account, const std::string& address, std::int64_t now);

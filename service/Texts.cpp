@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace kestrova::service {
 
@@ -165,7 +166,18 @@ const Entry kTexts[] = {
         "Ничего не выполнено.",
         "Параметр request_id має містити від 1 до 64 латинських літер, цифр, дефісів або підкреслень. "
         "Нічого не виконано." },
+    { "This request_id was already used for a different request. Nothing was carried out.",
+        "Этот request_id уже использован для другого запроса. Ничего не выполнено.",
+        "Цей request_id уже використано для іншого запиту. Нічого не виконано." },
+    { "The account has used %1 request ids within 24 hours, the most it may. Nothing was carried out.",
+        "Учётная запись использовала %1 request_id за 24 часа, больше нельзя. Ничего не выполнено.",
+        "Обліковий запис використав %1 request_id за 24 години, більше не можна. Нічого не виконано." },
+    { "A withdrawal pays out only against your transfer for a withdrawal, and there is none open.",
+        "Вывод выплачивается только против вашего перевода на вывод, а открытых нет.",
+        "Виведення виплачується лише проти вашого переказу на виведення, а відкритих немає." },
 };
+static_assert(
+    std::size(kTexts) == static_cast<std::size_t>(Msg::WithdrawalNoCredit) + 1, "one text a message");
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {

@@ -76,6 +76,9 @@ enum class Msg {
     NetworkFeeLow,
     SigninLimited,
     RequestIdInvalid,
+    RequestIdReused,
+    RequestIdLimit,
+    WithdrawalNoCredit,
 };
 
 std::string tr(Lang lang, Msg msg, std::initializer_list<std::string> args = {});

@@ -76,7 +76,25 @@ Bank::Wallet Bank::unlockWallet(Ctx& c, const std::string& realName, const std::
     // The slow hash runs outside the database lock.
     if (!passphraseOk(w, passphrase, false))
         refuse(c, Msg::PassphraseWrong);
+    upgradePassphrase(c, w, passphrase);
     return w;
+}
+
+void Bank::upgradePassphrase(Ctx& c, Wallet& w, const std::string& passphrase)
+{
+    // A hash made with fewer iterations than the service now uses is made
+    // again while the passphrase is at hand, as a password's is at sign-in.
+    if (!w.passHash || secretIterations(*w.passHash) >= config_.hashIterations)
+        return;
+    const std::string upgraded = hashSecret(passphrase, config_.hashIterations);
+    auto tx = db_.transaction();
+    db_.exec((std::string("UPDATE ") + walletTable(c.coin) + " SET pass_hash=? WHERE id=? AND pass_hash=?")
+                 .c_str(),
+        upgraded, w.id, *w.passHash);
+    // Changed meanwhile by another request: the recheck that follows tells.
+    if (db_.changes() == 1)
+        w.passHash = upgraded;
+    tx.commit();
 }
 
 void Bank::recheckWallet(Ctx& c, Wallet& w)

@@ -2,6 +2,8 @@
 // rules, no request exhausts it, slow peers starve nobody, its files stay
 // private, sign-in cannot be hammered and it stops at once.
 #include "ServiceClient.h"
+#include "ServiceDatabase.h"
+#include "SigninLimiter.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,25 +107,6 @@ std::size_t contentLength(const std::string& reply)
     return at == std::string::npos ? 0 : std::stoul(reply.substr(at + 16));
 }
 
-// Rows of a query against the service's database, which it keeps in WAL mode.
-long long sqlCount(const QString& dataDir, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    long long count = -1;
-    if (sqlite3_open_v2(QString(dataDir + QStringLiteral("/service.db")).toStdString().c_str(), &db,
-            SQLITE_OPEN_READWRITE, nullptr)
-        == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 10000);
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-            count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-            sqlite3_finalize(stmt);
-        }
-    }
-    sqlite3_close(db);
-    return count;
-}
-
 std::string cents(double value)
 {
     char buffer[32];
@@ -157,14 +139,7 @@ TEST_F(serviceAbuse, ExchangeCyclePaysBackAtMostTheCredit)
                 cents(cycle.credit), cents(cycle.feeIn) });
         ASSERT_NE(in.find("success"), std::string::npos) << in;
         // What leaves the exchange is the sent amount and its 2.75% fee.
-        auto payout = [&](double total) {
-            const double fee = std::max(0.5, std::nearbyint(total * 2.75) / 100);
-            if (total - fee <= 0)
-                return std::string("no payout the fee rule allows");
-            return sendKvt(s,
-                { "$swapdesk$", own, cents(total - fee), "$swapdesk$", "", "true", cents(total - fee),
-                    cents(fee) });
-        };
+        auto payout = [&](double total) { return payOutKvt(s, own, total); };
         EXPECT_EQ(payout(cycle.credit + 0.01).find("success"), std::string::npos)
             << "one cent above the credit";
         const auto back = payout(cycle.credit);
@@ -178,22 +153,52 @@ TEST_F(serviceAbuse, ExchangeCyclePaysBackAtMostTheCredit)
     EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
 }
 
+// Faults no request can make any more, planted in the database: audit names
+// each, and is clean once it is gone.
 TEST_F(serviceAbuse, AuditFindsAnExchangeThatPaidOutMoreThanItReceived)
 {
     const auto s = registerUser("overpaid");
     const std::string user = "(SELECT id FROM users WHERE email='" + s.email + "')";
-    ASSERT_EQ(sqlCount(service().dataDir(),
-                  "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(" + user
-                      + ",'KVT',1000,11.11,0.005,0) RETURNING 0"),
-        0);
-    QString audit;
-    EXPECT_EQ(command({ "audit" }, &audit), 1);
-    EXPECT_TRUE(audit.contains(QStringLiteral("the exchange paid %1 11.11 USD against 0.00 USD received")
-                                   .arg(QString::fromStdString(s.email))))
-        << audit.toStdString();
-    EXPECT_TRUE(audit.contains(QStringLiteral("the exchange paid out"))) << audit.toStdString();
-    sqlCount(service().dataDir(), "DELETE FROM payouts WHERE user_id=" + user + " RETURNING 0");
-    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+    const QString email = QString::fromStdString(s.email);
+    const std::string credit
+        = "INSERT INTO credits(user_id,coin,amount,remaining,fee,fee_paid,returned,purpose,"
+          "created,usd,usd_left,usd_per_kvt,usd_per_btc,usd_per_pkoin) VALUES("
+        + user;
+    struct Planted {
+        const char* name;
+        std::vector<std::string> rows;
+        QStringList found;
+    };
+    const Planted cases[] = {
+        { "a payout without a credit",
+            { "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created) VALUES(" + user
+                + ",'KVT',1000,11.11,0.005,0)" },
+            { QStringLiteral("the exchange paid %1 11.11 USD against 0.00 USD received").arg(email),
+                QStringLiteral("the exchange paid out") } },
+        { "a withdrawal against an exchange transfer",
+            { credit + ",'KVT',1000,0,28,28,0,'exchange',0,11.11,0,0.01111,0,0)",
+                "INSERT INTO payouts(user_id,coin,amount,usd,rounding_usd,created,purpose) VALUES(" + user
+                    + ",'USD',1111,11.11,0,0,'withdrawal')" },
+            { QStringLiteral("the exchange paid %1 11.11 USD of withdrawal payouts against 0.00 USD of "
+                             "withdrawal credits")
+                    .arg(email) } },
+        { "the whole fee given back with a cent",
+            { credit + ",'KVT',50000,49999,0,1375,1,'exchange',0,555.56,555.55,0.01111,0,0)" },
+            { QStringLiteral(" of %1 gave back 13.75 of its fee of 13.75 with 0.01 of 500.00 KVT returned")
+                    .arg(email) } },
+    };
+    for (const Planted& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& row : c.rows)
+            ASSERT_EQ(sqlCount(service().dataDir(), row), 0);
+        QString audit;
+        EXPECT_EQ(command({ "audit" }, &audit), 1);
+        for (const QString& text : c.found)
+            EXPECT_TRUE(audit.contains(text)) << audit.toStdString();
+        for (const char* table : { "payouts", "credits" })
+            sqlCount(service().dataDir(), std::string("DELETE FROM ") + table + " WHERE user_id=" + user);
+        EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+    }
 }
 
 // The required fee is the client's formula rounded as the client rounds it;
@@ -374,30 +379,108 @@ TEST_F(serviceAbuse, ReplyLeavesInOnePieceAndTheBacklogIsTheSystems)
     EXPECT_GE(backlog, 128u) << line;
 }
 
-// A password hash of an older service, with fewer iterations, is made again
-// with the service's own at the next sign-in; the password still works.
-TEST_F(serviceAbuse, AnOlderPasswordHashIsMadeAgainAtTheNextSignIn)
+// Only the ids of accepted transfers are kept, at most 1000 an account a day:
+// a flood of refused requests with fresh ids leaves nothing behind.
+TEST_F(serviceAbuse, RequestIdsAreKeptOnlyForAcceptedTransfersAndNotWithoutEnd)
 {
-    const auto s = registerUser("older");
-    const std::string ofUser = "SELECT COUNT(*) FROM users WHERE email='" + s.email + "' AND pass_hash LIKE ";
-    ASSERT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$1000$%'"), 1);
+    const auto s = funded("flooder", "kvt", "Main", "100");
+    const auto payee = registerUser("flooded");
+    const auto to = firstKvtAddress(payee, mainWallet(payee));
+    const std::string user = "(SELECT id FROM users WHERE email='" + s.email + "')";
+    auto kept = [&] {
+        return sqlCount(service().dataDir(), "SELECT COUNT(*) FROM request_replies WHERE user_id=" + user);
+    };
+    const KvtSend tooMuch { mainWallet(s), to, "500", "", "", "True", "500", "5" };
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(sendKvt(s, tooMuch, "flood-" + std::to_string(i)).rfind("Insufficient funds", 0), 0u);
+    EXPECT_EQ(kept(), 0);
 
+    const KvtSend one { mainWallet(s), to, "1", "", "", "True", "1", "0.5" };
+    const auto first = sendKvt(s, one, "kept-1");
+    ASSERT_NE(first.find("success"), std::string::npos) << first;
+    EXPECT_EQ(kept(), 1);
+    sqlCount(service().dataDir(),
+        "INSERT INTO request_replies(user_id,request_id,reply,created,digest) WITH RECURSIVE n(i) AS (SELECT "
+        "1 "
+        "UNION ALL SELECT i+1 FROM n WHERE i<998) SELECT "
+            + user + ",'planted-'||i,'planted',CAST(strftime('%s','now') AS INTEGER),'' FROM n");
+    EXPECT_NE(sendKvt(s, one, "kept-1000").find("success"), std::string::npos) << "the thousandth";
+    EXPECT_EQ(kept(), 1000);
+    EXPECT_EQ(sendKvt(s, one, "kept-1001"),
+        "The account has used 1000 request ids within 24 hours, the most it may. Nothing was carried out.");
+    EXPECT_EQ(kept(), 1000);
+    EXPECT_EQ(sendKvt(s, one, "kept-1"), first) << "a kept id still answers";
+    EXPECT_DOUBLE_EQ(std::stod(kvtBalance(s, mainWallet(s))), 97);
+    EXPECT_NE(sendKvt(s, one).find("success"), std::string::npos) << "without an id";
+    QString audit;
+    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+}
+
+// A hash made by an older service with 100 PBKDF2-SHA256 iterations.
+std::string olderHash(const std::string& secret)
+{
     const unsigned char salt[16] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 };
     unsigned char hash[32];
-    ASSERT_EQ(PKCS5_PBKDF2_HMAC(s.password.data(), int(s.password.size()), salt, sizeof salt, 100,
-                  EVP_sha256(), sizeof hash, hash),
-        1);
-    const std::string older = "pbkdf2-sha256$100$"
+    if (PKCS5_PBKDF2_HMAC(
+            secret.data(), int(secret.size()), salt, sizeof salt, 100, EVP_sha256(), sizeof hash, hash)
+        != 1)
+        return {};
+    return "pbkdf2-sha256$100$"
         + QByteArray(reinterpret_cast<const char*>(salt), sizeof salt).toHex().toStdString() + "$"
         + QByteArray(reinterpret_cast<const char*>(hash), sizeof hash).toHex().toStdString();
-    sqlCount(service().dataDir(), "UPDATE users SET pass_hash='" + older + "' WHERE email='" + s.email + "'");
-    ASSERT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$100$%'"), 1);
+}
 
-    EXPECT_EQ(signIn(s.email, s.password).token.size(), 32u);
-    EXPECT_EQ(sqlCount(service().dataDir(), ofUser + "'pbkdf2-sha256$1000$%'"), 1);
-    EXPECT_EQ(signIn(s.email, s.password).token.size(), 32u);
-    EXPECT_EQ(onMain("signin", { { "email", s.email }, { "passw", "Wrong-guess1" } }),
-        "Login falled or account is not activated.");
+// A password or passphrase hash of an older service, with fewer iterations,
+// is made again with the service's own when the secret is next used; the
+// secret still works and a wrong one is still refused.
+TEST_F(serviceAbuse, AnOlderHashIsMadeAgainWhenItIsUsed)
+{
+    const auto s = funded("older", "kvt", "Main", "100");
+    const auto sealed = sealedKvtWallet(s, "Sealed", "Sealed-pass1", "10");
+    ASSERT_FALSE(sealed.empty());
+    const auto own = firstKvtAddress(s, mainWallet(s));
+    struct Case {
+        const char* name;
+        std::string table, column, where; // where the hash is kept
+        std::string secret;
+        std::function<bool(const std::string& secret)> use;
+    };
+    const Case cases[] = {
+        { "password at sign-in", "users", "pass_hash", "email='" + s.email + "'", s.password,
+            [&](const std::string& secret) { return signIn(s.email, secret).token.size() == 32; } },
+        { "wallet passphrase at a send", "kvt_wallets", "pass_hash", "real_name='" + sealed + "'",
+            "Sealed-pass1",
+            [&](const std::string& secret) {
+                return sendKvt(s, { sealed, own, "1", secret, "", "True", "1", "0.5" }).find("success")
+                    != std::string::npos;
+            } },
+        { "exchange passphrase at a payout", "settings", "value", "key='exchange_passphrase_hash'",
+            "$swapdesk$",
+            [&](const std::string& secret) {
+                // No credit is open: the payout is refused, but not for the passphrase.
+                return sendKvt(s, { "$swapdesk$", own, "1", secret, "", "true", "1", "0.5" })
+                    != "The exchange account passphrase is incorrect.";
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hashes = [&](const char* iterations) {
+            return sqlCount(service().dataDir(),
+                "SELECT COUNT(*) FROM " + c.table + " WHERE " + c.where + " AND " + c.column
+                    + " LIKE 'pbkdf2-sha256$" + iterations + "$%'");
+        };
+        ASSERT_EQ(hashes("1000"), 1) << "made with the service's iterations";
+        sqlCount(service().dataDir(),
+            "UPDATE " + c.table + " SET " + c.column + "='" + olderHash(c.secret) + "' WHERE " + c.where);
+        ASSERT_EQ(hashes("100"), 1);
+
+        EXPECT_TRUE(c.use(c.secret));
+        EXPECT_EQ(hashes("1000"), 1);
+        EXPECT_TRUE(c.use(c.secret));
+        EXPECT_FALSE(c.use("Wrong-guess1"));
+    }
+    QString audit;
+    EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
 }
 
 class serviceSignin : public ServiceTest {
@@ -452,17 +535,40 @@ TEST_F(serviceSignin, WrongPasswordsOfDeleteAndProfileUpdateCount)
     }
 }
 
-TEST_F(serviceSignin, FailuresFromOneAddressLockIt)
+// Every local client signs in from 127.0.0.1: failures from there count
+// toward each account's own limit only and lock nobody else out.
+TEST_F(serviceSignin, FailuresFromLoopbackLockOnlyTheirOwnAccounts)
 {
-    std::string reply;
-    for (int i = 0; i < 40 && reply != kLimited; ++i)
-        reply = onMain(
-            "signin", { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } });
-    EXPECT_EQ(reply, kLimited) << "failures from one address";
-    EXPECT_EQ(onMain("signin",
-                  { { "email", LocalService::demoEmail().toStdString() },
-                      { "passw", LocalService::demoPassword().toStdString() } }),
-        kLimited);
+    for (int i = 0; i < 101; ++i)
+        ASSERT_EQ(onMain("signin",
+                      { { "email", "nobody" + std::to_string(i) + "@kestrova.test" }, { "passw", "x" } }),
+            "Login falled or account is not activated.")
+            << "attempt " << i;
+    EXPECT_EQ(demo().token.size(), 32u) << "the demo account with its right password";
+    onMain("signin", { { "email", "nobody0@kestrova.test" }, { "passw", "x" } });
+    EXPECT_EQ(onMain("signin", { { "email", "nobody0@kestrova.test" }, { "passw", "x" } }), kLimited)
+        << "an account's own failures still count";
+}
+
+// Other addresses are counted, ten times an account's limit here.
+TEST(serviceSigninLimiter, CountsEveryAddressButLoopback)
+{
+    struct Case {
+        const char* address;
+        bool counted;
+    };
+    for (const Case c : { Case { "192.0.2.7", true }, Case { "2001:db8::1", true },
+             Case { "::ffff:192.0.2.7", true }, Case { "127.0.0.1", false }, Case { "127.1.2.3", false },
+             Case { "::1", false }, Case { "::ffff:127.0.0.1", false }, Case { "", false } }) {
+        SCOPED_TRACE(c.address);
+        service::SigninLimiter limiter(2, 20, 900);
+        for (int i = 0; i < 20; ++i)
+            limiter.failed("guess" + std::to_string(i) + "@kestrova.test", c.address, 1000);
+        EXPECT_EQ(limiter.waitMinutes("demo@kestrova.bank", c.address, 1000), c.counted ? 15 : 0);
+        EXPECT_EQ(limiter.waitMinutes("demo@kestrova.bank", "198.51.100.1", 1000), 0) << "another address";
+        limiter.failed("guess0@kestrova.test", c.address, 1000);
+        EXPECT_EQ(limiter.waitMinutes("guess0@kestrova.test", c.address, 1000), 15) << "its own limit";
+    }
 }
 
 class serviceLifetime : public ServiceTest {

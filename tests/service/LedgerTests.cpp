@@ -1,9 +1,11 @@
 // Ledgers that stay consistent through the client's flows: sends, the
 // exchange in both directions, withdrawal, purchase and many clients at once.
 #include "ServiceClient.h"
+#include "ServiceDatabase.h"
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -45,6 +47,9 @@ double round8(double v)
     return std::nearbyint(v * 1e8) / 1e8;
 }
 
+const std::string kIdReused
+    = "This request_id was already used for a different request. Nothing was carried out.";
+
 class serviceLedger : public ServiceTest {
 protected:
     static void SetUpTestSuite() { startService({ true, 86400, -1, {} }); }
@@ -72,6 +77,31 @@ protected:
     {
         QString audit;
         EXPECT_EQ(command({ "audit" }, &audit), 0) << audit.toStdString();
+    }
+
+    // An invoice of `usd` for `bought` coins, paid by the operator's command; its number.
+    static std::string paidInvoice(
+        const Session& s, const char* currency, double usd, const std::string& bought)
+    {
+        const auto reply = onMain("invoice",
+            with(credentials(s),
+                { { "currency", currency }, { "amount", plain(cents(usd)) }, { "amount_currency", bought },
+                    { "utime", "1700000000" }, { "comment", "" } }));
+        const auto at = reply.find("Invoice No. ");
+        const std::string number
+            = at == std::string::npos ? std::string() : reply.substr(at + 12, reply.find(':', at) - at - 12);
+        EXPECT_EQ(command({ "pay-invoice", "--email", QString::fromStdString(s.email), "--id",
+                      QString::fromStdString(number) }),
+            0)
+            << reply;
+        return number;
+    }
+
+    static Params withdrawalOf(const Session& s, const std::string& usd)
+    {
+        return with(credentials(s),
+            { { "iban", "DE89 3704 0044 0532 0130 00" }, { "amount", usd }, { "name", "Holder Name" },
+                { "utime", "1700000000" } });
     }
 };
 
@@ -437,8 +467,8 @@ TEST_F(serviceLedger, ARepeatedRequestIdMovesKvtOnce)
     const auto first = sendKvt(a, ten, "pay-1");
     ASSERT_NE(first.find("success"), std::string::npos) << first;
     EXPECT_EQ(sendKvt(a, ten, "pay-1"), first);
-    EXPECT_EQ(sendKvt(a, { mainWallet(a), toB, "20", "", "", "True", "20", "0.5" }, "pay-1"), first)
-        << "the kept reply, whatever the repeat carries";
+    EXPECT_EQ(sendKvt(a, { mainWallet(a), toB, "20", "", "", "True", "20", "0.5" }, "pay-1"), kIdReused)
+        << "the id answers only the request it was kept for";
     EXPECT_DOUBLE_EQ(kvt(a), 89.5);
     EXPECT_DOUBLE_EQ(kvt(b), 10);
 
@@ -451,14 +481,16 @@ TEST_F(serviceLedger, ARepeatedRequestIdMovesKvtOnce)
     EXPECT_NE(back.find("success"), std::string::npos) << "an id belongs to its account: " << back;
     EXPECT_DOUBLE_EQ(kvt(b), 14.5);
 
-    // A refusal is kept too: its repeat moves nothing, even where it would pass now.
+    // A refusal moved nothing and is not kept: the id is free for a request that passes.
     const auto refused = sendKvt(a, { mainWallet(a), toB, "500", "", "", "True", "500", "5" }, "pay-3");
     EXPECT_EQ(refused.rfind("Insufficient funds", 0), 0u) << refused;
-    EXPECT_EQ(sendKvt(a, ten, "pay-3"), refused);
-    EXPECT_DOUBLE_EQ(kvt(a), 84);
+    const auto passed = sendKvt(a, ten, "pay-3");
+    EXPECT_NE(passed.find("success"), std::string::npos) << passed;
+    EXPECT_EQ(sendKvt(a, ten, "pay-3"), passed);
+    EXPECT_DOUBLE_EQ(kvt(a), 73.5);
     EXPECT_NE(sendKvt(a, ten).find("success"), std::string::npos);
     EXPECT_NE(sendKvt(a, ten).find("success"), std::string::npos) << "without an id every request acts";
-    EXPECT_DOUBLE_EQ(kvt(a), 63);
+    EXPECT_DOUBLE_EQ(kvt(a), 52.5);
     expectBalanced();
 }
 
@@ -466,14 +498,8 @@ TEST_F(serviceLedger, RequestsWithOneIdAtOnceMoveOnce)
 {
     // The passphrase's slow check keeps every request in flight while the others arrive.
     const auto a = registerUser("eager");
-    ASSERT_NE(onMain("create_wallet_kestrova",
-                  with(credentials(a), { { "wallet_name", "Safe" }, { "passphrase", "Safe-pass1" } }))
-                  .find("Safe"),
-        std::string::npos);
-    ASSERT_EQ(command({ "credit", "--coin", "kvt", "--email", QString::fromStdString(a.email), "--wallet",
-                  "Safe", "--amount", "100" }),
-        0);
-    const auto safe = kvtWallets(a).at(1).at("wallet_real_name");
+    const auto safe = sealedKvtWallet(a, "Safe", "Safe-pass1", "100");
+    ASSERT_FALSE(safe.empty());
     const auto b = registerUser("awaited");
     const KvtSend ten { safe, firstKvtAddress(b, mainWallet(b)), "10", "Safe-pass1", "", "True", "10",
         "0.5" };
@@ -561,6 +587,238 @@ TEST_F(serviceLedger, ARequestIdOutsideItsFormIsRefusedAndMovesNothing)
     const std::string longest = std::string(31, 'Z') + std::string(31, '9') + "-_";
     EXPECT_NE(sendKvt(a, ten, longest).find("success"), std::string::npos);
     EXPECT_DOUBLE_EQ(kvt(a), 89.5);
+    expectBalanced();
+}
+
+// 500 KVT go into the exchange with their 13.75 fee. A compensation brings
+// back the share of the fee of what it returns, whatever its fee_bank asks,
+// and the credit pays out only what is left of it.
+TEST_F(serviceLedger, ACompensationGivesBackOnlyItsShareOfTheFee)
+{
+    struct Case {
+        const char* returned;
+        double feeBack, left;
+    };
+    for (const Case c : { Case { "0.01", 0, 499.99 }, Case { "250", 6.87, 250 }, Case { "500", 13.75, 0 } }) {
+        SCOPED_TRACE(c.returned);
+        const auto s = funded("compensated", "kvt", "Main", "600");
+        const auto wallet = mainWallet(s);
+        ASSERT_NE(
+            sendKvt(s, { wallet, "$swapdesk$", "500", "", "Exchange KVT for BTC. ", "true", "500", "13.75" })
+                .find("success"),
+            std::string::npos);
+        const std::string back = std::string("-") + c.returned;
+        const auto undo = sendKvt(s, { wallet, "$swapdesk$", back, "", "", "true", back, "-13.75" });
+        ASSERT_NE(undo.find("success"), std::string::npos) << undo;
+        EXPECT_NEAR(kvt(s), 600 - 513.75 + std::stod(c.returned) + c.feeBack, 1e-9);
+        // KVT are paid out at the credit's own price: what is left to the cent.
+        const auto own = firstKvtAddress(s, wallet);
+        EXPECT_EQ(payOutKvt(s, own, c.left + 0.01).find("success"), std::string::npos) << "a cent more";
+        if (c.left > 0) {
+            const auto rest = payOutKvt(s, own, c.left);
+            EXPECT_NE(rest.find("success"), std::string::npos) << rest;
+        }
+        expectBalanced();
+    }
+}
+
+// KVT sent into the exchange for anything but a withdrawal do not leave as
+// US dollars without the withdrawal's 6 % fee: 199.99 KVT are not 222.21 USD.
+TEST_F(serviceLedger, AWithdrawalPaysOutOnlyAgainstATransferForIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const Session&)> credit;
+    };
+    const Case cases[] = {
+        { "an exchange transfer",
+            [](const Session& s) {
+                const auto reply = sendKvt(s,
+                    { mainWallet(s), "$swapdesk$", "199.99", "", "Exchange KVT for BTC. ", "true", "199.99",
+                        "5.50" });
+                ASSERT_NE(reply.find("success"), std::string::npos) << reply;
+            } },
+        { "a coin deposit",
+            [](const Session& s) {
+                const auto wallet = createNodeWallet(s, "bitcoin", "Deposit");
+                ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email),
+                              "--wallet", QString::fromStdString(wallet), "--amount", "0.01" }),
+                    0);
+                const auto txid = sendNode(s, "bitcoin",
+                    { wallet, "$swapdesk$", "0.005", "", "False", "0.005", "2.4E-5", "0.0001375", "2.4E-5" });
+                ASSERT_EQ(txid.size(), 64u) << txid;
+            } },
+        { "a paid invoice", [](const Session& s) { paidInvoice(s, "KVT", 222.21, "199.99"); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = funded("withdrawer", "kvt", "Main", "300");
+        c.credit(s);
+        const double before = kvt(s);
+        EXPECT_EQ(onMain("withdrawal", withdrawalOf(s, "222.21")),
+            "A withdrawal pays out only against your transfer for a withdrawal, and there is none open.");
+        EXPECT_DOUBLE_EQ(kvt(s), before);
+        expectBalanced();
+    }
+}
+
+// A paid invoice of 0.01 USD does not bring later exchange payouts down to
+// the purchase's 1 % fee: a payout is charged by the credit it settles.
+TEST_F(serviceLedger, APaidInvoiceDoesNotLowerTheFeeOfOtherPayouts)
+{
+    const auto s = funded("discounted", "kvt", "Main", "1000");
+    paidInvoice(s, "KVT", 0.01, "0.01");
+    const auto r = rates();
+    const auto btcWallet = createNodeWallet(s, "bitcoin", "Exchanged");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(s.email), "--wallet",
+                  QString::fromStdString(btcWallet), "--amount", "0.01" }),
+        0);
+    const auto btcAddress = nodeAddresses(s, "bitcoin", btcWallet).at(0).at("bitcoin_address");
+    const auto kvtAddress = firstKvtAddress(s, mainWallet(s));
+    const double network = round8(r.bitcoinFee);
+    const KvtToCoin out = kvtToCoin(500, r.usdPerBtc, r.bitcoinFee, 0.0001, r.kvtRate);
+    const CoinToKvt in = coinToKvt(0.005, r.usdPerBtc, r.bitcoinFee, 0.0001, r.kvtRate);
+    struct Case {
+        const char* name;
+        std::function<bool()> first;
+        std::function<std::string(bool purchaseFee)> payout; // the client's, or at 1 %
+        std::size_t accepted; // 64 for a transaction id, else a reply holding "succes"
+    };
+    const Case cases[] = {
+        { "KVT for Bitcoin",
+            [&] {
+                return sendKvt(s,
+                           { mainWallet(s), "$swapdesk$", plain(out.transfer), "", "Exchange KVT for BTC. ",
+                               "true", plain(out.transfer), plain(out.kvtBank) })
+                           .find("success")
+                    != std::string::npos;
+            },
+            [&](bool purchaseFee) {
+                const double bank
+                    = purchaseFee ? std::max(0.0001, round8(out.received * 0.01)) : out.coinBank;
+                return sendNode(s, "bitcoin",
+                    { "$swapdesk$", btcAddress, plain(out.received), "$swapdesk$", "false",
+                        plain(out.received), plain(round8(network + bank)), plain(bank), plain(network) });
+            },
+            64 },
+        { "Bitcoin for KVT",
+            [&] {
+                return sendNode(s, "bitcoin",
+                           { btcWallet, "$swapdesk$", plain(in.a), "", "false", plain(in.a),
+                               plain(in.coinFees), plain(in.coinBank), plain(network) })
+                           .size()
+                    == 64;
+            },
+            [&](bool purchaseFee) {
+                const double bank = purchaseFee ? std::max(0.5, cents(in.received * 0.01)) : in.kvtBank;
+                return sendKvt(s,
+                    { "$swapdesk$", kvtAddress, plain(in.received), "$swapdesk$", "Exchange BTC for KVT. ",
+                        "true", plain(in.received), plain(bank) });
+            },
+            0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.first());
+        const auto discounted = c.payout(true);
+        EXPECT_EQ(discounted.rfind("The bank fee for this transfer is at least ", 0), 0u) << discounted;
+        const auto charged = c.payout(false);
+        if (c.accepted == 64)
+            EXPECT_EQ(charged.size(), 64u) << charged;
+        else
+            EXPECT_NE(charged.find("succes"), std::string::npos) << charged;
+        expectBalanced();
+    }
+}
+
+// A refresh answer lost on the way loses no purchase: a paid invoice is
+// reported again, a minute on, until a delivery of it settles its credit;
+// new payments come first, and each delivery settles its own invoice.
+TEST_F(serviceLedger, APaidInvoiceIsReportedAgainUntilItIsDelivered)
+{
+    const auto s = registerUser("forgetful");
+    const auto r = rates();
+    const auto address = firstKvtAddress(s, mainWallet(s));
+    const std::string user = "(SELECT id FROM users WHERE email='" + s.email + "')";
+    auto refresh = [&] { return onMain("refresh", credentials(s)); };
+    auto aMinuteOn = [&] {
+        sqlCount(service().dataDir(),
+            "UPDATE invoices SET reported=reported-60 WHERE reported>0 AND user_id=" + user);
+    };
+    // The client's price of a KVT purchase: the amount and its fee, 2.75 % more, in US dollars.
+    auto cost
+        = [&](double amount) { return (amount + std::max(0.5, cents(amount * 0.01))) * 1.0275 / r.kvtRate; };
+    auto deliver = [&](const char* amount) {
+        return sendKvt(s, { "$swapdesk$", address, amount, "$swapdesk$", "", "true", amount, "0.5" });
+    };
+
+    const auto first = paidInvoice(s, "KVT", cost(10), "10");
+    const auto lost = refresh();
+    ASSERT_EQ(lost.rfind("KVT Payment was successful! Invoice No. " + first + ",", 0), 0u) << lost;
+    EXPECT_EQ(refresh(), "0") << "not again at once";
+    aMinuteOn();
+    EXPECT_EQ(refresh(), lost) << "the same words, so a client that took it delivers nothing more";
+
+    const auto second = paidInvoice(s, "KVT", cost(20), "20");
+    aMinuteOn();
+    EXPECT_EQ(refresh().rfind("KVT Payment was successful! Invoice No. " + second + ",", 0), 0u);
+    EXPECT_EQ(refresh(), lost);
+    EXPECT_NE(deliver("20").find("success"), std::string::npos);
+    aMinuteOn();
+    EXPECT_EQ(refresh(), lost) << "the second invoice's delivery settled the second one";
+    EXPECT_NE(deliver("10").find("success"), std::string::npos);
+    aMinuteOn();
+    EXPECT_EQ(refresh(), "0");
+    EXPECT_DOUBLE_EQ(kvt(s), 30);
+    expectBalanced();
+}
+
+// A request id answers only the request it was first used for: any other
+// request under it is refused and moves nothing; the same request again, even
+// with a passphrase typed, gets the kept reply.
+TEST_F(serviceLedger, ARequestIdAnswersOnlyTheRequestItWasFirstUsedFor)
+{
+    const auto a = funded("reuser", "kvt", "Main", "100");
+    const auto coins = createNodeWallet(a, "bitcoin", "Coins");
+    ASSERT_EQ(command({ "credit", "--coin", "btc", "--email", QString::fromStdString(a.email), "--wallet",
+                  QString::fromStdString(coins), "--amount", "0.01" }),
+        0);
+    const auto b = registerUser("reused");
+    const auto toB = firstKvtAddress(b, mainWallet(b));
+    const KvtSend ten { mainWallet(a), toB, "10", "", "rent", "True", "10", "0.5" };
+    const auto first = sendKvt(a, ten, "same-1");
+    ASSERT_NE(first.find("success"), std::string::npos) << first;
+    struct Case {
+        const char* name;
+        std::function<std::string()> send;
+    };
+    const Case cases[] = {
+        { "50 KVT",
+            [&] {
+                return sendKvt(a, { mainWallet(a), toB, "50", "", "rent", "True", "50", "0.5" }, "same-1");
+            } },
+        { "another comment",
+            [&] {
+                return sendKvt(a, { mainWallet(a), toB, "10", "", "gift", "True", "10", "0.5" }, "same-1");
+            } },
+        { "a Bitcoin send",
+            [&] {
+                return sendNode(a, "bitcoin",
+                    { coins, "bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq", "0.003", "", "False", "0.003",
+                        "2.4E-5", "0.0001", "2.4E-5" },
+                    "same-1");
+            } },
+        { "a withdrawal",
+            [&] { return onMain("withdrawal", withRequestId(withdrawalOf(a, "10"), "same-1")); } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.send(), kIdReused) << c.name;
+    EXPECT_DOUBLE_EQ(kvt(a), 89.5);
+    EXPECT_EQ(nodeBalanceSats(a, "bitcoin", coins), 1000000);
+    KvtSend typed = ten;
+    typed.passphrase = "typed again";
+    EXPECT_EQ(sendKvt(a, typed, "same-1"), first);
+    EXPECT_DOUBLE_EQ(kvt(b), 10);
     expectBalanced();
 }
 

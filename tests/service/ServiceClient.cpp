@@ -5,6 +5,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace kestrova::test {
@@ -402,6 +404,22 @@ std::string ServiceTest::createNodeWallet(
     return {};
 }
 
+std::string ServiceTest::sealedKvtWallet(
+    const Session& s, const std::string& name, const std::string& passphrase, const char* amount)
+{
+    EXPECT_NE(onMain("create_wallet_kestrova",
+                  with(credentials(s), { { "wallet_name", name }, { "passphrase", passphrase } }))
+                  .find(name),
+        std::string::npos);
+    EXPECT_EQ(command({ "credit", "--coin", "kvt", "--email", QString::fromStdString(s.email), "--wallet",
+                  QString::fromStdString(name), "--amount", amount }),
+        0);
+    for (const auto& w : kvtWallets(s))
+        if (w.at("wallet_display_name") == name)
+            return w.at("wallet_real_name");
+    return {};
+}
+
 Params ServiceTest::withRequestId(Params params, const RequestId& requestId)
 {
     if (requestId)
@@ -432,6 +450,20 @@ std::string ServiceTest::sendNode(
                     { "subtractfeefromamount", n.subtract }, { "amount_send", n.amountSend },
                     { "fee", n.fee }, { "fee_bank", n.feeBank }, { "feeprior", n.feePrior } }),
             requestId));
+}
+
+std::string ServiceTest::payOutKvt(const Session& s, const std::string& address, double total)
+{
+    const double fee = std::max(0.5, std::nearbyint(total * 2.75) / 100);
+    if (total - fee <= 0)
+        return "no payout the fee rule allows";
+    auto text = [](double v) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.2f", v);
+        return std::string(buffer);
+    };
+    return sendKvt(s,
+        { "$swapdesk$", address, text(total - fee), "$swapdesk$", "", "true", text(total - fee), text(fee) });
 }
 
 } // namespace kestrova::test

@@ -85,6 +85,10 @@ protected:
     static std::string firstKvtAddress(const Session& s, const std::string& realName);
     static std::string createNodeWallet(const Session& s, const std::string& coin, const std::string& name,
         const std::string& passphrase = {});
+    // A new KVT wallet with a passphrase that the operator's credit command
+    // has filled; its internal name.
+    static std::string sealedKvtWallet(
+        const Session& s, const std::string& name, const std::string& passphrase, const char* amount);
     struct KvtSend {
         std::string wallet, address, amount, passphrase, comment, subtract, amountSend, feeBank;
     };
@@ -98,6 +102,9 @@ protected:
     static std::string sendNode(
         const Session& s, const std::string& coin, const NodeSend& send, const RequestId& requestId = {});
     static Params withRequestId(Params params, const RequestId& requestId);
+    // The exchange account pays `total` KVT to `address`, the payout and its
+    // 2.75% fee (at least 0.50) as a coin to KVT exchange pays them.
+    static std::string payOutKvt(const Session& s, const std::string& address, double total);
     static int command(const QStringList& args, QString* output = nullptr)
     {
         return service_->command(args, output);
