@@ -114,7 +114,7 @@ void FiatLedger::fillSendForm()
                 texts::tr("A scheduled payment is waiting: %1").arg(m_scheduled.description), 10, 100);
             continue;
         }
-        if (!m_navigator.isVisible(target.panel))
+        if (!m_navigator.isVisible(target.panel) || m_navigator.isShown(view::Browser))
             emit openPanelRequested(target.panel);
         (m_opener.*target.openSoon)();
         QString amount = m_scheduled.amount;

@@ -49,7 +49,9 @@ void ScanApplier::apply(const QList<ScanReading>& readings, Source source)
         const QString& shownPanel = source == Source::Outside ? target.linkPanel : target.coinPanel;
         for (PanelKind kind :
             { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
-            if (Screens::panelView(kind) == shownPanel && !m_navigator.isVisible(shownPanel))
+            // Shown again also when it shows: it comes out from under the
+            // browser, and its chain reads what the link is about.
+            if (Screens::panelView(kind) == shownPanel)
                 m_screens.openPanel(kind);
         }
         bool quiet = false;

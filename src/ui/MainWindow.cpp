@@ -57,6 +57,44 @@
 
 namespace kestrova {
 
+namespace {
+
+// The standard buttons speak the interface's language, not the system's, also
+// after a language change: Qt names them again then, and they are renamed after it.
+class DialogButtonNames : public QObject {
+public:
+    DialogButtonNames(QMessageBox* box, QString okText)
+        : QObject(box)
+        , m_box(box)
+        , m_okText(std::move(okText))
+    {
+        name();
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(this, &DialogButtonNames::name, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void name()
+    {
+        if (QAbstractButton* ok = m_box->button(QMessageBox::Ok))
+            ok->setText(m_okText.isEmpty() ? texts::tr("OK") : m_okText);
+        if (QAbstractButton* cancel = m_box->button(QMessageBox::Cancel))
+            cancel->setText(texts::tr("Cancel"));
+    }
+
+    QMessageBox* m_box;
+    QString m_okText;
+};
+
+} // namespace
+
 MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* parent)
     : QMainWindow(parent)
     , m_parts(parts)
@@ -270,10 +308,7 @@ void MainWindow::connectDialogs()
                 QMessageBox::Question, windowTitle(), question, QMessageBox::Ok | QMessageBox::Cancel, this);
             box->setObjectName(handler);
             box->setTextFormat(Qt::PlainText);
-            // The standard buttons speak the interface's language, not the system's.
-            const QString okText = dialogs.okText(id);
-            box->button(QMessageBox::Ok)->setText(okText.isEmpty() ? texts::tr("OK") : okText);
-            box->button(QMessageBox::Cancel)->setText(texts::tr("Cancel"));
+            new DialogButtonNames(box, dialogs.okText(id));
             box->setAttribute(Qt::WA_DeleteOnClose);
             connect(box, &QMessageBox::finished, &dialogs,
                 [&dialogs, id](int result) { dialogs.answer(id, result == QMessageBox::Ok); });
@@ -282,7 +317,7 @@ void MainWindow::connectDialogs()
     connect(&dialogs, &Dialogs::informationShown, this, [this, &dialogs](int id, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("InformationDialog"));
-        box->button(QMessageBox::Ok)->setText(texts::tr("OK"));
+        new DialogButtonNames(box, {});
         // Service replies are shown here: markup in them is text.
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);

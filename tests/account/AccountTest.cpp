@@ -4,7 +4,9 @@
 #include "shell/Screens.h"
 
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace kestrova;
 
@@ -87,6 +89,55 @@ TEST_F(AccountTest, RefusedSignInShowsTheFailureAndKeepsTheFields)
         EXPECT_EQ(m_client->session().loginEmail.text(), QStringLiteral("ann@mail.example"));
         EXPECT_EQ(m_client->session().loginPassword.text(), QStringLiteral("wrong"));
     }
+}
+
+// Any other answer than a record is the bank's word to the user, such as the
+// limit on failed attempts; the session signed in before stays as it was.
+TEST_F(AccountTest, AnotherAnswerIsShownAndKeepsTheSession)
+{
+    const QByteArray limit = "Too many failed sign-in attempts. Please wait 15 minutes and try again.";
+    for (const QByteArray& reply :
+        { limit, QByteArray("<html>502 Bad Gateway</html>"), QByteArray(R"({"error":"no token here"})") }) {
+        m_client = makeClient([reply](const QString&) { return reply; });
+        m_client->session().token = QStringLiteral("OLD");
+        fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
+        m_client->navigator().show(view::Account);
+        m_client->account().SettSignin();
+        idle();
+        EXPECT_EQ(m_client->banner().text(), QString::fromUtf8(reply));
+        EXPECT_EQ(m_client->banner().seconds(), 10);
+        EXPECT_EQ(m_client->session().token, QStringLiteral("OLD"));
+        EXPECT_TRUE(m_client->navigator().isShown(view::Account));
+        EXPECT_FALSE(m_client->navigator().isVisible(view::Wait));
+    }
+}
+
+// Enter again, or the arrow, while a sign-in runs does not start another.
+TEST_F(AccountTest, OneSignInAtATime)
+{
+    QSemaphore answer;
+    m_client = makeClient([&answer](const QString& url) {
+        if (url.contains(QLatin1String("type=signin")))
+            answer.acquire();
+        return url.contains(QLatin1String("type=signin")) ? kSignInReply : QByteArray("{}");
+    });
+    QSignalSpy signedIn(&m_client->account(), &Account::signedIn);
+    fillLogIn(QStringLiteral("ann@mail.example"), QStringLiteral("pw"));
+    m_client->account().passwordEntered();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !requestsOf("signin").isEmpty(); }, 5000));
+    m_client->account().passwordEntered();
+    m_client->account().SettSignin();
+    answer.release(3);
+    idle();
+    EXPECT_EQ(requestsOf("signin").size(), 1);
+    EXPECT_EQ(requestsOf("settings").size(), 1);
+    EXPECT_EQ(signedIn.count(), 1);
+    EXPECT_FALSE(m_client->account().signingIn.value());
+    // Once it ended, another may go.
+    m_client->account().SettSignin();
+    answer.release();
+    idle();
+    EXPECT_EQ(requestsOf("signin").size(), 2);
 }
 
 TEST_F(AccountTest, RecordNotActivatedChangesNothing)

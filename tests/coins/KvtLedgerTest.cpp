@@ -437,3 +437,59 @@ TEST_F(KvtLedgerTest, TapsCopyAddressesAndPaymentIds)
     kvt().historyRowTapped(0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
 }
+
+// A wallet-list reply that is no list (an error text, a lost body) tells
+// nothing about the wallets: what is shown stays.
+TEST_F(KvtLedgerTest, AWalletReplyThatIsNoListKeepsTheLists)
+{
+    const struct {
+        QString reply;
+        bool empties;
+    } cases[] = {
+        { QStringLiteral("[]"), true },
+        { QStringLiteral("null"), true },
+        { QString(), false },
+        { QStringLiteral("Service temporarily unavailable"), false },
+    };
+    for (const auto& c : cases) {
+        loadDemo();
+        answer(QStringLiteral("get_kestrova_wallets"), c.reply);
+        run([this] { kvt().GetWallets(); });
+        const std::string reply = c.reply.toStdString();
+        EXPECT_EQ(kvt().book().walletModel().shownRows(), c.empties ? 0 : 2) << reply;
+        EXPECT_EQ(kvt().book().addressModel().shownRows(), c.empties ? 0 : 2) << reply;
+        EXPECT_EQ(kvt().historyModel().shownRows(), c.empties ? 0 : 1) << reply;
+        EXPECT_EQ(kvt().walletName.isEmpty(), c.empties) << reply;
+        EXPECT_EQ(types(sent()), QStringList { "get_kestrova_wallets" }) << reply;
+    }
+}
+
+// The current address is one the user chose, in the wallet it belongs to:
+// another wallet's list marks none, and Copy and QR then act on none.
+TEST_F(KvtLedgerTest, TheAddressListMarksOnlyAnAddressTheUserChose)
+{
+    answerFor(QStringLiteral("get_kestrova_wallet_addresses"), QStringLiteral("kvt_5_2"),
+        QStringLiteral(R"([{"id":21,"kestrova_address":"%1","wallet_display_name":"Savings",)"
+                       R"("wallet_real_name":"kvt_5_2","label":"null","address_type":"kestrova","utime":1}])")
+            .arg(replies::address('S')));
+    loadDemo();
+    const auto marked = [this] { return kvt().book().addressSelection().currentIndex().row(); };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marked(), -1);
+    EXPECT_TRUE(kvt().book().currentAddressText().isEmpty());
+
+    kvt().book().addressChosen(1);
+    run([this] { kvt().GetWallets(); });
+    EXPECT_EQ(marked(), 1);
+    EXPECT_EQ(kvt().book().currentAddressText(), replies::address('B'));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    choose(KvtLedger::MainList, 1);
+    EXPECT_EQ(kvt().book().addresses().rowCount(), 1);
+    EXPECT_EQ(marked(), -1);
+    QSignalSpy qr(&kvt().book(), &WalletBook::qrRequested);
+    kvt().book().copyAddress();
+    kvt().book().showAddressQr();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(qr.count(), 0);
+}

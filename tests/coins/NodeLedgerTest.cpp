@@ -324,6 +324,62 @@ TEST_F(NodeLedgerTest, KeyPanelExportsConvertsAndImports)
     }
 }
 
+// The key panel shows, copies and restores only a key of the current wallet
+// that it read or made itself.
+TEST_F(NodeLedgerTest, KeyPanelHoldsNoKeyThatIsNotItsOwn)
+{
+    answerFor(QStringLiteral("get_bitcoin_wallet_addresses"), QStringLiteral("bitcoin_5_2"),
+        coinAddresses(QStringLiteral("bitcoin_address"), 1).replace("bc1qaddress1", "bc1qsecond"));
+    loadBitcoin();
+    KeyPanel& keys = client->keys(Coin::Btc);
+    const QString wif
+        = QStringLiteral(R"("{\"result\":\"%1\",\"error\":null,\"id\":\"dumpprivkey\"}\n")").arg(kWif);
+    answer(QStringLiteral("get_bitcoin_wallet_wif"), wif);
+    keys.openKeys();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    ASSERT_EQ(keys.keyQrText.text(), kWif);
+
+    // A phrase that converts to nothing leaves no older key to restore.
+    keys.phraseText.setText(QStringList(23, QStringLiteral("abandon")).join(u' '));
+    keys.phraseToWif();
+    EXPECT_TRUE(keys.wifText.isEmpty());
+    EXPECT_TRUE(keys.keyQrText.isEmpty());
+    const int asked = client->dialogs().lastId();
+    keys.askImport();
+    EXPECT_EQ(client->dialogs().lastId(), asked);
+
+    // Opening again shows no earlier key while the export runs, nor after an
+    // answer that holds none.
+    answer(QStringLiteral("get_bitcoin_wallet_wif"),
+        QStringLiteral(
+            R"({"result":null,"error":{"code":-4,"message":"Private key for address is not known"}})"));
+    keys.phraseText.clear();
+    keys.openKeys();
+    EXPECT_TRUE(keys.keyQrText.isEmpty());
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(keys.phraseText.text(), QStringLiteral("Private key is not correct"));
+    EXPECT_TRUE(keys.wifText.isEmpty());
+    EXPECT_TRUE(keys.keyQrText.isEmpty());
+
+    // After a change of wallet the export asks for an address of the new one.
+    btc().book().addressChosen(0);
+    ASSERT_EQ(btc().book().lastCopiedAddress(), QStringLiteral("bc1qaddress1"));
+    btc()
+        .book()
+        .walletSelection(NodeLedger::SendList)
+        .setCurrentIndex(btc().book().walletModel().index(1), QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    sent();
+    answer(QStringLiteral("get_bitcoin_wallet_wif"), wif);
+    keys.openKeys();
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    const QList<QUrlQuery> queries = sent();
+    ASSERT_FALSE(queries.isEmpty());
+    EXPECT_EQ(value(queries.last(), "wallet_real_name"), QStringLiteral("bitcoin_5_2"));
+    EXPECT_EQ(value(queries.last(), "address"), QStringLiteral("bc1qsecond"));
+    EXPECT_EQ(value(queries.last(), "passphrase"), QStringLiteral("s3cret"));
+}
+
 TEST_F(NodeLedgerTest, WalletDumpIsTheOwnersAloneAndLeavesTheClipboard)
 {
     loadBitcoin();

@@ -117,3 +117,52 @@ TEST_F(FiatLedgerTest, ScheduledPaymentFillsAndOpensTheSendFormOfItsCoin)
     EXPECT_EQ(forms.sendKvtComment.text(), QStringLiteral("Invoice 42"));
     EXPECT_EQ(forms.sendBtcAddress.text(), QStringLiteral("bc1qscheduled"));
 }
+
+// A send form the user is filling is theirs: a scheduled payment found by a
+// refresh fills only a closed or still empty form, and otherwise says that
+// it waits, without moving to another panel.
+TEST_F(FiatLedgerTest, ScheduledPaymentLeavesAFormBeingFilled)
+{
+    SharedForms& forms = client->forms();
+    Navigator& navigator = client->navigator();
+    const struct {
+        const char* name;
+        const char* currency;
+        QString sendPanel;
+        TextField* address;
+        TextField* amount;
+        bool open;
+        const char* typed; // in the amount field before the read
+        bool fills;
+    } cases[] = {
+        { "KVT, closed", "KVT", view::SendKvt, &forms.sendKvtAddress, &forms.sendKvtAmount, false, "5",
+            true },
+        { "KVT, open and empty", "KVT", view::SendKvt, &forms.sendKvtAddress, &forms.sendKvtAmount, true, "",
+            true },
+        { "KVT, open and filled", "KVT", view::SendKvt, &forms.sendKvtAddress, &forms.sendKvtAmount, true,
+            "5", false },
+        { "BTC, open and filled", "BTC", view::SendBtc, &forms.sendBtcAddress, &forms.sendBtcAmount, true,
+            "0.1", false },
+    };
+    int payment = 0;
+    for (const auto& c : cases) {
+        for (const QString& name : { view::Kestrova, view::Bitcoin, view::SendBtc, view::SendKvt })
+            navigator.hide(name);
+        client->banner().show(QStringLiteral("before"), 1, 100);
+        c.address->clear();
+        c.amount->setText(QLatin1String(c.typed));
+        if (c.open)
+            navigator.show(c.sendPanel);
+        QSignalSpy opened(&fiat(), &FiatLedger::openPanelRequested);
+        // A payment of its own each time, so that it is new.
+        const QString amount = QString::number(++payment);
+        answer(QStringLiteral("getscheduledpayment"), scheduled(c.currency, qPrintable(amount)));
+        run([this] { fiat().GetScheduledPayments(); });
+        client->sendOpener().cancel();
+        EXPECT_EQ(c.amount->text(), c.fills ? amount : QLatin1String(c.typed)) << c.name;
+        EXPECT_EQ(opened.count(), c.fills ? 1 : 0) << c.name;
+        EXPECT_EQ(client->banner().text(),
+            c.fills ? QStringLiteral("before") : QStringLiteral("A scheduled payment is waiting: Invoice 42"))
+            << c.name;
+    }
+}

@@ -94,3 +94,20 @@ TEST(Busy, TurnsWhileAnyChainRunsAndTheRefreshButtonAppearsAfterTheFirst)
     EXPECT_FALSE(busy.isOn());
     EXPECT_TRUE(busy.refreshButtonShown());
 }
+
+// A tap takes the overlay away while its chain runs; the next blocking
+// action shows it again.
+TEST(WaitHolds, ShowAgainAfterATapTookTheOverlayAway)
+{
+    Navigator navigator;
+    WaitHolds wait(navigator);
+    wait.hold();
+    EXPECT_TRUE(navigator.isVisible(view::Wait));
+    navigator.hide(view::Wait);
+    wait.hold();
+    EXPECT_TRUE(navigator.isVisible(view::Wait));
+    wait.release();
+    EXPECT_TRUE(navigator.isVisible(view::Wait));
+    wait.release();
+    EXPECT_FALSE(navigator.isVisible(view::Wait));
+}

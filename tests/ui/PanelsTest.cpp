@@ -624,3 +624,36 @@ TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
     EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova))->geometry().width(), window.root()->width());
     EXPECT_EQ(window.findChildren<QWidget*>(view::Browser).size(), 1);
 }
+
+// The questions' and notices' buttons speak the interface's language.
+TEST_F(PanelsTest, DialogButtonsSpeakTheInterfaceLanguage)
+{
+    const struct {
+        const char* language;
+        const char* ok;
+        const char* cancel;
+    } cases[] = {
+        { "en", "OK", "Cancel" },
+        { "de", "OK", "Abbrechen" },
+        { "es", "Aceptar", "Cancelar" },
+        { "ru", "OK", "Отмена" },
+        { "uk", "OK", "Скасувати" },
+    };
+    for (const auto& c : cases) {
+        m_client->appearance().languageChosen(QLatin1String(c.language));
+        const QString handler = QStringLiteral("OnLanguageDialog_") + QLatin1String(c.language);
+        m_client->dialogs().confirm(QStringLiteral("?"), handler, [] {});
+        m_client->dialogs().inform(QStringLiteral("!"));
+        // Also when the language changes while they are open.
+        m_client->appearance().languageChosen(QLatin1String(c.language));
+        settle();
+        auto* question = m_window->findChild<QMessageBox*>(handler);
+        ASSERT_NE(question, nullptr) << c.language;
+        EXPECT_EQ(question->button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok)) << c.language;
+        EXPECT_EQ(question->button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel)) << c.language;
+        auto* notice = m_window->findChildren<QMessageBox*>(QStringLiteral("InformationDialog")).last();
+        EXPECT_EQ(notice->button(QMessageBox::Ok)->text(), QString::fromUtf8(c.ok)) << c.language;
+        question->button(QMessageBox::Cancel)->click();
+        notice->button(QMessageBox::Ok)->click();
+    }
+}
