@@ -32,17 +32,14 @@ namespace kestrova {
 const NodeCoinForm& NodeCoinForm::bitcoin()
 {
     static const NodeCoinForm form { PanelKind::Bitcoin, "bitcoin:", "BITCOIN wallets", nullptr,
-        "BTC available : ", "Wallet UTXO", "Count", &view::BtcCreateWallet, &view::BtcEditWallet,
-        &view::BtcEncryptWallet, &view::BtcCreateAddress, &view::BtcKeys, &view::SendBtc,
-        &view::ExchangeBtcToKvt };
+        "BTC available : ", "Wallet UTXO", "Count", &view::BtcKeys, &view::SendBtc, &view::ExchangeBtcToKvt };
     return form;
 }
 
 const NodeCoinForm& NodeCoinForm::pocketcoin()
 {
     static const NodeCoinForm form { PanelKind::Pocketcoin, "pocketcoin:", "POCKETCOIN wallets",
-        "Wallet Information", "Available PKOINs: ", "UTXO Wallet", "Counter", &view::PkoinCreateWallet,
-        &view::PkoinEditWallet, &view::PkoinEncryptWallet, &view::PkoinCreateAddress, &view::PkoinKeys,
+        "Wallet Information", "Available PKOINs: ", "UTXO Wallet", "Counter", &view::PkoinKeys,
         &view::SendPkoin, &view::ExchangePkoinToKvt };
     return form;
 }

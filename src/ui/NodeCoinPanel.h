@@ -30,11 +30,7 @@ struct NodeCoinForm {
     const char* available;
     const char* utxoTitle;
     const char* countPrompt;
-    // The management sub-panels the tool buttons open.
-    const QString* createWallet;
-    const QString* editWallet;
-    const QString* encryptWallet;
-    const QString* createAddress;
+    // The sub-panels the panel opens itself (the ledger opens the management ones).
     const QString* keys;
     const QString* send;
     const QString* exchange;
