@@ -2,6 +2,7 @@
 
 #include "codec/AddressKind.h"
 #include "money/NumberText.h"
+#include "payments/MarketData.h"
 #include "shell/NumberFormat.h"
 #include "shell/Session.h"
 #include "shell/texts/Texts.h"
@@ -162,7 +163,11 @@ public:
     PaymentValues& values() { return m_view.values; }
     const NumberFormat& format() const { return m_format; }
 
-    // The lines are built only when the box shows them.
+    // A network fee of zero is not read yet: nothing goes out without one.
+    void needFee(double networkFee) { m_feeKnown = usable(networkFee); }
+
+    // The lines are built only when the box shows them. Nothing of no amount
+    // can be confirmed.
     template <typename WriteLines> CalculatorView finish(bool valid, WriteLines&& writeLines)
     {
         const bool reset = m_amountEmpty || (m_shape.resetOnDestination && m_input.destination.isEmpty());
@@ -170,7 +175,9 @@ public:
             showMessage(colour::kBoxEmpty, "Enter required data into the fields...");
         } else if (!m_amountRead) {
             showMessage(colour::kBoxInvalid, "Enter the amount as a number.");
-        } else if (!valid) {
+        } else if (!m_feeKnown) {
+            showMessage(colour::kBoxEmpty, "Waiting for the network fee...");
+        } else if (!valid || !(m_view.values.amount > 0.0)) {
             showMessage(colour::kBoxInvalid, "Insufficient funds or insufficient exchange amount.");
         } else if (m_encrypted && m_input.passphrase.isEmpty()) {
             showMessage(colour::kBoxInvalid, "Enter passphrase, please");
@@ -202,6 +209,7 @@ private:
     bool m_amountEmpty = true;
     bool m_amountRead = false;
     bool m_encrypted = false;
+    bool m_feeKnown = true;
 };
 
 // The KVT fee field and the coin fee field of the exchange panels.
@@ -244,6 +252,15 @@ private:
     int m_next = 0;
 };
 
+// A calculator that cannot run yet still shows the network fee read.
+CalculatorView idleWithFee(double networkFee, bool coinField, const NumberFormat& format)
+{
+    CalculatorView view;
+    if (usable(networkFee))
+        (coinField ? view.coinFee : view.fee) = market::feeText(networkFee, format);
+    return view;
+}
+
 // One KVT in the other coin: 1 KVT is 1 CHF, which is 1 / R USD.
 double coinPerKvt(const CoinRates& rates, double kvtRate)
 {
@@ -281,7 +298,8 @@ CalculatorView kvtSend(const CalculatorInput& input, const CalculatorContext& co
         v.total = v.amount;
     }
     pass.view().fee = number::plain(v.bank, pass.format());
-    return pass.finish(v.balance >= v.total && v.sent >= 0.0, [&](CalculatorView& box) {
+    // What reaches the recipient is above zero: no fee is paid for nothing.
+    return pass.finish(v.balance >= v.total && v.sent > 0.0, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
         l.kvt("Amount", v.amount, l.plain(v.amount));
         l.kvt("Bank fee 1% (min 0.50 KVT)", cents(v.bank), l.plain(cents(v.bank)));
@@ -295,7 +313,7 @@ CalculatorView coinSend(Coin coin, const CalculatorInput& input, const Calculato
     const RateValues& r = context.rates;
     const auto side = coinSide(coin, r);
     if (!side)
-        return {};
+        return idleWithFee(ratesOf(coin, r).network, false, *context.format);
     // Named, not bound: lambdas below capture them.
     const CoinRules& rules = side->rules;
     const CoinRates& rates = side->rates;
@@ -315,7 +333,8 @@ CalculatorView coinSend(Coin coin, const CalculatorInput& input, const Calculato
         v.total = round8(v.amount + v.network + v.bank);
     }
     pass.view().fee = number::amountText(v.network, pass.format());
-    return pass.finish(v.balance >= v.total && v.sent >= 0.0, [&](CalculatorView& box) {
+    pass.needFee(v.network);
+    return pass.finish(v.balance >= v.total && v.sent > 0.0, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
         auto coinLine = [&](const char* prefix, double value, const QString& text) {
             l.add(line(prefix, text, rules.ticker, l.plain(rates.usdOf(value))));
@@ -333,7 +352,7 @@ CalculatorView kvtToCoin(Coin coin, const CalculatorInput& input, const Calculat
     const RateValues& r = context.rates;
     const auto side = coinSide(coin, r);
     if (!side)
-        return {};
+        return idleWithFee(ratesOf(coin, r).network, true, *context.format);
     const CoinRules& rules = side->rules;
     const CoinRates& rates = side->rates;
     const double R = r.kvtRate;
@@ -354,8 +373,13 @@ CalculatorView kvtToCoin(Coin coin, const CalculatorInput& input, const Calculat
     v.sent = cents(v.total - v.bank);
     v.received = round7(worth - v.coinFees);
     writeExchangeFees(pass.view(), pass.format());
+    pass.needFee(v.network);
+    // The Bitcoin rate stands on its line from the first price on; the
+    // Pocketcoin panel says its messages there.
+    if (!rules.messageOnInfo)
+        pass.view().info = market::kvtPriceLine(r, pass.format());
 
-    bool valid = v.balance >= v.total && a >= 0.0;
+    bool valid = v.balance >= v.total;
     if (coin == Coin::Pkoin)
         valid = valid && input.available > v.received && v.received - v.coinFees > 0.0;
     else
@@ -380,7 +404,7 @@ CalculatorView coinToKvt(Coin coin, const CalculatorInput& input, const Calculat
     const RateValues& r = context.rates;
     const auto side = coinSide(coin, r);
     if (!side)
-        return {};
+        return idleWithFee(ratesOf(coin, r).network, true, *context.format);
     const CoinRules& rules = side->rules;
     const CoinRates& rates = side->rates;
     const double R = r.kvtRate;
@@ -399,9 +423,10 @@ CalculatorView coinToKvt(Coin coin, const CalculatorInput& input, const Calculat
     v.sent = a;
     v.received = cents(a / rates.coinPerUsd * R - v.bank);
     writeExchangeFees(pass.view(), pass.format());
+    pass.needFee(v.network);
 
     // Bitcoin too: coins sent for a KVT amount below zero would be lost.
-    const bool valid = v.balance >= v.total && a >= 0.0 && v.received > 0.0;
+    const bool valid = v.balance >= v.total && v.received > 0.0;
 
     return pass.finish(valid, [&](CalculatorView& box) {
         Lines l(box, pass.format(), R);
@@ -450,7 +475,7 @@ CalculatorView withdrawal(const CalculatorInput& input, const CalculatorContext&
     v.total = cents(v.amount + v.bank);
     v.usd = cents(convert::usdOfKvt(v.amount, r.kvtRate));
     view.fee = number::fixed(v.bank, 2, format);
-    return pass.finish(v.balance >= v.total && v.amount >= 0.0, [&](CalculatorView& box) {
+    return pass.finish(v.balance >= v.total, [&](CalculatorView& box) {
         Lines l(box, format, r.kvtRate);
         box.info = QLatin1StringView("1 KVT = 1 CHF = ") % l.plain(convert::usdOfKvt(1.0, r.kvtRate))
             % QLatin1StringView(" USD");
@@ -479,7 +504,8 @@ CalculatorView btcPurchase(const CalculatorInput& input, const CalculatorContext
     const double withMargin = round8(v.total + v.total * 0.0275);
     v.usd = cents(convert::usdOfBtc(withMargin, r.btcPerUsd));
     pass.view().fee = number::amountText(2 * v.bank, pass.format());
-    return pass.finish(input.available >= v.total && a >= 0.0, [&](CalculatorView& box) {
+    pass.needFee(v.network);
+    return pass.finish(input.available >= v.total, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
         auto btcLine = [&](const char* prefix, double value, const QString& text) {
             l.add(line(prefix, text, kBitcoin.ticker, l.plain(convert::usdOfBtc(value, r.btcPerUsd))));
@@ -509,7 +535,7 @@ CalculatorView kvtPurchase(const CalculatorInput& input, const CalculatorContext
     const double withMargin = v.total + v.total * 0.0275;
     v.usd = cents(convert::usdOfKvt(withMargin, r.kvtRate));
     pass.view().fee = number::amountText(number::fixed(v.bank, 2, pass.format()), pass.format());
-    return pass.finish(a >= 0.0, [&](CalculatorView& box) {
+    return pass.finish(true, [&](CalculatorView& box) {
         Lines l(box, pass.format(), r.kvtRate);
         l.kvt("Amount", a, l.plain(a));
         l.kvt("Bank fee 1% (min 0.50 KVT)", v.bank, l.fixed2(v.bank));

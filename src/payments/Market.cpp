@@ -15,13 +15,14 @@ Market::Market(Session& session, Requests& requests, Rates& rates, QObject* pare
     , m_requests(requests)
     , m_rates(rates)
 {
+    // The Pocketcoin displays show the start price before any page was read.
+    pkoinPriceLine.setText(market::priceLine(Coin::Pkoin, m_rates.values(), m_session.numbers()));
 }
 
 void Market::writeLines()
 {
     const RateValues values = m_rates.values();
     const NumberFormat& numbers = m_session.numbers();
-    kvtPriceLine.setText(market::kvtPriceLine(values, numbers));
     btcPriceLine.setText(market::priceLine(Coin::Btc, values, numbers));
     pkoinPriceLine.setText(market::priceLine(Coin::Pkoin, values, numbers));
 }
@@ -55,20 +56,14 @@ void Market::GetBTCNetFee()
     const QString reply = m_requests.get([this] { return m_session.url(Op::MarketBtcFees); });
     m_requests.onUi([&] {
         const Reading reading = market::readBtcNetworkFee(reply, m_session.numbers());
-        if (reading.ok()) {
+        if (reading.ok())
             m_rates.setBtcNetworkFee(reading.value);
-            btcFee.setText(market::feeText(reading.value, m_session.numbers()));
-        }
     });
 }
 
 void Market::pocketcoinFeeStep()
 {
-    m_requests.onUi([this] {
-        const double fee = market::pocketcoinNetworkFee();
-        m_rates.setPkoinNetworkFee(fee);
-        pkoinFee.setText(market::feeText(fee, m_session.numbers()));
-    });
+    m_requests.onUi([this] { m_rates.setPkoinNetworkFee(market::pocketcoinNetworkFee()); });
 }
 
 } // namespace kestrova

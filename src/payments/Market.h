@@ -11,7 +11,8 @@ class Requests;
 class Session;
 
 // The public price and fee sources: each step runs on the calling background
-// task, keeps what it reads in the rates and writes the price and fee texts.
+// task, keeps what it reads in the rates and writes the price texts; the
+// payment panels' fee fields follow the rates through their calculators.
 // A reply that cannot be read leaves the last good values.
 class Market : public QObject {
     Q_OBJECT
@@ -24,14 +25,9 @@ public:
     // Takes nothing and sends nothing: the fixed Pocketcoin fee.
     void pocketcoinFeeStep();
 
-    // "1 KVT  =  ... BTC" on the KVT to Bitcoin exchange panel.
-    TextField kvtPriceLine;
     // The rate cards: "1 BTC  =  ... USD", "1 PKOIN  =  ... USD".
     TextField btcPriceLine;
     TextField pkoinPriceLine;
-    // The fee fields of the panels that pay a network fee.
-    TextField btcFee;
-    TextField pkoinFee;
 
 private:
     void writeLines();

@@ -39,14 +39,31 @@ void PaymentSheet::show(const CalculatorView& view)
     emit viewChanged();
 }
 
-void PaymentSheet::rest()
+void PaymentSheet::rest(const CalculatorView& idle)
 {
-    if (!m_view.confirmVisible && !m_view.checkBoxVisible && !m_view.checked && !confirmed.value())
+    const QString fee = idle.fee.isEmpty() ? m_view.fee : idle.fee;
+    const QString coinFee = idle.coinFee.isEmpty() ? m_view.coinFee : idle.coinFee;
+    if (!m_view.confirmVisible && !m_view.checkBoxVisible && !m_view.checked && !confirmed.value()
+        && fee == m_view.fee && coinFee == m_view.coinFee)
         return;
+    m_view.fee = fee;
+    m_view.coinFee = coinFee;
     m_view.confirmVisible = false;
     m_view.checkBoxVisible = false;
     m_view.checked = false;
     confirmed.setValue(false);
+    emit viewChanged();
+}
+
+void PaymentSheet::conclude(bool done)
+{
+    confirmed.setValue(false);
+    if (done) {
+        amount.clear();
+        usdAmount.clear();
+    }
+    m_view.confirmVisible = false;
+    m_view.checked = false;
     emit viewChanged();
 }
 

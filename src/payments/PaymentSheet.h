@@ -43,8 +43,12 @@ public:
     // What the calculator showed last.
     const CalculatorView& view() const { return m_view; }
     void show(const CalculatorView& view);
-    // The calculator cannot run (no usable rate): the box stays, nothing can be confirmed.
-    void rest();
+    // The calculator cannot run (no usable rate): the box stays, nothing can be
+    // confirmed, and a fee field shows the network fee `idle` holds.
+    void rest(const CalculatorView& idle = {});
+    // A flow of this panel ended: nothing is confirmed any more, and after a
+    // payment the bank made, its amount is gone, so no second one is one press away.
+    void conclude(bool done);
     CalculatorInput input() const;
 
     // The confirm button is taken from its press until its flow ends.

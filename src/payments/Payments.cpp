@@ -144,7 +144,7 @@ void Payments::tick()
         const CalculatorView& view = m_calculators.view(member.member);
         // Without usable rates the box stays as it was, but nothing can be confirmed.
         if (view.idle)
-            sheet(member.member).rest();
+            sheet(member.member).rest(view);
         else
             sheet(member.member).show(view);
     }

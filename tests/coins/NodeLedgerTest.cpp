@@ -424,7 +424,7 @@ TEST_F(NodeLedgerTest, OpeningChainsSendTheirRequestsInOrder)
     EXPECT_EQ(types(kvtQueries),
         QStringList({ "", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
             "listtransactions_kestrova", "getscheduledpayment", "", "" }));
-    EXPECT_EQ(client->market().pkoinFee.text(), QStringLiteral("0.000003"));
+    EXPECT_DOUBLE_EQ(client->rates().pkoinNetworkFee(), 0.000003);
 
     client->screens().RectFiatVisible();
     ASSERT_TRUE(client->tasks().waitForIdle());

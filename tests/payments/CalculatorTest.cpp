@@ -356,8 +356,12 @@ TEST(Calculator, KvtToBitcoinExchange)
                     "Received on BITCOIN = 0.0020222 BTC [101.11 USD]" },
                 .checkBox = true,
                 .confirm = true } },
+        // The rate line stands from the first price on, also when nothing can be confirmed.
         { "the service has too little BTC", [](auto& in) { in.available = 0.0018; },
-            { .box = kRed, .info = "", .lines = { kInsufficient }, .confirm = false } },
+            { .box = kRed,
+                .info = "1 KVT  =  0.00002222 BTC",
+                .lines = { kInsufficient },
+                .confirm = false } },
         { "nothing left to receive after the fees", [](auto& in) { in.amount = QStringLiteral("1"); },
             { .box = kRed, .lines = { kInsufficient } } },
         { "above the balance", [](auto& in) { in.balance = QStringLiteral("111.7"); },

@@ -101,13 +101,73 @@ TEST(CalculatorTick, AnotherDecimalMarkRewritesEveryText)
     EXPECT_EQ(tick.view(Member::KvtSend).lines[2].toStdString(), "Amount total = 10,5 KVT [11,67 USD]");
 }
 
+// Until the KVT rate is known every calculator rests; those of a coin with a
+// network fee show the fee read.
 TEST(CalculatorTick, IdleUntilTheKvtRateIsKnown)
 {
     CalculatorTick tick;
     TickInput input = everyPanelFilled();
     input.rates.kvtRate = 0;
+    EXPECT_EQ(tick.run(input),
+        bits({ Member::PkoinSend, Member::KvtToBtc, Member::KvtToPkoin, Member::PkoinToKvt, Member::BtcSend,
+            Member::BtcToKvt }));
+    for (int member = 0; member < kMemberCount; ++member)
+        EXPECT_TRUE(tick.view(Member(member)).idle) << member;
+    EXPECT_EQ(tick.view(Member::BtcSend).fee, QStringLiteral("0.0001"));
+    EXPECT_EQ(tick.view(Member::BtcToKvt).coinFee, QStringLiteral("0.0001"));
+    EXPECT_EQ(tick.view(Member::PkoinSend).fee, QStringLiteral("0.000003"));
     EXPECT_EQ(tick.run(input), 0u);
-    EXPECT_TRUE(tick.view(Member::KvtSend).idle);
     input.rates.kvtRate = 0.9;
     EXPECT_EQ(tick.run(input), kAll);
+}
+
+// Nothing of no amount can be confirmed on any panel, nor a KVT send of which
+// nothing reaches the recipient, nor a coin payment while its network fee is
+// still unread (zero): that one says what it waits for.
+TEST(CalculatorTick, NothingIsConfirmedForNoAmountOrWithoutANetworkFee)
+{
+    const TickInput filled = everyPanelFilled();
+    CalculatorTick ready;
+    ready.run(filled);
+    for (int m = 0; m < kMemberCount; ++m)
+        ASSERT_TRUE(ready.view(Member(m)).confirmVisible) << m;
+
+    for (int m = 0; m < kMemberCount; ++m) {
+        for (const char* amount : { "0", "0.00" }) {
+            TickInput input = filled;
+            at(input, Member(m)).amount = QLatin1String(amount);
+            CalculatorTick tick;
+            tick.run(input);
+            EXPECT_FALSE(tick.view(Member(m)).confirmVisible) << m << ' ' << amount;
+            EXPECT_FALSE(tick.view(Member(m)).checkBoxVisible) << m << ' ' << amount;
+        }
+    }
+    TickInput feeOnly = filled;
+    at(feeOnly, Member::KvtSend).amount = QStringLiteral("0.5");
+    at(feeOnly, Member::KvtSend).option = false;
+    CalculatorTick tick;
+    tick.run(feeOnly);
+    EXPECT_FALSE(tick.view(Member::KvtSend).confirmVisible) << "0.5 KVT of fee for nothing";
+
+    const QString waiting = QStringLiteral("Waiting for the network fee...");
+    const struct {
+        double RateValues::*fee;
+        std::initializer_list<Member> members;
+    } coins[] = {
+        { &RateValues::btcNetworkFee,
+            { Member::BtcSend, Member::KvtToBtc, Member::BtcToKvt, Member::BtcPurchase } },
+        { &RateValues::pkoinNetworkFee, { Member::PkoinSend, Member::KvtToPkoin, Member::PkoinToKvt } },
+    };
+    for (const auto& c : coins) {
+        TickInput input = filled;
+        input.rates.*c.fee = 0.0;
+        CalculatorTick tick;
+        tick.run(input);
+        for (Member m : c.members) {
+            const CalculatorView& view = tick.view(m);
+            EXPECT_FALSE(view.confirmVisible) << int(m);
+            EXPECT_TRUE(view.lines[0] == waiting || view.info == waiting) << int(m);
+        }
+        EXPECT_TRUE(tick.view(Member::KvtSend).confirmVisible);
+    }
 }

@@ -409,6 +409,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Try again") },
     { QT_TRANSLATE_NOOP("Kestrova", "Open this link in your web browser? It leaves the bank's site: %1") },
     { QT_TRANSLATE_NOOP("Kestrova", "A scheduled payment is waiting: %1") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Waiting for the network fee...") },
 };
 
 } // namespace

@@ -1247,5 +1247,9 @@
         <source>A scheduled payment is waiting: %1</source>
         <translation>Eine geplante Zahlung wartet: %1</translation>
     </message>
+    <message>
+        <source>Waiting for the network fee...</source>
+        <translation>Warten auf die Netzwerkgebühr...</translation>
+    </message>
 </context>
 </TS>

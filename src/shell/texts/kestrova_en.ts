@@ -1247,5 +1247,9 @@
         <source>A scheduled payment is waiting: %1</source>
         <translation>A scheduled payment is waiting: %1</translation>
     </message>
+    <message>
+        <source>Waiting for the network fee...</source>
+        <translation>Waiting for the network fee...</translation>
+    </message>
 </context>
 </TS>

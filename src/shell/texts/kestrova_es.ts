@@ -1247,5 +1247,9 @@
         <source>A scheduled payment is waiting: %1</source>
         <translation>Hay un pago programado en espera: %1</translation>
     </message>
+    <message>
+        <source>Waiting for the network fee...</source>
+        <translation>Esperando la comisión de la red...</translation>
+    </message>
 </context>
 </TS>

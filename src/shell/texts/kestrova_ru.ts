@@ -1247,5 +1247,9 @@
         <source>A scheduled payment is waiting: %1</source>
         <translation>Ожидает запланированный платёж: %1</translation>
     </message>
+    <message>
+        <source>Waiting for the network fee...</source>
+        <translation>Ожидание сетевой комиссии...</translation>
+    </message>
 </context>
 </TS>

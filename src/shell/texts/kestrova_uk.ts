@@ -1247,5 +1247,9 @@
         <source>A scheduled payment is waiting: %1</source>
         <translation>Очікує запланований платіж: %1</translation>
     </message>
+    <message>
+        <source>Waiting for the network fee...</source>
+        <translation>Очікування мережевої комісії...</translation>
+    </message>
 </context>
 </TS>
