@@ -5,6 +5,7 @@
 #include "shell/DBusNotifier.h"
 #include "shell/LocalTime.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kestrova {
@@ -47,7 +48,7 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     }
     m_purchases = std::make_unique<PurchaseBook>();
     m_payments = std::make_unique<Payments>(m_session, *m_requests, m_navigator, m_banner, m_dialogs, m_forms,
-        m_rates, walletAccess(), *m_purchases);
+        m_rates, walletAccess(), *m_purchases, m_journal);
     m_scanner = std::make_unique<QrScanner>(QrScanner::onTasks(*m_tasks), m_session.numbers());
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     m_links = std::make_unique<LinkInbox>(m_session, *m_screens, *m_scanApplier, m_banner);
@@ -64,10 +65,6 @@ WalletAccess App::walletAccess()
     };
     access.balance = [this](Coin coin) { return book(coin).currentWalletBalance(); };
     access.serviceAvailable = [this](Coin coin) { return nodeLedger(coin).serviceAvailable(); };
-    access.reload = [this](Coin coin) {
-        if (coin != Coin::Kvt)
-            nodeLedger(coin).ChangeWallet(book(coin).currentWallet());
-    };
     access.recentSend = [this](Coin coin, const QString& address, double amount) -> std::optional<QDateTime> {
         const qint64 now = localtime::toUnixSeconds(QDateTime::currentDateTime());
         const auto time = coin == Coin::Kvt
@@ -133,7 +130,8 @@ void App::connectSubsystems()
 
     screens.setPanelChain(PanelKind::Kestrova, chains::kvtPanel(chainParts()));
     screens.setPanelChain(PanelKind::Fiat, chains::fiatPanel(chainParts()));
-    m_payments->setAfterSendChain(chains::afterSend(chainParts()));
+    m_payments->setRereads(
+        [this](Action action) { return chains::rereads(chainParts(), action, Coin::Kvt); });
     m_bitcoin->setPriceStep([this] { m_market->GetUSDperBTC(); });
     m_pocketcoin->setPriceStep([this] { m_market->GetUSDperPkoin(); });
     m_kvt->actions().setRereads(
@@ -169,6 +167,7 @@ void App::connectSubsystems()
 void App::keepPurchasesIn(const QString& path)
 {
     *m_purchases = PurchaseBook(path);
+    m_journal = FlowJournal(QFileInfo(path).absolutePath() + QStringLiteral("/payments-under-way.json"));
 }
 
 void App::useCaFile(const QString& path)

@@ -90,8 +90,9 @@ public:
 
     // The extra certificate authority of the requests and the web pages.
     void useCaFile(const QString& path);
-    // Where purchases waiting for their payment are kept across restarts;
-    // without it they live as long as the process.
+    // Where purchases waiting for their payment or delivery, and the money
+    // steps under way, are kept across restarts (that folder); without it
+    // they live as long as the process.
     void keepPurchasesIn(const QString& path);
 
 private:
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<KeyPanel> m_bitcoinKeys;
     std::unique_ptr<KeyPanel> m_pocketcoinKeys;
     std::unique_ptr<PurchaseBook> m_purchases;
+    FlowJournal m_journal;
     std::unique_ptr<Payments> m_payments;
     std::unique_ptr<QrScanner> m_scanner;
     std::unique_ptr<ScanApplier> m_scanApplier;

@@ -17,6 +17,14 @@ Chain prices(Market& market)
     return chain;
 }
 
+Chain fees(Market& market)
+{
+    Chain chain;
+    chain.step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
+        .step(QStringLiteral("pocketcoinFeeStep"), [&market] { market.pocketcoinFeeStep(); });
+    return chain;
+}
+
 Chain bitcoinAvailable(NodeLedger& bitcoin)
 {
     Chain chain;
@@ -35,20 +43,6 @@ Chain kvtPanel(const ChainParts& parts)
         .step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
         .part(parts.kvt.walletChain())
         .step(QStringLiteral("GetScheduledPayments"), [&fiat] { fiat.GetScheduledPayments(); })
-        .then(prices(market));
-    return chain;
-}
-
-Chain afterSend(const ChainParts& parts)
-{
-    Market& market = parts.market;
-    Chain chain;
-    chain.step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
-        .step(QStringLiteral("pocketcoinFeeStep"), [&market] { market.pocketcoinFeeStep(); })
-        .part(parts.kvt.walletChain())
-        // The current wallet's addresses and history once more, after the list.
-        .part(parts.kvt.currentWalletReads())
-        .then(bitcoinAvailable(parts.bitcoin))
         .then(prices(market));
     return chain;
 }
@@ -83,6 +77,18 @@ Chain rereads(const ChainParts& parts, Action action, Coin coin)
             break;
         case Read::Addresses:
             chain.part(read == Coin::Kvt ? parts.kvt.addressReads() : node.addressReads());
+            break;
+        case Read::ServiceAvailable:
+            chain.step(read == Coin::Pkoin ? QStringLiteral("GetPKOINAvailableSt")
+                                           : QStringLiteral("GetBTCAvailableSt"),
+                [&node] { node.GetAvailableSt(); });
+            break;
+        case Read::Market:
+            chain.then(fees(parts.market)).then(prices(parts.market));
+            break;
+        case Read::FiatHistory:
+            chain.step(
+                QStringLiteral("GetFiatTransactions"), [&fiat = parts.fiat] { fiat.GetFiatTransactions(); });
             break;
         }
     }

@@ -11,8 +11,8 @@ class Market;
 class NodeLedger;
 
 // The chains that cross subsystems, each in the order it runs: what opening
-// the KVT and fiat panels reads, and the refresh two seconds after a KVT send
-// or exchange.
+// the KVT and fiat panels reads, and what each action reads again when it
+// ends (rereadsAfter).
 struct ChainParts {
     Market& market;
     KvtLedger& kvt;
@@ -24,7 +24,6 @@ struct ChainParts {
 namespace chains {
 
 Chain kvtPanel(const ChainParts& parts);
-Chain afterSend(const ChainParts& parts);
 Chain fiatPanel(const ChainParts& parts);
 // The Bitcoin or Pocketcoin panel: the coin's wallet list, which goes on with
 // the current wallet's chain.

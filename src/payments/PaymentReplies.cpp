@@ -41,7 +41,7 @@ FlowStep stranded(const char* explanation, const QString& replies)
     QString text = texts::tr(explanation);
     if (!replies.isEmpty())
         text += QStringLiteral("\n\n") + replies;
-    return { FlowStep::Next::End, true, true, false, longBanner(text) };
+    return { FlowStep::Next::End, true, false, false, longBanner(text) };
 }
 
 } // namespace
@@ -55,7 +55,7 @@ FlowStep kvtSend(const QString& reply)
 {
     if (reply.isEmpty())
         return {};
-    return { FlowStep::Next::End, true, true, false, shortBanner(reply) };
+    return { FlowStep::Next::End, true, contains(reply, "success"), false, shortBanner(reply) };
 }
 
 FlowStep coinSend(const QString& reply)
@@ -96,7 +96,7 @@ FlowStep exchangeCoinTransfer(const QString& reply)
 {
     if (isTransactionId(reply))
         return goOn(FlowStep::Next::Request);
-    return { FlowStep::Next::End, true, true, false, shortBanner(reply) };
+    return { FlowStep::Next::End, true, false, false, shortBanner(reply) };
 }
 
 FlowStep exchangeKvtPayout(const QString& reply)
@@ -122,14 +122,14 @@ FlowStep withdrawalOrder(const QString& reply)
             "Your KVT reached the exchange account, but the bank transfer got no answer. Support can "
             "see the transfer.",
             reply);
-    return { FlowStep::Next::End, true, false, false, longBanner(reply) };
+    return { FlowStep::Next::End, true, true, false, longBanner(reply) };
 }
 
 FlowStep invoice(const QString& reply)
 {
     if (reply.size() <= 1)
         return {};
-    return { FlowStep::Next::End, true, false, true, longBanner(reply) };
+    return { FlowStep::Next::End, true, true, true, longBanner(reply) };
 }
 
 PollStep refresh(const QString& reply)

@@ -21,7 +21,7 @@ struct FlowStep {
     enum class Next { Request, Compensate, End };
     Next next = Next::End;
     bool closePanel = false; // fade the payment panel out
-    bool reload = false; // the after-send refresh, or the paying coin wallet made current again
+    bool done = false; // the bank did what was asked: the panel's figures have served
     bool startPolling = false; // the payment poll of a purchase
     std::optional<BannerMessage> banner;
 

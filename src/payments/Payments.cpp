@@ -15,7 +15,10 @@
 #include "shell/texts/Texts.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QUuid>
+
+Q_LOGGING_CATEGORY(lcPayments, "kestrova.payments")
 
 namespace kestrova {
 
@@ -64,7 +67,7 @@ std::optional<Coin> serviceCoin(Member member)
 
 Payments::Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
     Dialogs& dialogs, SharedForms& forms, const Rates& rates, WalletAccess wallets, PurchaseBook& purchases,
-    QObject* parent)
+    FlowJournal& journal, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_requests(requests)
@@ -74,6 +77,7 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
     , m_rates(rates)
     , m_wallets(std::move(wallets))
     , m_purchases(purchases)
+    , m_journal(journal)
 {
     const auto shared = [&forms](Member member) -> PaymentSheet::Shared {
         switch (member) {
@@ -100,8 +104,11 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
     m_afterSend.setInterval(2000);
     m_afterSend.setSingleShot(true);
     connect(&m_afterSend, &QTimer::timeout, this, [this] {
-        if (!m_afterSendChain.isEmpty())
-            m_requests.start([chain = m_afterSendChain] { chain.run(); });
+        Chain reads;
+        for (Action action : std::exchange(m_pendingRereads, {}))
+            reads.part(rereads(action));
+        if (!reads.isEmpty())
+            m_requests.start([reads] { reads.run(); });
     });
     m_poll.setInterval(10000);
     connect(&m_poll, &QTimer::timeout, this, &Payments::RefreshPayments);
@@ -110,9 +117,15 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
         timer->setSingleShot(true);
     }
     connect(&m_delivery, &QTimer::timeout, this, &Payments::deliverNext);
+    // Each delivery's answer is shown, one after the other.
     connect(&m_purchaseMessage, &QTimer::timeout, this, [this] {
-        const BannerMessage message = reply::delivery(m_deliveryReply);
+        if (m_deliveryReplies.empty())
+            return;
+        const BannerMessage message = reply::delivery(m_deliveryReplies.front());
+        m_deliveryReplies.pop_front();
         m_banner.show(message.text, message.seconds, message.height);
+        if (!m_deliveryReplies.empty())
+            m_purchaseMessage.start(message.seconds * 1000);
     });
 }
 
@@ -224,7 +237,8 @@ std::optional<QString> Payments::repeatQuestion(Member member)
 
 Payments::Run Payments::newRun(Member member, std::optional<PendingInvoice> invoice)
 {
-    Run run { member, {}, {}, {}, exchangeAccount(), {}, 0, {}, std::move(invoice) };
+    Run run { member, {}, {}, {}, exchangeAccount(), {}, 0, {}, std::move(invoice), {},
+        Run::Outcome::Unknown };
     if (run.invoice) {
         run.fields = run.invoice->fields;
         run.values = run.invoice->values;
@@ -244,7 +258,11 @@ Payments::Run Payments::newRun(Member member, std::optional<PendingInvoice> invo
     if (m_session.service.requestIds) {
         for (QString& id : run.requestIds)
             id = QUuid::createUuid().toString(QUuid::Id128);
+        // Every try of a delivery carries the one id its invoice keeps.
+        if (run.invoice)
+            run.requestIds[0] = run.invoice->deliveryId;
     }
+    run.id = QUuid::createUuid().toString(QUuid::Id128);
     return run;
 }
 
@@ -257,23 +275,57 @@ void Payments::start(Run run)
             return;
         panel.inFlight.setValue(true);
     }
-    m_requests.start([this, run, ownsButton]() mutable {
-        // The confirm button comes back however the flow ends.
-        struct Release {
-            Payments* payments;
-            Member member;
-            bool owns;
-            ~Release()
-            {
-                if (!owns)
-                    return;
-                QMetaObject::invokeMethod(
-                    payments, [p = payments, m = member] { p->sheet(m).inFlight.setValue(false); },
-                    Qt::QueuedConnection);
-            }
-        } release { this, run.member, ownsButton };
-        runFlow(run);
-    });
+    ++m_flows;
+    auto state = std::make_shared<Run>(std::move(run));
+    m_requests.start([this, state] { runFlow(*state); }, [this, state] { concluded(*state); });
+}
+
+Action Payments::actionOf(Member member)
+{
+    switch (member) {
+    case Member::KvtSend:
+        return Action::SendKvt;
+    case Member::BtcSend:
+        return Action::SendBtc;
+    case Member::PkoinSend:
+        return Action::SendPkoin;
+    case Member::KvtToBtc:
+        return Action::ExchangeKvtToBtc;
+    case Member::KvtToPkoin:
+        return Action::ExchangeKvtToPkoin;
+    case Member::BtcToKvt:
+        return Action::ExchangeBtcToKvt;
+    case Member::PkoinToKvt:
+        return Action::ExchangePkoinToKvt;
+    case Member::Withdrawal:
+        return Action::Withdrawal;
+    case Member::BtcPurchase:
+        return Action::DeliverBtc;
+    case Member::KvtPurchase:
+        return Action::DeliverKvt;
+    }
+    return Action::SendKvt;
+}
+
+void Payments::concluded(const Run& run)
+{
+    --m_flows;
+    // Cut off by quitting: the journal keeps the step for the next sign-in.
+    if (m_requests.tasks().isShuttingDown())
+        return;
+    m_journal.end(run.id);
+    if (!run.invoice) {
+        PaymentSheet& panel = sheet(run.member);
+        panel.inFlight.setValue(false);
+        panel.conclude(run.outcome == Run::Outcome::Done);
+    } else if (run.outcome != Run::Outcome::Unknown) {
+        m_purchases.delivered(*run.invoice);
+    }
+    // An invoice moves nothing yet; its delivery reads what arrived.
+    if (run.invoice || (run.member != Member::BtcPurchase && run.member != Member::KvtPurchase)) {
+        m_pendingRereads.push_back(actionOf(run.member));
+        m_afterSend.start();
+    }
 }
 
 void Payments::runFlow(Run& run)
@@ -308,7 +360,7 @@ void Payments::runFlow(Run& run)
         if (run.invoice)
             Deliver(run);
         else
-            Buy(run.member == Member::BtcPurchase ? Coin::Btc : Coin::Kvt);
+            Buy(run);
         break;
     }
 }
@@ -338,7 +390,11 @@ QString Payments::moneyStep(Run& run, const StepUrl& url)
 {
     const QString id = run.requestIds[std::size_t(run.step)];
     try {
-        return m_requests.get([&] { return url(m_session.requestContext(), id); },
+        return m_requests.get(
+            [&] {
+                m_journal.begin({ run.id, run.member, run.step, run.values });
+                return url(m_session.requestContext(), id);
+            },
             { .expiryPanel = {}, .failureToldByCaller = true });
     } catch (const TransportFailure&) {
         if (!m_requests.tasks().isShuttingDown()) {
@@ -352,8 +408,6 @@ QString Payments::moneyStep(Run& run, const StepUrl& url)
 void Payments::answerLost(const Run& run)
 {
     const QString text = lost::message(run.member, run.step, run.values, m_session.numbers());
-    for (Coin coin : lost::involved(run.member))
-        reloadAfterLoss(coin);
     // Money has moved for certain: the filled panel goes, so that nothing invites a second confirm.
     if (run.step > 0 && !run.invoice)
         m_navigator.fadeOut(line(run.member).view);
@@ -366,31 +420,18 @@ void Payments::answerLost(const Run& run)
         text, QStringLiteral("OnLostAnswerDialog"), [this, run] { start(run); }, texts::tr("Try again"));
 }
 
-void Payments::reloadAfterLoss(Coin coin)
+void Payments::apply(Run& run, const FlowStep& step)
 {
-    if (coin == Coin::Kvt)
-        afterSend();
-    else if (m_wallets.reload)
-        m_wallets.reload(coin);
-}
-
-void Payments::apply(Member member, const FlowStep& step, std::function<void()> reload)
-{
+    if (step.next == FlowStep::Next::End)
+        run.outcome = step.done ? Run::Outcome::Done : Run::Outcome::Refused;
     m_requests.onUi([&] {
         if (step.closePanel)
-            m_navigator.fadeOut(line(member).view);
+            m_navigator.fadeOut(line(run.member).view);
         if (step.banner)
             m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
-        if (step.reload && reload)
-            reload();
         if (step.startPolling)
             m_poll.start();
     });
-}
-
-void Payments::afterSend()
-{
-    m_afterSend.start();
 }
 
 void Payments::SendKVT(Run& run)
@@ -398,7 +439,7 @@ void Payments::SendKVT(Run& run)
     const QString reply = moneyStep(run, [&run](const RequestContext& context, const QString& id) {
         return buildUrl(context, request::sendKvt(run.wallet, run.fields, run.values), id);
     });
-    apply(run.member, reply::kvtSend(reply), [this] { afterSend(); });
+    apply(run, reply::kvtSend(reply));
 }
 
 void Payments::SendCoin(Run& run, Coin coin)
@@ -406,7 +447,7 @@ void Payments::SendCoin(Run& run, Coin coin)
     const QString reply = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
         return buildUrl(context, request::sendCoin(coin, run.wallet, run.fields, run.values), id);
     });
-    apply(run.member, reply::coinSend(reply), [this, coin] { m_wallets.reload(coin); });
+    apply(run, reply::coinSend(reply));
 }
 
 void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
@@ -419,7 +460,7 @@ void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
         });
         const FlowStep first = reply::exchangeKvtTransfer(sent);
         if (first.next != FlowStep::Next::Request) {
-            apply(run.member, first, {});
+            apply(run, first);
             return;
         }
         run.step = 1;
@@ -431,7 +472,7 @@ void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
         });
         const FlowStep second = reply::exchangeCoinPayout(payout);
         if (second.next != FlowStep::Next::Compensate) {
-            apply(run.member, second, [this] { afterSend(); });
+            apply(run, second);
             return;
         }
         // A payout the exchange refused is undone; one whose answer was lost never is.
@@ -441,12 +482,11 @@ void Payments::ExchangeKVTToCoin(Run& run, Coin coin)
     const QString compensation = moneyStep(run, [&](const RequestContext& context, const QString& id) {
         return buildUrl(context, request::compensation(transfer, run.fields), id);
     });
-    apply(run.member, reply::exchangeCompensation(run.payoutReply, compensation), [this] { afterSend(); });
+    apply(run, reply::exchangeCompensation(run.payoutReply, compensation));
 }
 
 void Payments::ExchangeCoinToKVT(Run& run, Coin coin)
 {
-    const auto reload = [this, coin] { m_wallets.reload(coin); };
     if (run.step == 0) {
         const QString sent = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
             return buildUrl(context,
@@ -454,7 +494,7 @@ void Payments::ExchangeCoinToKVT(Run& run, Coin coin)
         });
         const FlowStep first = reply::exchangeCoinTransfer(sent);
         if (first.next != FlowStep::Next::Request) {
-            apply(run.member, first, reload);
+            apply(run, first);
             return;
         }
         run.step = 1;
@@ -462,10 +502,7 @@ void Payments::ExchangeCoinToKVT(Run& run, Coin coin)
     const QString payout = moneyStep(run, [&run, coin](const RequestContext& context, const QString& id) {
         return buildUrl(context, request::exchangeKvtPayout(coin, run.account, run.fields, run.values), id);
     });
-    apply(run.member, reply::exchangeKvtPayout(payout), [this, reload] {
-        reload();
-        afterSend();
-    });
+    apply(run, reply::exchangeKvtPayout(payout));
 }
 
 void Payments::WithdrawalKVTToIBAN(Run& run)
@@ -477,7 +514,7 @@ void Payments::WithdrawalKVTToIBAN(Run& run)
         });
         const FlowStep first = reply::withdrawalTransfer(sent);
         if (first.next != FlowStep::Next::Request) {
-            apply(run.member, first, {});
+            apply(run, first);
             return;
         }
         run.step = 1;
@@ -488,41 +525,61 @@ void Payments::WithdrawalKVTToIBAN(Run& run)
                 run.fields, run.values, localtime::toUnixSeconds(QDateTime::currentDateTime())),
             id);
     });
-    apply(run.member, reply::withdrawalOrder(ordered), [this] { afterSend(); });
+    apply(run, reply::withdrawalOrder(ordered));
 }
 
-void Payments::Buy(Coin coin)
+void Payments::Buy(Run& run)
 {
-    const Member member = coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
+    const Coin coin = run.member == Member::BtcPurchase ? Coin::Btc : Coin::Kvt;
     if (coin == Coin::Btc)
         m_requests.onUi([this] { emit settingsSaveWanted(); });
-    PendingInvoice invoice { coin, {}, {}, {}, 0 };
+    // What is bought is what was confirmed, whatever the panel shows later.
+    PendingInvoice invoice { coin, {}, run.fields, run.values, 0, {} };
     const QString reply = m_requests.get([&] {
-        PaymentSheet& panel = sheet(member);
-        invoice.fields.destination = panel.destination.text();
-        invoice.fields.amount = panel.amount.text();
-        invoice.fields.comment = panel.comment.text();
-        invoice.values = panel.view().values;
         invoice.utime = localtime::toUnixSeconds(QDateTime::currentDateTime());
         return buildUrl(m_session.requestContext(),
             request::invoice(coin, invoice.fields, invoice.values, invoice.utime));
     });
     const FlowStep step = reply::invoice(reply);
-    // What is delivered is what the invoice was made for, whatever the panel shows later.
     if (step.startPolling) {
         invoice.reference = PurchaseBook::referenceIn(reply);
         m_requests.onUi([&] { m_purchases.add(invoice); });
     }
-    apply(member, step, {});
+    apply(run, step);
 }
 
 void Payments::resumePurchases(const QString& email)
 {
     m_purchases.setAccount(email);
-    if (m_purchases.isEmpty())
+    m_journal.setAccount(email);
+    tellCutOff();
+    for (const PendingInvoice& invoice : m_purchases.pending()) {
+        if (!invoice.delivering())
+            continue;
+        // Its id makes the bank deliver once; without ids the user checks.
+        if (m_session.service.requestIds) {
+            m_deliveries.push_back(invoice);
+        } else {
+            const Member member = invoice.coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
+            m_dialogs.inform(lost::message(member, 0, invoice.values, m_session.numbers()));
+            m_purchases.delivered(invoice);
+        }
+    }
+    if (!m_deliveries.empty() && !m_delivery.isActive())
+        m_delivery.start();
+    if (!m_purchases.hasWaiting())
         m_poll.stop();
     else if (!m_poll.isActive())
         m_poll.start();
+}
+
+void Payments::tellCutOff()
+{
+    for (const BegunStep& step : m_journal.takeAll()) {
+        m_dialogs.inform(lost::message(step.member, step.step, step.values, m_session.numbers()));
+        m_pendingRereads.push_back(actionOf(step.member));
+        m_afterSend.start();
+    }
 }
 
 void Payments::RefreshPayments()
@@ -532,33 +589,33 @@ void Payments::RefreshPayments()
     m_pollRunning = true;
     // The poll runs on its own: a failure the user was told of stays quiet.
     const auto quiet = m_requests.backgroundScope();
-    m_requests.start([this] {
-        struct Done {
-            Payments* payments;
-            ~Done()
-            {
-                QMetaObject::invokeMethod(
-                    payments, [p = payments] { p->m_pollRunning = false; }, Qt::QueuedConnection);
-            }
-        } done { this };
-        const QString reply
-            = m_requests.get([this] { return buildUrl(Op::Refresh, m_session.requestContext()); });
-        const PollStep step = reply::refresh(reply);
-        if (step.result != PollStep::Result::BtcPaid && step.result != PollStep::Result::KvtPaid)
-            return;
-        m_requests.onUi([&] {
-            if (step.banner)
-                m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
-            const Coin coin = step.result == PollStep::Result::BtcPaid ? Coin::Btc : Coin::Kvt;
-            if (const auto invoice = m_purchases.takePaid(coin, reply)) {
-                m_deliveries.push_back(*invoice);
-                if (!m_delivery.isActive())
-                    m_delivery.start();
-            }
-            if (m_purchases.isEmpty())
-                m_poll.stop();
-        });
-    });
+    m_requests.start(
+        [this] {
+            const QString reply
+                = m_requests.get([this] { return buildUrl(Op::Refresh, m_session.requestContext()); });
+            const PollStep step = reply::refresh(reply);
+            if (step.result != PollStep::Result::BtcPaid && step.result != PollStep::Result::KvtPaid)
+                return;
+            m_requests.onUi([&] {
+                const Coin coin = step.result == PollStep::Result::BtcPaid ? Coin::Btc : Coin::Kvt;
+                const PurchaseBook::Report paid = m_purchases.paid(coin, reply);
+                // The bank reports a payment until its delivery: one being delivered is no news.
+                if (paid.kind == PurchaseBook::Report::Kind::BeingDelivered)
+                    return;
+                if (step.banner)
+                    m_banner.show(step.banner->text, step.banner->seconds, step.banner->height);
+                if (paid.kind == PurchaseBook::Report::Kind::Unknown) {
+                    qCWarning(lcPayments) << "a payment was reported for no invoice this client waits for";
+                } else {
+                    m_deliveries.push_back(*paid.invoice);
+                    if (!m_delivery.isActive())
+                        m_delivery.start();
+                }
+                if (!m_purchases.hasWaiting())
+                    m_poll.stop();
+            });
+        },
+        [this] { m_pollRunning = false; });
 }
 
 void Payments::deliverNext()
@@ -581,10 +638,13 @@ void Payments::Deliver(Run& run)
             ? buildUrl(context, request::btcDelivery(run.account, run.fields, run.values), id)
             : buildUrl(context, request::kvtDelivery(run.account, run.fields, run.values), id);
     });
+    // Answered, whatever it says: the invoice leaves the book.
+    run.outcome = Run::Outcome::Done;
     m_requests.onUi([&] {
-        m_deliveryReply = reply;
+        m_deliveryReplies.push_back(reply);
         emit fiatPanelWanted();
-        m_purchaseMessage.start();
+        if (!m_purchaseMessage.isActive())
+            m_purchaseMessage.start(1000);
     });
 }
 

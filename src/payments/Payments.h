@@ -1,11 +1,13 @@
 #pragma once
 
 #include "payments/CalculatorTick.h"
+#include "payments/FlowJournal.h"
 #include "payments/PaymentReplies.h"
 #include "payments/PaymentRequests.h"
 #include "payments/PaymentSheet.h"
 #include "payments/Purchases.h"
 #include "shell/Chain.h"
+#include "shell/Rereads.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kestrova {
 
@@ -35,8 +38,6 @@ struct WalletAccess {
     std::function<QString(Coin)> balance;
     // What the service has for exchange and purchase, BTC or PKOIN.
     std::function<double(Coin)> serviceAvailable;
-    // The coin's wallet made current again, reloading it.
-    std::function<void(Coin)> reload;
     // When the current wallet sent this amount to this address in the last
     // 24 hours, the time of that send (the histories the client holds).
     std::function<std::optional<QDateTime>(Coin, const QString& address, double amount)> recentSend;
@@ -48,14 +49,18 @@ struct WalletAccess {
 
 // The ten payment panels: their calculators, recomputed once a second, and the
 // send, exchange, withdrawal and purchase flows their confirm buttons start.
-// A flow that loses an answer after money may have moved says what moved and
-// reads the wallets involved again; it never sends a step again by itself.
+// A flow that ends, however it ended, resets its panel (nothing confirmed, and
+// after a payment the bank made no amount either) and reads again what the
+// table gives its action. A flow that loses an answer after money may have
+// moved says what moved; it never sends a step again by itself. Each step is
+// noted before it goes out, so one cut off by quitting is told at the next
+// sign-in.
 class Payments : public QObject {
     Q_OBJECT
 public:
     Payments(Session& session, Requests& requests, Navigator& navigator, Banner& banner, Dialogs& dialogs,
         SharedForms& forms, const Rates& rates, WalletAccess wallets, PurchaseBook& purchases,
-        QObject* parent = nullptr);
+        FlowJournal& journal, QObject* parent = nullptr);
     ~Payments() override;
 
     PaymentSheet& sheet(Member member) { return *m_sheets[int(member)]; }
@@ -67,13 +72,19 @@ public:
     // A confirm button: asks once more for a repeated payment, then starts the flow.
     void confirm(Member member);
 
-    // The after-send refresh chain, run 2 s after a KVT send or exchange.
-    void setAfterSendChain(Chain chain) { m_afterSendChain = std::move(chain); }
-    const Chain& afterSendChain() const { return m_afterSendChain; }
+    // The reads of each action (app/Chains.cpp), run 2 s after a flow ended,
+    // so that the bank has booked what it did.
+    void setRereads(std::function<Chain(Action)> rereads) { m_rereads = std::move(rereads); }
+    Chain rereads(Action action) const { return m_rereads ? m_rereads(action) : Chain(); }
+    static Action actionOf(Member member);
     bool afterSendPending() const { return m_afterSend.isActive(); }
 
-    // Purchases: invoices waiting for their payment are polled, each paid one
-    // delivered once. After a sign-in the account's waiting invoices are polled again.
+    // Whether a flow that moves money is under way: quitting now would cut it.
+    bool flowsUnderWay() const { return m_flows > 0; }
+
+    // After a sign-in: the account's waiting invoices are polled again, those
+    // being delivered delivered again (with their request id), and steps that
+    // a quit cut off are told.
     void resumePurchases(const QString& email);
     PurchaseBook& purchases() { return m_purchases; }
     bool polling() const { return m_poll.isActive(); }
@@ -100,6 +111,9 @@ private:
         int step = 0;
         QString payoutReply; // KVT to coin: the refused payout, shown once the KVT are back
         std::optional<PendingInvoice> invoice; // a delivery's
+        QString id; // in the journal
+        enum class Outcome { Unknown, Done, Refused };
+        Outcome outcome = Outcome::Unknown;
     };
     using StepUrl = std::function<QString(const RequestContext&, const QString& requestId)>;
 
@@ -114,7 +128,7 @@ private:
     void ExchangeKVTToCoin(Run& run, Coin coin);
     void ExchangeCoinToKVT(Run& run, Coin coin);
     void WithdrawalKVTToIBAN(Run& run);
-    void Buy(Coin coin);
+    void Buy(Run& run);
     void Deliver(Run& run);
     void deliverNext();
 
@@ -122,13 +136,15 @@ private:
     // for a wallet without one.
     PaymentFields fieldsOf(Member member, Coin payingCoin);
     ExchangeAccount exchangeAccount() const;
-    // A request that may move money; a lost answer is told and ends the flow.
+    // A request that may move money, noted in the journal first; a lost
+    // answer is told and ends the flow.
     QString moneyStep(Run& run, const StepUrl& url);
     void answerLost(const Run& run);
-    void reloadAfterLoss(Coin coin);
-    // What a flow does after a reply: the panel, the banner, the reload.
-    void apply(Member member, const FlowStep& step, std::function<void()> reload);
-    void afterSend();
+    // What a flow does after a reply: the panel, the banner.
+    void apply(Run& run, const FlowStep& step);
+    // On the user-interface thread once a flow has ended.
+    void concluded(const Run& run);
+    void tellCutOff();
 
     Session& m_session;
     Requests& m_requests;
@@ -138,6 +154,7 @@ private:
     const Rates& m_rates;
     WalletAccess m_wallets;
     PurchaseBook& m_purchases;
+    FlowJournal& m_journal;
     std::array<std::unique_ptr<PaymentSheet>, kMemberCount> m_sheets;
     CalculatorTick m_calculators;
     QTimer m_tick;
@@ -147,8 +164,10 @@ private:
     QTimer m_delivery;
     std::deque<PendingInvoice> m_deliveries;
     QTimer m_purchaseMessage;
-    Chain m_afterSendChain;
-    QString m_deliveryReply;
+    std::function<Chain(Action)> m_rereads;
+    std::vector<Action> m_pendingRereads;
+    std::deque<QString> m_deliveryReplies;
+    int m_flows = 0;
 };
 
 } // namespace kestrova

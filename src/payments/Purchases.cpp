@@ -1,16 +1,14 @@
 #include "payments/Purchases.h"
 
+#include "payments/AccountFile.h"
 #include "shell/ServiceCatalogue.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QUuid>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcPurchases, "kestrova.purchases")
 
@@ -32,6 +30,7 @@ QJsonObject toJson(const PendingInvoice& invoice)
         { QStringLiteral("total"), v.total },
         { QStringLiteral("usd"), v.usd },
         { QStringLiteral("utime"), double(invoice.utime) },
+        { QStringLiteral("delivery"), invoice.deliveryId },
     };
 }
 
@@ -40,7 +39,7 @@ std::optional<PendingInvoice> fromJson(const QJsonObject& o)
     const QString coin = o.value(QStringLiteral("coin")).toString();
     if (coin != QLatin1String("BTC") && coin != QLatin1String("KVT"))
         return std::nullopt;
-    PendingInvoice invoice { coin == QLatin1String("BTC") ? Coin::Btc : Coin::Kvt, {}, {}, {}, 0 };
+    PendingInvoice invoice { coin == QLatin1String("BTC") ? Coin::Btc : Coin::Kvt, {}, {}, {}, 0, {} };
     invoice.reference = o.value(QStringLiteral("reference")).toString();
     invoice.fields.destination = o.value(QStringLiteral("address")).toString();
     invoice.fields.comment = o.value(QStringLiteral("comment")).toString();
@@ -52,17 +51,10 @@ std::optional<PendingInvoice> fromJson(const QJsonObject& o)
     v.usd = o.value(QStringLiteral("usd")).toDouble();
     v.sent = v.amount;
     invoice.utime = qint64(o.value(QStringLiteral("utime")).toDouble());
+    invoice.deliveryId = o.value(QStringLiteral("delivery")).toString();
     if (invoice.fields.destination.isEmpty() || !(v.amount > 0.0))
         return std::nullopt;
     return invoice;
-}
-
-QJsonObject readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 } // namespace
@@ -94,21 +86,64 @@ void PurchaseBook::add(const PendingInvoice& invoice)
     save();
 }
 
-std::optional<PendingInvoice> PurchaseBook::takePaid(Coin coin, const QString& report)
+PurchaseBook::Report PurchaseBook::paid(Coin coin, const QString& report)
 {
-    // A report that names an invoice the book no longer holds (reported twice)
-    // delivers nothing; only a report that names none falls back to the oldest.
     const QString reference = referenceIn(report);
     qsizetype found = -1;
-    for (qsizetype i = 0; i < m_pending.size() && found < 0; ++i) {
-        if (m_pending[i].coin == coin && (reference.isEmpty() || m_pending[i].reference == reference))
-            found = i;
+    bool beingDelivered = false;
+    const auto oldestWaiting = [&](auto fits) {
+        for (qsizetype i = 0; i < m_pending.size(); ++i) {
+            const PendingInvoice& invoice = m_pending[i];
+            if (invoice.coin == coin && !invoice.delivering() && fits(invoice))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    if (!reference.isEmpty()) {
+        for (qsizetype i = 0; i < m_pending.size() && found < 0 && !beingDelivered; ++i) {
+            if (m_pending[i].coin != coin || m_pending[i].reference != reference)
+                continue;
+            if (m_pending[i].delivering())
+                beingDelivered = true;
+            else
+                found = i;
+        }
+        // The invoice's reply named no number; the report tells it.
+        if (found < 0 && !beingDelivered)
+            found = oldestWaiting([](const PendingInvoice& invoice) { return invoice.reference.isEmpty(); });
+    } else {
+        found = oldestWaiting([](const PendingInvoice&) { return true; });
+        if (found < 0) {
+            beingDelivered
+                = std::any_of(m_pending.cbegin(), m_pending.cend(), [coin](const PendingInvoice& invoice) {
+                      return invoice.coin == coin && invoice.delivering();
+                  });
+        }
     }
+    if (beingDelivered)
+        return { Report::Kind::BeingDelivered, std::nullopt };
     if (found < 0)
-        return std::nullopt;
-    const PendingInvoice invoice = m_pending.takeAt(found);
+        return {};
+    PendingInvoice& invoice = m_pending[found];
+    invoice.deliveryId = QUuid::createUuid().toString(QUuid::Id128);
+    if (invoice.reference.isEmpty())
+        invoice.reference = reference;
     save();
-    return invoice;
+    return { Report::Kind::Deliver, invoice };
+}
+
+void PurchaseBook::delivered(const PendingInvoice& invoice)
+{
+    const qsizetype removed = m_pending.removeIf(
+        [&invoice](const PendingInvoice& kept) { return kept.deliveryId == invoice.deliveryId; });
+    if (removed > 0)
+        save();
+}
+
+bool PurchaseBook::hasWaiting() const
+{
+    return std::any_of(m_pending.cbegin(), m_pending.cend(),
+        [](const PendingInvoice& invoice) { return !invoice.delivering(); });
 }
 
 void PurchaseBook::load()
@@ -116,7 +151,7 @@ void PurchaseBook::load()
     m_pending.clear();
     if (m_path.isEmpty() || m_account.isEmpty())
         return;
-    const QJsonArray invoices = readAll(m_path).value(m_account).toArray();
+    const QJsonArray invoices = accountfile::read(m_path, m_account);
     for (const auto& value : invoices) {
         if (const auto invoice = fromJson(value.toObject()))
             m_pending.append(*invoice);
@@ -127,22 +162,12 @@ void PurchaseBook::save() const
 {
     if (m_path.isEmpty() || m_account.isEmpty())
         return;
-    QJsonObject all = readAll(m_path);
     QJsonArray invoices;
     for (const PendingInvoice& invoice : m_pending)
         invoices.append(toJson(invoice));
-    if (invoices.isEmpty())
-        all.remove(m_account);
-    else
-        all.insert(m_account, invoices);
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     // The user's own: written whole, readable by nobody else.
-    QSaveFile file(m_path);
-    const bool saved = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(QJsonDocument(all).toJson(QJsonDocument::Compact)) >= 0 && file.commit();
-    if (!saved)
-        qCWarning(lcPurchases) << "the pending purchases could not be kept:" << file.errorString();
+    if (!accountfile::write(m_path, m_account, invoices))
+        qCWarning(lcPurchases) << "the pending purchases could not be kept";
 }
 
 } // namespace kestrova

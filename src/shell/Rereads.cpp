@@ -7,6 +7,20 @@ namespace {
 constexpr Reread kWalletList[] = { { Read::WalletList, std::nullopt } };
 constexpr Reread kAddresses[] = { { Read::Addresses, std::nullopt } };
 
+// After money moved: the wallets it left and reached, what the exchange has
+// left, and the fees and prices the panels compute with.
+constexpr Reread kKvtSent[] = { { Read::WalletList, Coin::Kvt }, { Read::Market, std::nullopt } };
+constexpr Reread kBtcSent[] = { { Read::WalletList, Coin::Btc }, { Read::Market, std::nullopt } };
+constexpr Reread kPkoinSent[] = { { Read::WalletList, Coin::Pkoin }, { Read::Market, std::nullopt } };
+constexpr Reread kKvtAndBtc[] = { { Read::WalletList, Coin::Kvt }, { Read::WalletList, Coin::Btc },
+    { Read::ServiceAvailable, Coin::Btc }, { Read::Market, std::nullopt } };
+constexpr Reread kKvtAndPkoin[] = { { Read::WalletList, Coin::Kvt }, { Read::WalletList, Coin::Pkoin },
+    { Read::ServiceAvailable, Coin::Pkoin }, { Read::Market, std::nullopt } };
+constexpr Reread kWithdrawn[] = { { Read::WalletList, Coin::Kvt }, { Read::FiatHistory, std::nullopt },
+    { Read::Market, std::nullopt } };
+constexpr Reread kBtcDelivered[] = { { Read::WalletList, Coin::Btc }, { Read::ServiceAvailable, Coin::Btc },
+    { Read::Market, std::nullopt } };
+
 const struct {
     Action action;
     const char* name;
@@ -22,6 +36,16 @@ const struct {
     { Action::CreateAddress, "CreateAddress", kAddresses },
     { Action::DeleteAddress, "DeleteAddress", kAddresses },
     { Action::Refresh, "Refresh", kWalletList },
+    { Action::SendKvt, "SendKVT", kKvtSent },
+    { Action::SendBtc, "SendBTC", kBtcSent },
+    { Action::SendPkoin, "SendPKOIN", kPkoinSent },
+    { Action::ExchangeKvtToBtc, "ExchangeKVTToBTC", kKvtAndBtc },
+    { Action::ExchangeKvtToPkoin, "ExchangeKVTToPKOIN", kKvtAndPkoin },
+    { Action::ExchangeBtcToKvt, "ExchangeBTCToKVT", kKvtAndBtc },
+    { Action::ExchangePkoinToKvt, "ExchangePKOINToKVT", kKvtAndPkoin },
+    { Action::Withdrawal, "WithdrawalKVTToIBAN", kWithdrawn },
+    { Action::DeliverBtc, "BuyBTCB", kBtcDelivered },
+    { Action::DeliverKvt, "BuyKVTB", kKvtSent },
 };
 
 } // namespace

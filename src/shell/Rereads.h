@@ -17,11 +17,23 @@ enum class Action {
     CreateAddress,
     DeleteAddress,
     Refresh,
+    // The money flows, however they end: done, refused or with an answer lost.
+    SendKvt,
+    SendBtc,
+    SendPkoin,
+    ExchangeKvtToBtc,
+    ExchangeKvtToPkoin,
+    ExchangeBtcToKvt,
+    ExchangePkoinToKvt,
+    Withdrawal,
+    DeliverBtc,
+    DeliverKvt,
 };
 
 // A read of one coin's wallets: the wallet list, which goes on with the
-// current wallet, or the current wallet's addresses.
-enum class Read { WalletList, Addresses };
+// current wallet, or the current wallet's addresses; what the service has of
+// a coin for exchange and purchase; the fees and prices; the bank history.
+enum class Read { WalletList, Addresses, ServiceAvailable, Market, FiatHistory };
 
 struct Reread {
     Read read;

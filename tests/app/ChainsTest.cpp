@@ -27,14 +27,9 @@ TEST_F(ChainsTest, EachChainRunsItsStepsInTheirOrder)
         { "KVT panel", chains::kvtPanel(parts).names(),
             QStringList { "pocketcoinFeeStep", "GetBTCNetFee" } + kvtWallet
                 + QStringList { "GetScheduledPayments" } + prices },
-        { "after a send", chains::afterSend(parts).names(),
-            QStringList { "GetBTCNetFee", "pocketcoinFeeStep" } + kvtWallet
-                + QStringList { "GetAddresses", "GetTransactions", "GetBTCAvailableSt" } + prices },
         { "fiat panel", chains::fiatPanel(parts).names(), { "GetFiatTransactions", "GetBTCAvailableSt" } },
         { "the chains App runs: KVT panel", client->screens().panelChain(PanelKind::Kestrova).names(),
             chains::kvtPanel(parts).names() },
-        { "the chains App runs: after a send", client->payments().afterSendChain().names(),
-            chains::afterSend(parts).names() },
         { "the chains App runs: Bitcoin panel", client->screens().panelChain(PanelKind::Bitcoin).names(),
             { "GetWalletsBitcoin" } },
         { "Bitcoin wallet",
@@ -81,5 +76,40 @@ TEST_F(ChainsTest, EachActionReadsAgainWhatItChanged)
         EXPECT_EQ(client->kvt().actions().rereads(c.action).names(), c.kvt) << name;
         EXPECT_EQ(client->bitcoin().actions().rereads(c.action).names(), c.bitcoin) << name;
         EXPECT_EQ(client->pocketcoin().actions().rereads(c.action).names(), c.pocketcoin) << name;
+    }
+}
+
+// What each money flow reads again when it ends, done, refused or with an
+// answer lost: the wallets it left and reached, what the exchange has left,
+// and the fees and prices.
+TEST_F(ChainsTest, EachMoneyFlowReadsAgainTheWalletsItMoved)
+{
+    auto client = makeClient();
+    const ChainParts parts = client->chainParts();
+    const QStringList kvt { "GetWallets", "GetAddresses", "GetTransactions" };
+    const QStringList market { "GetBTCNetFee", "pocketcoinFeeStep", "GetUSDperBTC", "GetUSDperPkoin" };
+    const QStringList bitcoin { "GetWalletsBitcoin" };
+    const QStringList pocketcoin { "GetWalletsPocketcoin" };
+    const QStringList btcAvailable { "GetBTCAvailableSt" };
+    const QStringList pkoinAvailable { "GetPKOINAvailableSt" };
+    const struct {
+        Member member;
+        QStringList reads;
+    } cases[] = {
+        { Member::KvtSend, kvt + market },
+        { Member::BtcSend, bitcoin + market },
+        { Member::PkoinSend, pocketcoin + market },
+        { Member::KvtToBtc, kvt + bitcoin + btcAvailable + market },
+        { Member::KvtToPkoin, kvt + pocketcoin + pkoinAvailable + market },
+        { Member::BtcToKvt, kvt + bitcoin + btcAvailable + market },
+        { Member::PkoinToKvt, kvt + pocketcoin + pkoinAvailable + market },
+        { Member::Withdrawal, kvt + QStringList { "GetFiatTransactions" } + market },
+        { Member::BtcPurchase, bitcoin + btcAvailable + market },
+        { Member::KvtPurchase, kvt + market },
+    };
+    for (const auto& c : cases) {
+        const Action action = Payments::actionOf(c.member);
+        EXPECT_EQ(chains::rereads(parts, action, Coin::Kvt).names(), c.reads) << actionName(action);
+        EXPECT_EQ(client->payments().rereads(action).names(), c.reads) << actionName(action);
     }
 }

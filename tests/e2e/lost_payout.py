@@ -11,7 +11,8 @@ from ui import BUTTONS, FIELDS, LABELS
 from world import run, wait_for
 
 COMMENT = "Lost on the way"
-TOLD = "20 KVT were sent to the exchange, but its answer on the Bitcoin payout did not arrive."
+# The 20 KVT with their fees (the prices drift), and the bitcoins to arrive.
+TOLD = "KVT, fees included, left your wallet for the exchange, but its answer on the payout of"
 OVERLAYS = (Atspi.Role.FILLER, Atspi.Role.PANEL, Atspi.Role.UNKNOWN)
 
 
@@ -41,6 +42,8 @@ def scenario(world):
     dialog = ui.dialog(timeout=90)
     told = ui.label(TOLD, dialog, contains=True)
     flows.check("Check your Bitcoin wallet's history" in told.name, f"the dialog says what to check: {told.name}")
+    left = float(told.name.split(" KVT")[0])
+    flows.check(left > 20.5, f"the dialog names what left the wallet, fees included: {told.name}")
     ui.assert_hidden("Please wait", OVERLAYS)
     # Money moved: the filled panel is gone, so nothing invites a second confirm.
     ui.gone(COMMENT, FIELDS)

@@ -131,21 +131,66 @@ TEST_F(PaymentFlowsTest, BitcoinSendWithATransactionIdReloadsTheWallet)
     fill(Member::BtcSend, kBtcAddress, QStringLiteral("0.005"));
     payments().confirm(Member::BtcSend);
     ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(types(sent()), QStringList({ "send_raw_transaction_bitcoin" }));
+    EXPECT_EQ(client->banner().text(), QStringLiteral("Successfully!"));
+    // The wallet list and the wallet are read again, once the bank has booked the send.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !payments().afterSendPending(); }, 5000));
+    ASSERT_TRUE(client->tasks().waitForIdle());
     QStringList sentTypes = types(sent());
     sentTypes.removeAll(QString());
-    ASSERT_GE(sentTypes.size(), 3);
-    EXPECT_EQ(sentTypes.mid(0, 3),
-        QStringList({ "send_raw_transaction_bitcoin", "unload_wallet_bitcoin", "load_wallet_bitcoin" }));
-    EXPECT_EQ(client->banner().text(), QStringLiteral("Successfully!"));
+    ASSERT_GE(sentTypes.size(), 2);
+    EXPECT_EQ(sentTypes.mid(0, 2), QStringList({ "get_bitcoin_wallets", "unload_wallet_bitcoin" }));
 
     // A refusal is shown, the panel stays open.
     client->navigator().show(view::SendBtc);
     answer(QStringLiteral("send_raw_transaction_bitcoin"), QStringLiteral("Insufficient funds"));
+    fill(Member::BtcSend, kBtcAddress, QStringLiteral("0.005"));
     payments().confirm(Member::BtcSend);
     ASSERT_TRUE(client->tasks().waitForIdle());
     EXPECT_EQ(client->banner().text(), QStringLiteral("Insufficient funds"));
     EXPECT_TRUE(client->navigator().isShown(view::SendBtc));
     EXPECT_FALSE(client->busy().isOn());
+}
+
+// A flow that ends leaves nothing confirmed on its panel: after a payment the
+// bank made, its amount is gone too; after a refusal or a lost answer the
+// figures stay to be checked. Either way a second payment needs the agreement
+// ticked again.
+TEST_F(PaymentFlowsTest, AConcludedFlowLeavesNoSecondPaymentOnePressAway)
+{
+    const QString type = QStringLiteral("send_raw_transaction_kestrova");
+    const struct {
+        const char* name;
+        std::optional<QString> reply; // none: lost
+        bool amountKept;
+    } endings[] = {
+        { "done", QStringLiteral("Payment sent (success). Payment ID: 7"), false },
+        { "refused", QStringLiteral("Insufficient funds"), true },
+        { "lost", std::nullopt, true },
+    };
+    PaymentSheet& panel = sheet(Member::KvtSend);
+    for (const auto& e : endings) {
+        if (e.reply)
+            answer(type, *e.reply);
+        else
+            loseAnswer(type);
+        fill(Member::KvtSend, replies::address('D'), QStringLiteral("10"));
+        payments().confirm(Member::KvtSend);
+        ASSERT_TRUE(client->tasks().waitForIdle()) << e.name;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(panel.confirmed.value()) << e.name;
+        EXPECT_FALSE(panel.view().confirmVisible) << e.name;
+        EXPECT_EQ(panel.amount.text(), e.amountKept ? QStringLiteral("10") : QString()) << e.name;
+        payments().tick();
+        EXPECT_FALSE(panel.view().confirmVisible) << e.name;
+        sent();
+        payments().confirm(Member::KvtSend);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_TRUE(types(sent()).isEmpty()) << e.name << ": a second press sends nothing";
+        loseAnswer(QString(), -1);
+        if (client->dialogs().hasPending())
+            client->dialogs().answer(client->dialogs().lastId(), false);
+    }
 }
 
 TEST_F(PaymentFlowsTest, AFailedCoinStepOfAKvtExchangeIsCompensatedAndShown)
@@ -246,47 +291,57 @@ TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAg
     const QString order = QStringLiteral("withdrawal");
     const QString iban = QStringLiteral("DE89370400440532013000");
     const QString pkoinAddress = QStringLiteral("P") + QString(33, u'p');
+    // What left the wallet is said with its fees, and what was to arrive.
     const LostCase cases[] = {
         { "KVT send", Member::KvtSend, replies::address('D'), QStringLiteral("10"), kvt, 0, { kvt },
             QStringLiteral(
-                "The bank's answer to your transfer of 10 KVT did not arrive, so it may or may not have "
-                "been made. Check your KVT wallet's history before you try again.") },
+                "The bank's answer to your transfer of 10.50 KVT, fees included, did not arrive, so it "
+                "may or may not have been made; it was to bring 10.00 KVT. Check your KVT wallet's "
+                "history before you try again.") },
         { "Bitcoin send", Member::BtcSend, kBtcAddress, QStringLiteral("0.005"), btc, 0, { btc },
             QStringLiteral(
-                "The bank's answer to your transfer of 0.005 BTC did not arrive, so it may or may not "
-                "have been made. Check your Bitcoin wallet's history before you try again.") },
+                "The bank's answer to your transfer of 0.0052 BTC, fees included, did not arrive, so "
+                "it may or may not have been made; it was to bring 0.005 BTC. Check your Bitcoin "
+                "wallet's history before you try again.") },
         { "KVT to BTC, the transfer", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), kvt, 0, { kvt },
             QStringLiteral(
-                "The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
-                "have been made. Check your KVT wallet's history before you try again.") },
+                "The bank's answer to your transfer of 111.75 KVT, fees included, did not arrive, so "
+                "it may or may not have been made; it was to bring 0.0020222 BTC. Check your KVT "
+                "wallet's history before you try again.") },
         { "KVT to BTC, the payout", Member::KvtToBtc, kBtcAddress, QStringLiteral("100"), btc, 0,
             { kvt, btc },
-            QStringLiteral("100 KVT were sent to the exchange, but its answer on the Bitcoin payout did not "
-                           "arrive. Check your Bitcoin wallet's history before you try again.") },
+            QStringLiteral(
+                "111.75 KVT, fees included, left your wallet for the exchange, but its answer on the "
+                "payout of 0.0020222 BTC did not arrive. Check your Bitcoin wallet's history before "
+                "you try again.") },
         { "KVT to PKOIN, the payout", Member::KvtToPkoin, pkoinAddress, QStringLiteral("100"), pkoin, 0,
             { kvt, pkoin },
             QStringLiteral(
-                "100 KVT were sent to the exchange, but its answer on the Pocketcoin payout did not "
-                "arrive. Check your Pocketcoin wallet's history before you try again.") },
+                "105.50 KVT, fees included, left your wallet for the exchange, but its answer on the "
+                "payout of 216.1111081 PKOIN did not arrive. Check your Pocketcoin wallet's history "
+                "before you try again.") },
         { "BTC to KVT, the transfer", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), btc, 0,
             { btc },
             QStringLiteral(
-                "The bank's answer to your transfer of 0.01 BTC did not arrive, so it may or may not "
-                "have been made. Check your Bitcoin wallet's history before you try again.") },
+                "The bank's answer to your transfer of 0.010375 BTC, fees included, did not arrive, "
+                "so it may or may not have been made; it was to bring 437.63 KVT. Check your "
+                "Bitcoin wallet's history before you try again.") },
         { "BTC to KVT, the payout", Member::BtcToKvt, replies::address('D'), QStringLiteral("0.01"), kvt, 0,
             { btc, kvt },
             QStringLiteral(
-                "0.01 BTC were sent to the exchange, but its answer on the KVT payout did not arrive. "
-                "Check your KVT wallet's history before you try again.") },
+                "0.010375 BTC, fees included, left your wallet for the exchange, but its answer on "
+                "the payout of 437.63 KVT did not arrive. Check your KVT wallet's history before "
+                "you try again.") },
         { "withdrawal, the transfer", Member::Withdrawal, iban, QStringLiteral("100"), kvt, 0, { kvt },
             QStringLiteral(
-                "The bank's answer to your transfer of 100 KVT did not arrive, so it may or may not "
-                "have been made. Check your KVT wallet's history before you try again.") },
+                "The bank's answer to your transfer of 106.00 KVT, fees included, did not arrive, so "
+                "it may or may not have been made; it was to bring 111.11 USD. Check your KVT "
+                "wallet's history before you try again.") },
         { "withdrawal, the order", Member::Withdrawal, iban, QStringLiteral("100"), order, 0, { kvt, order },
             QStringLiteral(
-                "100 KVT were sent to the exchange, but the bank's answer on the withdrawal to your "
-                "bank account did not arrive. Check your KVT wallet's history and your bank account "
-                "before you try again.") },
+                "106.00 KVT, fees included, left your wallet for the exchange, but the bank's answer "
+                "on the withdrawal of 111.11 USD to your bank account did not arrive. Check your KVT "
+                "wallet's history and your bank account before you try again.") },
     };
     answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
     answer(QStringLiteral("get_pocketcoin_available"), QStringLiteral("100000"));
@@ -333,12 +388,17 @@ TEST_F(PaymentFlowsTest, ALostAnswerEndsTheFlowSaysWhatMovedAndReadsTheWalletsAg
             << c.name;
         EXPECT_FALSE(sheet(c.member).inFlight.value()) << c.name;
         EXPECT_FALSE(client->busy().isOn()) << c.name;
-        // The wallets involved are read again: KVT by the after-send refresh, a coin by loading it again.
+        // The wallets involved are read again, once the bank has booked what it did.
         const bool kvtInvolved = c.member != Member::BtcSend;
         const bool btcInvolved
             = c.member == Member::BtcSend || c.member == Member::KvtToBtc || c.member == Member::BtcToKvt;
-        EXPECT_EQ(payments().afterSendPending(), kvtInvolved) << c.name;
-        EXPECT_EQ(after.contains(QStringLiteral("load_wallet_bitcoin")), btcInvolved) << c.name;
+        EXPECT_TRUE(payments().afterSendPending()) << c.name;
+        EXPECT_FALSE(after.contains(QStringLiteral("get_kestrova_wallets"))) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !payments().afterSendPending(); }, 5000));
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        const QStringList reads = types(sent());
+        EXPECT_EQ(reads.contains(QStringLiteral("get_kestrova_wallets")), kvtInvolved) << c.name;
+        EXPECT_EQ(reads.contains(QStringLiteral("get_bitcoin_wallets")), btcInvolved) << c.name;
         // Money that moved for certain closes the panel, so that nothing invites a second confirm.
         client->navigator().finishFades();
         EXPECT_EQ(client->navigator().isShown(panel), c.sent.size() == 1) << c.name;
@@ -365,8 +425,9 @@ TEST_F(PaymentFlowsTest, ARefusedPayoutIsUndoneButALostUndoIsOnlyTold)
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told.first().at(1).toString(),
         QStringLiteral(
-            "100 KVT were sent to the exchange and the Bitcoin payout was refused, but the answer on "
-            "returning the KVT did not arrive. Check your KVT wallet's history before you try again."));
+            "111.75 KVT, fees included, left your wallet for the exchange and the payout of 0.0020222 "
+            "BTC was refused, but the answer on returning the KVT did not arrive. Check your KVT "
+            "wallet's history before you try again."));
 }
 
 // A bank that reads request ids answers a repeated one with its first answer,

@@ -19,7 +19,7 @@ struct StepCase {
     std::function<FlowStep()> step;
     Next next;
     bool closePanel;
-    bool reload;
+    bool done;
     // Expected banner: its text contains this, or no banner when null.
     const char* bannerHas;
     int seconds = 0;
@@ -33,7 +33,7 @@ void runSteps(const std::vector<StepCase>& cases)
         const FlowStep step = c.step();
         EXPECT_EQ(step.next, c.next);
         EXPECT_EQ(step.closePanel, c.closePanel);
-        EXPECT_EQ(step.reload, c.reload);
+        EXPECT_EQ(step.done, c.done);
         ASSERT_EQ(step.banner.has_value(), c.bannerHas != nullptr);
         if (!step.banner)
             continue;
@@ -57,8 +57,10 @@ TEST(PaymentReplies, TransactionIdIsExactly64Characters)
 TEST(PaymentReplies, Sends)
 {
     runSteps({
-        { "KVT: any reply is shown and the views reload", [] { return reply::kvtSend(kRefused); }, Next::End,
-            true, true, "Insufficient funds", 3, 100 },
+        { "KVT: any reply is shown, a refusal done by nothing", [] { return reply::kvtSend(kRefused); },
+            Next::End, true, false, "Insufficient funds", 3, 100 },
+        { "KVT: the bank's success", [] { return reply::kvtSend(kSuccess); }, Next::End, true, true,
+            "success", 3, 100 },
         { "KVT: an empty reply ends quietly", [] { return reply::kvtSend(QString()); }, Next::End, false,
             false, nullptr },
         { "coin: a transaction id", [] { return reply::coinSend(kTxid); }, Next::End, true, true,
@@ -93,7 +95,7 @@ TEST(PaymentReplies, KvtToCoinExchange)
                 return reply::exchangeCompensation(
                     QStringLiteral("bad address"), QStringLiteral("no credit"));
             },
-            Next::End, true, true, "bad address\n\nno credit", 15, 200 },
+            Next::End, true, false, "bad address\n\nno credit", 15, 200 },
     });
     const FlowStep stranded = reply::exchangeCompensation(QStringLiteral("a"), QStringLiteral("b"));
     EXPECT_TRUE(stranded.banner->text.startsWith(
@@ -106,11 +108,11 @@ TEST(PaymentReplies, CoinToKvtExchange)
         { "the coin went to the exchange account", [] { return reply::exchangeCoinTransfer(kTxid); },
             Next::Request, false, false, nullptr },
         { "the coin transfer failed: its reply", [] { return reply::exchangeCoinTransfer(kRefused); },
-            Next::End, true, true, "Insufficient funds", 3, 100 },
+            Next::End, true, false, "Insufficient funds", 3, 100 },
         { "\"succes\" is enough", [] { return reply::exchangeKvtPayout(QStringLiteral("succes")); },
             Next::End, true, true, "Successfully!", 3, 100 },
         { "the KVT delivery failed after the coins moved",
-            [] { return reply::exchangeKvtPayout(QStringLiteral("limit reached")); }, Next::End, true, true,
+            [] { return reply::exchangeKvtPayout(QStringLiteral("limit reached")); }, Next::End, true, false,
             "Support can see the transfer.\n\nlimit reached", 15, 200 },
     });
 }
@@ -123,9 +125,9 @@ TEST(PaymentReplies, Withdrawal)
         { "transfer refused: shown, the panel stays", [] { return reply::withdrawalTransfer(kRefused); },
             Next::End, false, false, "Insufficient funds", 15, 200 },
         { "the bank's answer", [] { return reply::withdrawalOrder(QStringLiteral("accepted")); }, Next::End,
-            true, false, "accepted", 15, 200 },
+            true, true, "accepted", 15, 200 },
         { "no answer after the KVT moved", [] { return reply::withdrawalOrder(QString()); }, Next::End, true,
-            true, "Support can see the transfer.", 15, 200 },
+            false, "Support can see the transfer.", 15, 200 },
     });
 }
 

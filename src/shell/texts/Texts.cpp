@@ -384,18 +384,6 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "This wallet has no unspent outputs.") },
     { QT_TRANSLATE_NOOP("Kestrova", "You already sent this amount to this address on %1. Send it again?") },
     { QT_TRANSLATE_NOOP("Kestrova",
-        "The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. "
-        "Check your %3 wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova",
-        "%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 "
-        "wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova",
-        "%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT "
-        "did not arrive. Check your KVT wallet's history before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova",
-        "%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did "
-        "not arrive. Check your KVT wallet's history and your bank account before you try again.") },
-    { QT_TRANSLATE_NOOP("Kestrova",
         "Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 "
         "wallet's history.") },
     { QT_TRANSLATE_NOOP("Kestrova", "You already exchanged this amount on %1. Exchange it again?") },
@@ -410,6 +398,20 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Open this link in your web browser? It leaves the bank's site: %1") },
     { QT_TRANSLATE_NOOP("Kestrova", "A scheduled payment is waiting: %1") },
     { QT_TRANSLATE_NOOP("Kestrova", "Waiting for the network fee...") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "The bank's answer to your transfer of %1 %2, fees included, did not arrive, so it may or may not "
+        "have been made; it was to bring %3 %4. Check your %5 wallet's history before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 %2, fees included, left your wallet for the exchange, but its answer on the payout of %3 %4 did "
+        "not arrive. Check your %5 wallet's history before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 KVT, fees included, left your wallet for the exchange, but the bank's answer on the withdrawal "
+        "of %2 USD to your bank account did not arrive. Check your KVT wallet's history and your bank "
+        "account before you try again.") },
+    { QT_TRANSLATE_NOOP("Kestrova",
+        "%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but "
+        "the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try "
+        "again.") },
 };
 
 } // namespace

@@ -1208,22 +1208,6 @@
         <translation>Kestrova Bank ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.</source>
-        <translation>Die Antwort der Bank auf Ihre Überweisung von %1 %2 ist nicht angekommen; sie kann ausgeführt worden sein oder nicht. Prüfen Sie den Verlauf Ihres %3-Wallets, bevor Sie es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.</source>
-        <translation>%1 %2 wurden an den Umtausch gesendet, aber seine Antwort zur %3-Auszahlung ist nicht angekommen. Prüfen Sie den Verlauf Ihres %4-Wallets, bevor Sie es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
-        <translation>%1 KVT wurden an den Umtausch gesendet und die %2-Auszahlung abgelehnt, aber die Antwort zur Rückbuchung der KVT ist nicht angekommen. Prüfen Sie den Verlauf Ihres KVT-Wallets, bevor Sie es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
-        <translation>%1 KVT wurden an den Umtausch gesendet, aber die Antwort der Bank zur Auszahlung auf Ihr Bankkonto ist nicht angekommen. Prüfen Sie den Verlauf Ihres KVT-Wallets und Ihr Bankkonto, bevor Sie es erneut versuchen.</translation>
-    </message>
-    <message>
         <source>Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.</source>
         <translation>Ihre Zahlung ist eingegangen, aber die Antwort der Bank zur Überweisung von %1 %2 an Sie ist nicht angekommen. Prüfen Sie den Verlauf Ihres %3-Wallets.</translation>
     </message>
@@ -1250,6 +1234,22 @@
     <message>
         <source>Waiting for the network fee...</source>
         <translation>Warten auf die Netzwerkgebühr...</translation>
+    </message>
+    <message>
+        <source>The bank's answer to your transfer of %1 %2, fees included, did not arrive, so it may or may not have been made; it was to bring %3 %4. Check your %5 wallet's history before you try again.</source>
+        <translation>Die Antwort der Bank auf Ihre Überweisung von %1 %2 einschließlich Gebühren ist nicht angekommen; sie kann ausgeführt worden sein oder nicht und sollte %3 %4 bringen. Prüfen Sie den Verlauf Ihres %5-Wallets, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 %2, fees included, left your wallet for the exchange, but its answer on the payout of %3 %4 did not arrive. Check your %5 wallet's history before you try again.</source>
+        <translation>%1 %2 einschließlich Gebühren gingen von Ihrem Wallet an den Umtausch, aber seine Antwort zur Auszahlung von %3 %4 ist nicht angekommen. Prüfen Sie den Verlauf Ihres %5-Wallets, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange, but the bank's answer on the withdrawal of %2 USD to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
+        <translation>%1 KVT einschließlich Gebühren gingen von Ihrem Wallet an den Umtausch, aber die Antwort der Bank zur Auszahlung von %2 USD auf Ihr Bankkonto ist nicht angekommen. Prüfen Sie den Verlauf Ihres KVT-Wallets und Ihr Bankkonto, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
+        <translation>%1 KVT einschließlich Gebühren gingen von Ihrem Wallet an den Umtausch und die Auszahlung von %2 %3 wurde abgelehnt, aber die Antwort zur Rückbuchung der KVT ist nicht angekommen. Prüfen Sie den Verlauf Ihres KVT-Wallets, bevor Sie es erneut versuchen.</translation>
     </message>
 </context>
 </TS>

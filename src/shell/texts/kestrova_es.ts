@@ -1208,22 +1208,6 @@
         <translation>No se puede conectar con Kestrova Bank. Compruebe su conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.</source>
-        <translation>La respuesta del banco a su transferencia de %1 %2 no llegó, así que puede haberse realizado o no. Compruebe el historial de su monedero %3 antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.</source>
-        <translation>Se enviaron %1 %2 al cambio, pero su respuesta sobre el pago en %3 no llegó. Compruebe el historial de su monedero %4 antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
-        <translation>Se enviaron %1 KVT al cambio y el pago en %2 fue rechazado, pero la respuesta sobre la devolución de los KVT no llegó. Compruebe el historial de su monedero KVT antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
-        <translation>Se enviaron %1 KVT al cambio, pero la respuesta del banco sobre la retirada a su cuenta bancaria no llegó. Compruebe el historial de su monedero KVT y su cuenta bancaria antes de volver a intentarlo.</translation>
-    </message>
-    <message>
         <source>Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.</source>
         <translation>Su pago llegó, pero la respuesta del banco sobre el envío de %1 %2 no llegó. Compruebe el historial de su monedero %3.</translation>
     </message>
@@ -1250,6 +1234,22 @@
     <message>
         <source>Waiting for the network fee...</source>
         <translation>Esperando la comisión de la red...</translation>
+    </message>
+    <message>
+        <source>The bank's answer to your transfer of %1 %2, fees included, did not arrive, so it may or may not have been made; it was to bring %3 %4. Check your %5 wallet's history before you try again.</source>
+        <translation>La respuesta del banco a su transferencia de %1 %2, comisiones incluidas, no llegó, así que puede haberse realizado o no; debía aportar %3 %4. Compruebe el historial de su monedero %5 antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 %2, fees included, left your wallet for the exchange, but its answer on the payout of %3 %4 did not arrive. Check your %5 wallet's history before you try again.</source>
+        <translation>%1 %2, comisiones incluidas, salieron de su monedero hacia el cambio, pero su respuesta sobre el pago de %3 %4 no llegó. Compruebe el historial de su monedero %5 antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange, but the bank's answer on the withdrawal of %2 USD to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
+        <translation>%1 KVT, comisiones incluidas, salieron de su monedero hacia el cambio, pero la respuesta del banco sobre la retirada de %2 USD a su cuenta bancaria no llegó. Compruebe el historial de su monedero KVT y su cuenta bancaria antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
+        <translation>%1 KVT, comisiones incluidas, salieron de su monedero hacia el cambio y el pago de %2 %3 fue rechazado, pero la respuesta sobre la devolución de los KVT no llegó. Compruebe el historial de su monedero KVT antes de volver a intentarlo.</translation>
     </message>
 </context>
 </TS>

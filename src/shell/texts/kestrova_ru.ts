@@ -1208,22 +1208,6 @@
         <translation>Не удаётся связаться с Kestrova Bank. Проверьте подключение и попробуйте ещё раз.</translation>
     </message>
     <message>
-        <source>The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.</source>
-        <translation>Ответ банка на ваш перевод %1 %2 не пришёл, поэтому перевод мог как состояться, так и нет. Проверьте историю кошелька %3, прежде чем повторять.</translation>
-    </message>
-    <message>
-        <source>%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.</source>
-        <translation>%1 %2 отправлены на обмен, но ответ обмена о выплате %3 не пришёл. Проверьте историю кошелька %4, прежде чем повторять.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
-        <translation>%1 KVT отправлены на обмен, выплата %2 отклонена, но ответ о возврате KVT не пришёл. Проверьте историю кошелька KVT, прежде чем повторять.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
-        <translation>%1 KVT отправлены на обмен, но ответ банка о выводе на ваш банковский счёт не пришёл. Проверьте историю кошелька KVT и свой банковский счёт, прежде чем повторять.</translation>
-    </message>
-    <message>
         <source>Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.</source>
         <translation>Ваш платёж поступил, но ответ банка об отправке вам %1 %2 не пришёл. Проверьте историю кошелька %3.</translation>
     </message>
@@ -1250,6 +1234,22 @@
     <message>
         <source>Waiting for the network fee...</source>
         <translation>Ожидание сетевой комиссии...</translation>
+    </message>
+    <message>
+        <source>The bank's answer to your transfer of %1 %2, fees included, did not arrive, so it may or may not have been made; it was to bring %3 %4. Check your %5 wallet's history before you try again.</source>
+        <translation>Ответ банка на ваш перевод %1 %2 (с комиссиями) не пришёл, поэтому перевод мог как состояться, так и нет; он должен был принести %3 %4. Проверьте историю кошелька %5, прежде чем повторять.</translation>
+    </message>
+    <message>
+        <source>%1 %2, fees included, left your wallet for the exchange, but its answer on the payout of %3 %4 did not arrive. Check your %5 wallet's history before you try again.</source>
+        <translation>%1 %2 (с комиссиями) списаны с вашего кошелька на обмен, но ответ обмена о выплате %3 %4 не пришёл. Проверьте историю кошелька %5, прежде чем повторять.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange, but the bank's answer on the withdrawal of %2 USD to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
+        <translation>%1 KVT (с комиссиями) списаны с вашего кошелька на обмен, но ответ банка о выводе %2 USD на ваш банковский счёт не пришёл. Проверьте историю кошелька KVT и свой банковский счёт, прежде чем повторять.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
+        <translation>%1 KVT (с комиссиями) списаны с вашего кошелька на обмен, выплата %2 %3 отклонена, но ответ о возврате KVT не пришёл. Проверьте историю кошелька KVT, прежде чем повторять.</translation>
     </message>
 </context>
 </TS>

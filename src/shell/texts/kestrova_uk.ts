@@ -1208,22 +1208,6 @@
         <translation>Не вдається зв’язатися з Kestrova Bank. Перевірте з’єднання та спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>The bank's answer to your transfer of %1 %2 did not arrive, so it may or may not have been made. Check your %3 wallet's history before you try again.</source>
-        <translation>Відповідь банку на ваш переказ %1 %2 не надійшла, тож переказ міг як відбутися, так і ні. Перевірте історію гаманця %3, перш ніж повторювати.</translation>
-    </message>
-    <message>
-        <source>%1 %2 were sent to the exchange, but its answer on the %3 payout did not arrive. Check your %4 wallet's history before you try again.</source>
-        <translation>%1 %2 надіслано на обмін, але відповідь обміну про виплату %3 не надійшла. Перевірте історію гаманця %4, перш ніж повторювати.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange and the %2 payout was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
-        <translation>%1 KVT надіслано на обмін, виплату %2 відхилено, але відповідь про повернення KVT не надійшла. Перевірте історію гаманця KVT, перш ніж повторювати.</translation>
-    </message>
-    <message>
-        <source>%1 KVT were sent to the exchange, but the bank's answer on the withdrawal to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
-        <translation>%1 KVT надіслано на обмін, але відповідь банку про виведення на ваш банківський рахунок не надійшла. Перевірте історію гаманця KVT і свій банківський рахунок, перш ніж повторювати.</translation>
-    </message>
-    <message>
         <source>Your payment arrived, but the bank's answer on sending you %1 %2 did not arrive. Check your %3 wallet's history.</source>
         <translation>Ваш платіж надійшов, але відповідь банку про надсилання вам %1 %2 не надійшла. Перевірте історію гаманця %3.</translation>
     </message>
@@ -1250,6 +1234,22 @@
     <message>
         <source>Waiting for the network fee...</source>
         <translation>Очікування мережевої комісії...</translation>
+    </message>
+    <message>
+        <source>The bank's answer to your transfer of %1 %2, fees included, did not arrive, so it may or may not have been made; it was to bring %3 %4. Check your %5 wallet's history before you try again.</source>
+        <translation>Відповідь банку на ваш переказ %1 %2 (з комісіями) не надійшла, тож переказ міг як відбутися, так і ні; він мав принести %3 %4. Перевірте історію гаманця %5, перш ніж повторювати.</translation>
+    </message>
+    <message>
+        <source>%1 %2, fees included, left your wallet for the exchange, but its answer on the payout of %3 %4 did not arrive. Check your %5 wallet's history before you try again.</source>
+        <translation>%1 %2 (з комісіями) списано з вашого гаманця на обмін, але відповідь обміну про виплату %3 %4 не надійшла. Перевірте історію гаманця %5, перш ніж повторювати.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange, but the bank's answer on the withdrawal of %2 USD to your bank account did not arrive. Check your KVT wallet's history and your bank account before you try again.</source>
+        <translation>%1 KVT (з комісіями) списано з вашого гаманця на обмін, але відповідь банку про виведення %2 USD на ваш банківський рахунок не надійшла. Перевірте історію гаманця KVT і свій банківський рахунок, перш ніж повторювати.</translation>
+    </message>
+    <message>
+        <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
+        <translation>%1 KVT (з комісіями) списано з вашого гаманця на обмін, виплату %2 %3 відхилено, але відповідь про повернення KVT не надійшла. Перевірте історію гаманця KVT, перш ніж повторювати.</translation>
     </message>
 </context>
 </TS>
