@@ -9,6 +9,7 @@
 #include "shell/Navigator.h"
 #include "shell/Screens.h"
 #include "shell/TokenExpiry.h"
+#include "ui/CoinPanel.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -17,30 +18,49 @@ namespace kestrova::test::invariants {
 
 namespace {
 
-const char* coinWord(Coin coin)
-{
-    static const char* const words[] = { "KVT", "Bitcoin", "Pocketcoin" };
-    return words[int(coin)];
-}
-
-// The management sub-panels of each coin panel.
-struct CoinViews {
-    const QString& createWallet;
-    const QString& editWallet;
-    const QString& encryptWallet;
-    const QString& changePassphrase;
-    const QString& createAddress;
+// A management task of the coin panels: the toolbar button that opens its
+// sub-panel (on the KVT panel and on a coin panel) and the sub-panel's
+// confirm button, which the sub-panel's fields (the ledger's forms) feed.
+struct Task {
+    const char* kvtButton;
+    const char* nodeButton;
+    void (KvtLedger::*kvtConfirm)();
+    void (NodeLedger::*nodeConfirm)();
 };
 
-const CoinViews& viewsOf(Coin coin)
+const Task kCreateWallet { "ButtonAddWallet", "ButtonCreateWallet", &KvtLedger::CreateWallet,
+    &NodeLedger::CreateWallet };
+const Task kRenameWallet { "ButtonEditWallet", "ButtonEditWallet", &KvtLedger::EditWallet,
+    &NodeLedger::EditWallet };
+const Task kEncryptWallet { "ButtonLockWallet", "ButtonPassphrase", &KvtLedger::EncryptWallet,
+    &NodeLedger::EncryptWallet };
+const Task kCreateAddress { "ButtonAddAddress", "ButtonCreateAddress", &KvtLedger::CreateNewAddressKestrova,
+    &NodeLedger::CreateNewAddress };
+
+PanelKind panelOf(Coin coin)
 {
-    static const CoinViews kvt { view::KvtAddWallet, view::KvtEditWallet, view::KvtEncryptWallet,
-        view::KvtChangePassphrase, view::KvtAddAddress };
-    static const CoinViews bitcoin { view::BtcCreateWallet, view::BtcEditWallet, view::BtcEncryptWallet,
-        view::BtcChangePassphrase, view::BtcCreateAddress };
-    static const CoinViews pocketcoin { view::PkoinCreateWallet, view::PkoinEditWallet,
-        view::PkoinEncryptWallet, view::PkoinChangePassphrase, view::PkoinCreateAddress };
-    return coin == Coin::Kvt ? kvt : coin == Coin::Btc ? bitcoin : pocketcoin;
+    return coin == Coin::Kvt ? PanelKind::Kestrova
+        : coin == Coin::Btc  ? PanelKind::Bitcoin
+                             : PanelKind::Pocketcoin;
+}
+
+void press(World& world, Coin coin, const char* name)
+{
+    QWidget* panel = world.window().coinPanel(int(panelOf(coin)));
+    panel->findChild<QAbstractButton*>(QLatin1String(name))->click();
+}
+
+void open(World& world, Coin coin, const Task& task)
+{
+    press(world, coin, coin == Coin::Kvt ? task.kvtButton : task.nodeButton);
+}
+
+void confirm(World& world, Coin coin, const Task& task)
+{
+    if (coin == Coin::Kvt)
+        (world.app().kvt().*task.kvtConfirm)();
+    else
+        (world.app().nodeLedger(coin).*task.nodeConfirm)();
 }
 
 WalletForms& formsOf(World& world, Coin coin)
@@ -162,17 +182,11 @@ QString createWallet(World& world, const Step& step)
     const int n = world.next();
     const QString name = QStringLiteral("W%1").arg(n);
     const QString passphrase = step.a % 3 == 0 ? QStringLiteral("Secret%1x").arg(n) : QString();
-    if (coin == Coin::Kvt)
-        world.app().kvt().openAddWallet();
-    else
-        world.app().navigator().fadeIn(viewsOf(coin).createWallet);
+    open(world, coin, kCreateWallet);
     WalletForms& forms = formsOf(world, coin);
     forms.walletName.setText(name);
     forms.walletPassphrase.setText(passphrase);
-    if (coin == Coin::Kvt)
-        world.app().kvt().CreateWallet();
-    else
-        world.app().nodeLedger(coin).CreateWallet();
+    confirm(world, coin, kCreateWallet);
     return QStringLiteral("create %1 wallet %2%3")
         .arg(QLatin1String(coinWord(coin)), quoted(name),
             passphrase.isEmpty() ? QString() : QStringLiteral(" with a passphrase"));
@@ -185,42 +199,31 @@ QString renameWallet(World& world, const Step&)
         return {};
     const QString before = currentName(world, coin);
     const QString name = QStringLiteral("R%1").arg(world.next());
-    if (coin == Coin::Kvt)
-        world.app().kvt().openEditWallet();
-    else
-        world.app().navigator().fadeIn(viewsOf(coin).editWallet);
+    open(world, coin, kRenameWallet);
     formsOf(world, coin).newWalletName.setText(name);
-    if (coin == Coin::Kvt)
-        world.app().kvt().EditWallet();
-    else
-        world.app().nodeLedger(coin).EditWallet();
-    return QStringLiteral("rename %1 wallet %2 to %3").arg(QLatin1String(coinWord(coin)), before, quoted(name));
+    confirm(world, coin, kRenameWallet);
+    return QStringLiteral("rename %1 wallet %2 to %3")
+        .arg(QLatin1String(coinWord(coin)), before, quoted(name));
 }
 
+// The lock button opens the encrypt sub-panel, or the change-passphrase one
+// for a wallet the book holds encrypted, which the step leaves at once.
 QString encryptWallet(World& world, const Step&)
 {
     const Coin coin = *world.coinShown();
     if (!world.app().book(coin).hasWallet())
         return {};
     const QString name = currentName(world, coin);
-    if (coin == Coin::Kvt)
-        world.app().kvt().openLockPanel();
-    else
-        world.app().nodeLedger(coin).openLockPanel();
-    Navigator& navigator = world.app().navigator();
-    const CoinViews& views = viewsOf(coin);
-    if (navigator.isShown(views.changePassphrase)) {
-        navigator.fadeOut(views.changePassphrase);
-        return QStringLiteral("press the lock button of %1 wallet %2: it offers to change the passphrase; back")
+    const bool encrypted = world.app().book(coin).currentWalletEncrypted();
+    open(world, coin, kEncryptWallet);
+    if (encrypted) {
+        world.app().screens().escape();
+        return QStringLiteral(
+            "press the lock button of %1 wallet %2: it offers to change the passphrase; back")
             .arg(QLatin1String(coinWord(coin)), name);
     }
-    if (!navigator.isShown(views.encryptWallet))
-        return {};
     formsOf(world, coin).encryptPassphrase.setText(QStringLiteral("Lock%1x").arg(world.next()));
-    if (coin == Coin::Kvt)
-        world.app().kvt().EncryptWallet();
-    else
-        world.app().nodeLedger(coin).EncryptWallet();
+    confirm(world, coin, kEncryptWallet);
     return QStringLiteral("encrypt %1 wallet %2").arg(QLatin1String(coinWord(coin)), name);
 }
 
@@ -235,25 +238,25 @@ QMessageBox* openBox(World& world, const QString& handler)
 
 // The window's question after a delete button: what it names follows the
 // question's opening.
-QString askDelete(World& world, Coin coin, bool wallet)
+QString askDelete(World& world, Coin coin, bool aboutWallet)
 {
-    const QString handler = wallet ? QStringLiteral("OnDeleteWalletDialog") : QStringLiteral("OnDeleteAddressDialog");
+    const QString handler
+        = aboutWallet ? QStringLiteral("OnDeleteWalletDialog") : QStringLiteral("OnDeleteAddressDialog");
     WalletBook& book = world.app().book(coin);
-    if (wallet)
-        book.askDeleteWallet();
-    else
-        book.askDeleteAddress();
+    // The wallet the question is about, as the book holds it when it asks.
+    const QString wallet = book.currentWalletInternalName();
+    press(world, coin, aboutWallet ? "ButtonDeleteWallet" : "ButtonDeleteAddress");
     QMessageBox* box = openBox(world, handler);
     if (!box)
         return {};
-    const QString opening = wallet ? QStringLiteral("Are you sure you want to delete the wallet ")
-                                   : QStringLiteral("Are you sure you want to delete the address ");
+    const QString opening = aboutWallet ? QStringLiteral("Are you sure you want to delete the wallet ")
+                                        : QStringLiteral("Are you sure you want to delete the address ");
     QString target = box->text();
     if (target.startsWith(opening))
         target = target.mid(opening.size());
     if (target.endsWith(u'?'))
         target.chop(1);
-    world.question = World::Question { coin, wallet, handler, target };
+    world.question = World::Question { coin, aboutWallet, handler, target, aboutWallet ? wallet : target };
     return QStringLiteral("press delete: the window asks %1").arg(quoted(box->text()));
 }
 
@@ -268,17 +271,11 @@ QString createAddress(World& world, const Step& step)
     if (!world.app().book(coin).hasWallet())
         return {};
     const QString label = step.a % 2 == 0 ? QStringLiteral("L%1").arg(world.next()) : QString();
-    if (coin == Coin::Kvt)
-        world.app().kvt().openAddAddress();
-    else
-        world.app().navigator().fadeIn(viewsOf(coin).createAddress);
+    open(world, coin, kCreateAddress);
     WalletForms& forms = formsOf(world, coin);
     forms.addressLabel.setText(label);
     forms.addressType.setIndex(int(step.b % 3));
-    if (coin == Coin::Kvt)
-        world.app().kvt().CreateNewAddressKestrova();
-    else
-        world.app().nodeLedger(coin).CreateNewAddress();
+    confirm(world, coin, kCreateAddress);
     return QStringLiteral("create an address%1 in %2 wallet %3")
         .arg(label.isEmpty() ? QString() : QStringLiteral(" labelled ") + quoted(label),
             QLatin1String(coinWord(coin)), currentName(world, coin));
@@ -310,18 +307,11 @@ QString answer(World& world, const Step& step)
     if (!box)
         return {};
     const bool ok = step.a % 4 != 0;
-    if (ok) {
-        QStringList before;
-        if (question.wallet) {
-            for (const BankWallet& wallet : world.bankWallets(question.coin))
-                before.append(wallet.display);
-        } else {
-            before = world.bankAddresses(question.coin);
-        }
-        world.removal = World::Removal { question.coin, question.wallet, question.target, before };
-    }
+    if (ok)
+        world.removal = World::Removal { question, world.deletable(question) };
     box->button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
-    return QStringLiteral("answer %1 to the question about %2").arg(ok ? "OK" : "Cancel", quoted(question.target));
+    return QStringLiteral("answer %1 to the question about %2")
+        .arg(ok ? "OK" : "Cancel", quoted(question.target));
 }
 
 QString refresh(World& world, const Step& step)
@@ -372,10 +362,11 @@ QString timePasses(World& world, const Step& step)
     };
     QList<Due> due { { ClientTimers::FiveMinuteRefresh, "five minutes pass: the refresh timer fires" } };
     if (world.timers().isActive(ClientTimers::NewestBitcoinWallet))
-        due.append({ ClientTimers::NewestBitcoinWallet, "two seconds pass: the newest Bitcoin wallet timer fires" });
-    if (world.timers().isActive(ClientTimers::NewestPocketcoinWallet))
         due.append(
-            { ClientTimers::NewestPocketcoinWallet, "two seconds pass: the newest Pocketcoin wallet timer fires" });
+            { ClientTimers::NewestBitcoinWallet, "two seconds pass: the newest Bitcoin wallet timer fires" });
+    if (world.timers().isActive(ClientTimers::NewestPocketcoinWallet))
+        due.append({ ClientTimers::NewestPocketcoinWallet,
+            "two seconds pass: the newest Pocketcoin wallet timer fires" });
     const Due& chosen = due[int(step.a % quint32(due.size()))];
     world.timers().fire(chosen.timer);
     return QLatin1String(chosen.text);
@@ -393,10 +384,9 @@ QString moneyArrives(World& world, const Step& step)
     const int n = world.next();
     const qint64 amount = coin == Coin::Kvt ? 100 * (1 + n % 50) + 37 : 10037 + 100 * qint64(n);
     world.credit(coin, customer, wallet, amount);
-    const double unit = coin == Coin::Kvt ? 100.0 : 1e8;
     return QStringLiteral("%1 %2 arrive in wallet %3 of the %4 customer")
-        .arg(QString::number(double(amount) / unit, 'f', coin == Coin::Kvt ? 2 : 8), QLatin1String(coinWord(coin)),
-            quoted(wallet.display), customer == 0 ? QStringLiteral("demo") : QStringLiteral("other"));
+        .arg(amountText(coin, amount), QLatin1String(coinWord(coin)), quoted(wallet.display),
+            customer == 0 ? QStringLiteral("demo") : QStringLiteral("other"));
 }
 
 QString signInAsOther(World& world, const Step&)

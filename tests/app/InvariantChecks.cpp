@@ -18,20 +18,16 @@ namespace kestrova::test::invariants {
 
 namespace {
 
-const char* coinWord(Coin coin)
+// The way an invariant broke, per coin: the coins' ledgers differ, so their faults may too.
+QString kindOf(const char* kind, Coin coin)
 {
-    static const char* const words[] = { "KVT", "Bitcoin", "Pocketcoin" };
-    return words[int(coin)];
+    static const char* const codes[] = { "kvt", "btc", "pkoin" };
+    return QLatin1String(kind) + u'-' + QLatin1String(codes[int(coin)]);
 }
 
 qint64 unitOf(Coin coin)
 {
     return coin == Coin::Kvt ? 100 : 100000000;
-}
-
-QString amountWords(Coin coin, qint64 amount)
-{
-    return QString::number(double(amount) / double(unitOf(coin)), 'f', coin == Coin::Kvt ? 2 : 8);
 }
 
 // "1128.5 KVT", "0.0525 BTC": the number before the unit, in cents or satoshis.
@@ -94,7 +90,7 @@ void walletsShown(World& world, QList<Problem>& problems)
         const ListModel& model = world.app().book(coin).walletModel();
         const QString word = QLatin1String(coinWord(coin));
         if (model.shownRows() != bank.size()) {
-            problems.append({ QStringLiteral("count"),
+            problems.append({ kindOf("count", coin),
                 QStringLiteral("the %1 wallet list shows %2 wallets, the service holds %3")
                     .arg(word)
                     .arg(model.shownRows())
@@ -105,23 +101,24 @@ void walletsShown(World& world, QList<Problem>& problems)
             const BankWallet& held = bank[position];
             const QString row = QStringLiteral("%1 wallet list row %2").arg(word).arg(position + 1);
             if (shown.name != held.display) {
-                problems.append({ QStringLiteral("name"),
+                problems.append({ kindOf("name", coin),
                     QStringLiteral("%1 shows the name \"%2\", the service holds \"%3\"")
                         .arg(row, shown.name, held.display) });
             }
             if (shown.lock != held.encrypted) {
-                problems.append({ QStringLiteral("encrypted"),
+                problems.append({ kindOf("encrypted", coin),
                     QStringLiteral("%1 (\"%2\") shows %3 lock, the service holds the wallet %4")
                         .arg(row, held.display, shown.lock ? QStringLiteral("a") : QStringLiteral("no"),
-                            held.encrypted ? QStringLiteral("encrypted") : QStringLiteral("not encrypted")) });
+                            held.encrypted ? QStringLiteral("encrypted")
+                                           : QStringLiteral("not encrypted")) });
             }
             // A coin wallet's balance is known once the wallet was current ("?" before).
             if (world.balanceStale(coin, held.internal) || shown.balance.startsWith(u'?'))
                 continue;
             if (amountShown(coin, shown.balance) != held.balance) {
-                problems.append({ QStringLiteral("balance"),
+                problems.append({ kindOf("balance", coin),
                     QStringLiteral("%1 (\"%2\") shows the balance %3, the service holds %4")
-                        .arg(row, held.display, shown.balance, amountWords(coin, held.balance)) });
+                        .arg(row, held.display, shown.balance, amountText(coin, held.balance)) });
             }
         }
     }
@@ -136,13 +133,13 @@ void currentWalletExists(World& world, QList<Problem>& problems)
         const WalletBook& book = world.app().book(coin);
         const QString word = QLatin1String(coinWord(coin));
         if (!book.hasWallet()) {
-            problems.append({ QStringLiteral("none"),
+            problems.append({ kindOf("none", coin),
                 QStringLiteral("there is no current %1 wallet (row %2), the service holds %3")
                     .arg(word)
                     .arg(book.currentWallet())
                     .arg(bank.size()) });
         } else if (!bankWallet(bank, book.currentWalletInternalName())) {
-            problems.append({ QStringLiteral("gone"),
+            problems.append({ kindOf("gone", coin),
                 QStringLiteral("the current %1 wallet, row %2 \"%3\", is not among the service's wallets")
                     .arg(word)
                     .arg(book.currentWallet())
@@ -171,9 +168,8 @@ void labelsShown(World& world, QList<Problem>& problems)
         if (coin == Coin::Kvt) {
             KvtLedger& kvt = world.app().kvt();
             name = &kvt.walletName;
-            static const char* const lists[]
-                = { "main list", "send list", "KVT to BTC exchange list", "KVT to PKOIN exchange list",
-                      "withdrawal list" };
+            static const char* const lists[] = { "main list", "send list", "KVT to BTC exchange list",
+                "KVT to PKOIN exchange list", "withdrawal list" };
             for (int list = 0; list < KvtLedger::WalletListCount; ++list)
                 labels.append({ QLatin1String(lists[list]), &kvt.available(KvtLedger::WalletList(list)) });
         } else {
@@ -183,7 +179,7 @@ void labelsShown(World& world, QList<Problem>& problems)
             labels.append({ QStringLiteral("send and exchange panels"), &ledger.panelAvailable });
         }
         if (name->text() != held->display) {
-            problems.append({ QStringLiteral("name"),
+            problems.append({ kindOf("name", coin),
                 QStringLiteral("the %1 panel names the current wallet \"%2\", the service holds \"%3\"")
                     .arg(word, name->text(), held->display) });
         }
@@ -192,15 +188,16 @@ void labelsShown(World& world, QList<Problem>& problems)
             if (text.isEmpty() || stale)
                 continue;
             if (amountShown(coin, text) != held->balance) {
-                problems.append({ QStringLiteral("available"),
-                    QStringLiteral("the %1 available label beside the %2 reads \"%3\" for \"%4\", the service "
-                                   "holds %5")
-                        .arg(word, label.where, text, held->display, amountWords(coin, held->balance)) });
+                problems.append({ kindOf("available", coin),
+                    QStringLiteral(
+                        "the %1 available label beside the %2 reads \"%3\" for \"%4\", the service "
+                        "holds %5")
+                        .arg(word, label.where, text, held->display, amountText(coin, held->balance)) });
             }
         }
         // What the lock button opens: encrypting, or changing the passphrase.
         if (book.currentWalletEncrypted() != held->encrypted) {
-            problems.append({ QStringLiteral("lock"),
+            problems.append({ kindOf("lock", coin),
                 QStringLiteral("the %1 lock button offers to %2 \"%3\", which the service holds %4")
                     .arg(word,
                         book.currentWalletEncrypted() ? QStringLiteral("change the passphrase of")
@@ -213,10 +210,35 @@ void labelsShown(World& world, QList<Problem>& problems)
             const QString expected
                 = held->encrypted ? texts::tr("Change wallet passphrase") : texts::tr("Encrypt wallet");
             if (lock && lock->accessibleName() != expected) {
-                problems.append({ QStringLiteral("lock"),
+                problems.append({ kindOf("lock", coin),
                     QStringLiteral("the KVT lock button says \"%1\" for \"%2\"")
                         .arg(lock->accessibleName(), held->display) });
             }
+        }
+    }
+}
+
+// The lists of the panel shown mark the current wallet: what the user sees
+// chosen is what the panel's buttons act on.
+void currentWalletMarked(World& world, QList<Problem>& problems)
+{
+    const auto coin = world.fiatShown() ? std::optional<Coin>(Coin::Kvt) : world.coinShown();
+    if (!coin)
+        return;
+    WalletBook& book = world.app().book(*coin);
+    if (!book.hasWallet())
+        return;
+    const int lists = *coin == Coin::Kvt ? int(KvtLedger::WalletListCount) : int(NodeLedger::WalletListCount);
+    for (int list = 0; list < lists; ++list) {
+        const int marked = book.walletSelection(list).currentIndex().row() + 1;
+        if (marked != book.currentWallet()) {
+            problems.append({ kindOf("marked", *coin),
+                QStringLiteral("%1 list %2 marks row %3, the current wallet is row %4 \"%5\"")
+                    .arg(QLatin1String(coinWord(*coin)))
+                    .arg(list)
+                    .arg(marked)
+                    .arg(book.currentWallet())
+                    .arg(book.currentWalletName()) });
         }
     }
 }
@@ -230,7 +252,8 @@ void noticesAnnounceNews(World& world, QList<Problem>& problems)
     for (const QString& body : std::as_const(world.notices)) {
         const QRegularExpressionMatch match = amount.match(body);
         if (!match.hasMatch()) {
-            problems.append({ QStringLiteral("unread"), QStringLiteral("a notice without an amount: %1").arg(body) });
+            problems.append(
+                { QStringLiteral("unread"), QStringLiteral("a notice without an amount: %1").arg(body) });
             continue;
         }
         const QString code = match.captured(2);
@@ -285,19 +308,16 @@ void answerActsOnItsQuestion(World& world, QList<Problem>& problems)
         return;
     const World::Removal removal = *world.removal;
     world.removal.reset();
+    const World::Question& question = removal.question;
     QStringList after;
-    if (removal.wallet) {
-        for (const BankWallet& wallet : world.bankWallets(removal.coin))
-            after.append(wallet.display);
-    } else {
-        after = world.bankAddresses(removal.coin);
-    }
-    for (const QString& gone : removal.before) {
-        if (!after.contains(gone) && gone != removal.target) {
-            problems.append({ removal.wallet ? QStringLiteral("wallet") : QStringLiteral("address"),
+    for (const auto& [id, shown] : world.deletable(question))
+        after.append(id);
+    for (const auto& [id, shown] : removal.before) {
+        if (!after.contains(id) && id != question.targetId) {
+            problems.append({ question.wallet ? QStringLiteral("wallet") : QStringLiteral("address"),
                 QStringLiteral("the question named %1 \"%2\", OK deleted \"%3\"")
-                    .arg(removal.wallet ? QStringLiteral("the wallet") : QStringLiteral("the address"),
-                        removal.target, gone) });
+                    .arg(question.wallet ? QStringLiteral("the wallet") : QStringLiteral("the address"),
+                        question.target, shown) });
         }
     }
 }
@@ -308,9 +328,11 @@ const QList<Invariant>& invariants()
 {
     static const QList<Invariant> table {
         { "wallets", "every wallet shown is as the service holds it", walletsShown },
-        { "labels", "the current wallet's name, available amounts and lock button are as the service holds them",
+        { "labels",
+            "the current wallet's name, available amounts and lock button are as the service holds them",
             labelsShown },
         { "current", "the current wallet exists", currentWalletExists },
+        { "marked", "every list of the panel shown marks the current wallet", currentWalletMarked },
         { "notices", "no notice unless money reached that wallet since its last read", noticesAnnounceNews },
         { "toolbar", "the toolbar shows unless the browser does", toolbarUnlessBrowser },
         { "question", "OK to a delete question acts on what the question named", answerActsOnItsQuestion },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 using namespace kestrova::test::invariants;
 
 namespace {
@@ -17,13 +19,15 @@ int fromEnvironment(const char* name, int fallback)
 // invariants checked after each step. Five seeds of 400 steps by default;
 // KESTROVA_INVARIANT_ACTIONS and KESTROVA_INVARIANT_FIRST_SEED run others
 // (scripts/invariants.sh runs 100,000), KESTROVA_INVARIANT_IGNORE leaves
-// invariants out by key, KESTROVA_INVARIANT_REPLAY runs one printed sequence.
+// invariants out by key, KESTROVA_INVARIANT_REPLAY runs one printed sequence,
+// KESTROVA_INVARIANT_STATS prints how often each action applied.
 class InvariantHarness : public ::testing::TestWithParam<int> { };
 
 TEST_P(InvariantHarness, EveryStepKeepsTheInvariants)
 {
     RunOptions options;
-    for (const QString& key : qEnvironmentVariable("KESTROVA_INVARIANT_IGNORE").split(u',', Qt::SkipEmptyParts))
+    for (const QString& key :
+        qEnvironmentVariable("KESTROVA_INVARIANT_IGNORE").split(u',', Qt::SkipEmptyParts))
         options.ignored.insert(key.trimmed());
     const QString replayed = qEnvironmentVariable("KESTROVA_INVARIANT_REPLAY");
     if (!replayed.isEmpty()) {
@@ -31,7 +35,7 @@ TEST_P(InvariantHarness, EveryStepKeepsTheInvariants)
             GTEST_SKIP() << "a replay runs once";
         const Outcome outcome = replay(decode(replayed), options);
         ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
-        EXPECT_FALSE(outcome.failed()) << report(0, outcome, int(outcome.steps.size()), 1).toStdString();
+        EXPECT_FALSE(outcome.failed()) << report(QStringLiteral("replay"), outcome, outcome, 1).toStdString();
         return;
     }
 
@@ -39,6 +43,8 @@ TEST_P(InvariantHarness, EveryStepKeepsTheInvariants)
     const int count = fromEnvironment("KESTROVA_INVARIANT_ACTIONS", 400);
     const Outcome outcome = generate(seed, count, options);
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    if (qEnvironmentVariableIsSet("KESTROVA_INVARIANT_STATS"))
+        std::cout << "seed " << seed << ": " << appliedCounts(outcome).toStdString() << std::endl;
     if (!outcome.failed()) {
         EXPECT_EQ(outcome.steps.size(), count);
         return;
@@ -49,7 +55,7 @@ TEST_P(InvariantHarness, EveryStepKeepsTheInvariants)
     Outcome shown = replay(shortest, options);
     if (!shown.failed() || shown.failure != outcome.failure)
         shown = outcome;
-    ADD_FAILURE() << report(seed, shown, outcome.failedAt, runs).toStdString();
+    ADD_FAILURE() << report(QStringLiteral("seed %1").arg(seed), outcome, shown, runs).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InvariantHarness, ::testing::Range(0, 5));

@@ -101,7 +101,8 @@ Outcome replay(const QList<Step>& steps, const RunOptions& options)
     return run(next, int(steps.size()), options);
 }
 
-QList<Step> shorten(QList<Step> steps, const QString& failure, const RunOptions& options, int budget, int& runs)
+QList<Step> shorten(
+    QList<Step> steps, const QString& failure, const RunOptions& options, int budget, int& runs)
 {
     const auto stillBreaks = [&](QList<Step>& candidate) {
         ++runs;
@@ -139,7 +140,10 @@ QString encode(const QList<Step>& steps)
 {
     QStringList parts;
     for (const Step& step : steps)
-        parts.append(QStringLiteral("%1:%2:%3").arg(QLatin1String(actions()[step.action].key)).arg(step.a).arg(step.b));
+        parts.append(QStringLiteral("%1:%2:%3")
+                         .arg(QLatin1String(actions()[step.action].key))
+                         .arg(step.a)
+                         .arg(step.b));
     return parts.join(u' ');
 }
 
@@ -156,29 +160,46 @@ QList<Step> decode(const QString& text)
     return steps;
 }
 
-QString report(quint32 seed, const Outcome& outcome, int generated, int runs)
+QString appliedCounts(const Outcome& outcome)
+{
+    const QList<Action>& table = actions();
+    QList<int> chosen(table.size()), applied(table.size());
+    for (qsizetype i = 0; i < outcome.steps.size(); ++i) {
+        ++chosen[outcome.steps[i].action];
+        applied[outcome.steps[i].action] += outcome.done[i].isEmpty() ? 0 : 1;
+    }
+    QStringList parts;
+    for (int i = 0; i < table.size(); ++i)
+        parts.append(
+            QStringLiteral("%1 %2/%3").arg(QLatin1String(table[i].key)).arg(applied[i]).arg(chosen[i]));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString report(const QString& origin, const Outcome& generated, const Outcome& shortest, int runs)
 {
     QStringList lines;
-    lines << QStringLiteral("seed %1: \"%2\" broke (%3) after step %4 of %5:")
-                 .arg(seed)
-                 .arg(outcome.invariantTitle, outcome.failure)
-                 .arg(outcome.failedAt)
-                 .arg(generated);
-    for (const QString& problem : outcome.problems)
-        lines << QStringLiteral("  ") + problem;
+    lines << QStringLiteral("%1: \"%2\" broke (%3) at step %4.")
+                 .arg(origin, generated.invariantTitle, generated.failure)
+                 .arg(generated.failedAt);
     QStringList shown;
     QList<Step> kept;
-    for (qsizetype i = 0; i < outcome.steps.size(); ++i) {
-        if (outcome.done[i].isEmpty())
+    for (qsizetype i = 0; i < shortest.steps.size(); ++i) {
+        if (shortest.done[i].isEmpty())
             continue;
-        kept.append(outcome.steps[i]);
-        shown << QStringLiteral("  %1. %2").arg(shown.size() + 1).arg(outcome.done[i]);
+        kept.append(shortest.steps[i]);
+        shown << QStringLiteral("  %1. %2").arg(shown.size() + 1).arg(shortest.done[i]);
     }
-    lines << QStringLiteral("shortest sequence found (%1 steps, %2 runs), after signing in as the demo customer:")
+    lines << QStringLiteral(
+        "Shortest sequence found that breaks it so (%1 of %2 steps, %3 runs), after signing in "
+        "as the demo customer:")
                  .arg(shown.size())
+                 .arg(generated.failedAt)
                  .arg(runs);
     lines += shown;
-    lines << QStringLiteral("replay: KESTROVA_INVARIANT_REPLAY='%1'").arg(encode(kept));
+    lines << QStringLiteral("What it shows then:");
+    for (const QString& problem : shortest.problems)
+        lines << QStringLiteral("  ") + problem;
+    lines << QStringLiteral("Replay: KESTROVA_INVARIANT_REPLAY='%1'").arg(encode(kept));
     return lines.join(u'\n');
 }
 

@@ -36,13 +36,18 @@ Outcome replay(const QList<Step>& steps, const RunOptions& options);
 
 // Leaves steps out (delta debugging) while the run still breaks the same way,
 // within `budget` runs; `runs` counts those made.
-QList<Step> shorten(QList<Step> steps, const QString& failure, const RunOptions& options, int budget, int& runs);
+QList<Step> shorten(
+    QList<Step> steps, const QString& failure, const RunOptions& options, int budget, int& runs);
 
 // "key:a:b" per step, and back.
 QString encode(const QList<Step>& steps);
 QList<Step> decode(const QString& text);
 
-// The seed, the broken invariant and the steps, one a line.
-QString report(quint32 seed, const Outcome& outcome, int generated, int runs);
+// "choose 120/131, create 30/30, ...": how often each action applied, of the times it was chosen.
+QString appliedCounts(const Outcome& outcome);
+
+// The seed, the broken invariant, the shortest sequence found and what it
+// shows, one a line.
+QString report(const QString& origin, const Outcome& generated, const Outcome& shortest, int runs);
 
 } // namespace kestrova::test::invariants

@@ -21,14 +21,20 @@ namespace {
 
 constexpr int kWaitMs = 30000;
 
+} // namespace
+
+const char* coinWord(Coin coin)
+{
+    static const char* const words[] = { "KVT", "Bitcoin", "Pocketcoin" };
+    return words[int(coin)];
+}
+
 QString amountText(Coin coin, qint64 amount)
 {
     const int decimals = coin == Coin::Kvt ? 2 : 8;
     const qint64 unit = coin == Coin::Kvt ? 100 : 100000000;
     return QStringLiteral("%1.%2").arg(amount / unit).arg(amount % unit, decimals, 10, QLatin1Char('0'));
 }
-
-} // namespace
 
 World::~World()
 {
@@ -51,7 +57,8 @@ bool World::open(QString& error)
     m_bank = std::make_unique<BankView>(*m_service);
     m_customers[0] = { LocalService::demoEmail(), LocalService::demoPassword(), {} };
     m_customers[1] = { QStringLiteral("other@example.org"), QStringLiteral("OtherCustomer7"), {} };
-    if (!m_bank->signIn(m_customers[0]) || !m_bank->registerCustomer(QStringLiteral("Other Customer"), m_customers[1])) {
+    if (!m_bank->signIn(m_customers[0])
+        || !m_bank->registerCustomer(QStringLiteral("Other Customer"), m_customers[1])) {
         error = QStringLiteral("the bank view could not sign in");
         return false;
     }
@@ -148,7 +155,8 @@ bool World::isRead(const QString& type)
         QStringLiteral("getpayment"), QStringLiteral("getscheduledpayment") };
     if (reads.contains(type))
         return true;
-    return std::any_of(openings.begin(), openings.end(), [&](const QString& opening) { return type.startsWith(opening); });
+    return std::any_of(
+        openings.begin(), openings.end(), [&](const QString& opening) { return type.startsWith(opening); });
 }
 
 std::optional<Coin> World::coinOfPort(int port) const
@@ -208,15 +216,20 @@ const QList<BankWallet>& World::bankWallets(Coin coin, int customer)
     return *cached;
 }
 
-QStringList World::bankAddresses(Coin coin)
+QList<QPair<QString, QString>> World::deletable(const Question& question)
 {
-    QStringList all;
-    for (const BankWallet& wallet : bankWallets(coin)) {
+    QList<QPair<QString, QString>> items;
+    for (const BankWallet& wallet : bankWallets(question.coin)) {
+        if (question.wallet) {
+            items.append({ wallet.internal, wallet.display });
+            continue;
+        }
         QStringList addresses;
-        m_bank->addresses(m_customers[m_signedIn], coin, wallet.internal, addresses);
-        all += addresses;
+        m_bank->addresses(m_customers[m_signedIn], question.coin, wallet.internal, addresses);
+        for (const QString& address : std::as_const(addresses))
+            items.append({ address, address });
     }
-    return all;
+    return items;
 }
 
 void World::credit(Coin coin, int customer, const BankWallet& wallet, qint64 amount)

@@ -17,6 +17,11 @@
 
 namespace kestrova::test::invariants {
 
+// "KVT", "Bitcoin", "Pocketcoin".
+const char* coinWord(Coin coin);
+// Cents or satoshis as the service writes them: "1.37", "0.00010037".
+QString amountText(Coin coin, qint64 amount);
+
 // Every notice the client raises, in order.
 class NoticeRecorder : public Notifier {
 public:
@@ -63,8 +68,6 @@ public:
     // The service's wallets of a customer (the signed-in one by default), read
     // again after a step that may have changed them.
     const QList<BankWallet>& bankWallets(Coin coin, int customer = -1);
-    // The addresses of every wallet of the coin, read now.
-    QStringList bankAddresses(Coin coin);
 
     // A counter for names the steps give (wallets "W7", labels "L8").
     int next() { return ++m_serial; }
@@ -79,18 +82,23 @@ public:
         Coin coin;
         bool wallet;
         QString handler;
-        // The wallet's display name or the address the question names.
+        // What the question names (a wallet's display name or an address)
+        // and what that is to the service (the wallet's internal name).
         QString target;
+        QString targetId;
     };
     std::optional<Question> question;
-    // After OK to a delete question: the service's wallets or addresses before.
+    // After OK to a delete question: the service's wallets (internal and
+    // display names) or addresses before.
     struct Removal {
-        Coin coin;
-        bool wallet;
-        QString target;
-        QStringList before;
+        Question question;
+        QList<QPair<QString, QString>> before;
     };
     std::optional<Removal> removal;
+    // What a delete question may remove, as the service holds it now: each
+    // wallet of the coin (internal and display name) or each address of its
+    // wallets (the address twice).
+    QList<QPair<QString, QString>> deletable(const Question& question);
 
     // Money that reached a wallet through the service's `credit` command.
     struct Credit {

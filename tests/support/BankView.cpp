@@ -75,7 +75,8 @@ bool BankView::registerCustomer(const QString& name, BankCustomer& customer)
         { { QStringLiteral("name"), name }, { QStringLiteral("email"), customer.email },
             { QStringLiteral("passw"), customer.password },
             { QStringLiteral("utime"), QString::number(QDateTime::currentSecsSinceEpoch()) },
-            { QStringLiteral("ipserv"), m_service.host() }, { QStringLiteral("language"), QStringLiteral("en") } },
+            { QStringLiteral("ipserv"), m_service.host() },
+            { QStringLiteral("language"), QStringLiteral("en") } },
         Delivery::AtMostOnce);
     return signIn(customer);
 }
@@ -94,8 +95,8 @@ bool BankView::wallets(const BankCustomer& customer, Coin coin, QList<BankWallet
 {
     wallets.clear();
     const QString type = coin == Coin::Kvt ? QStringLiteral("get_kestrova_wallets")
-        : coin == Coin::Btc               ? QStringLiteral("get_bitcoin_wallets")
-                                          : QStringLiteral("get_pocketcoin_wallets");
+        : coin == Coin::Btc                ? QStringLiteral("get_bitcoin_wallets")
+                                           : QStringLiteral("get_pocketcoin_wallets");
     const QByteArray reply = call(portOf(coin), type, credentials(customer));
     if (!QJsonDocument::fromJson(reply).isArray())
         return false;
@@ -130,8 +131,8 @@ bool BankView::addresses(
 {
     addresses.clear();
     const QString type = coin == Coin::Kvt ? QStringLiteral("get_kestrova_wallet_addresses")
-        : coin == Coin::Btc               ? QStringLiteral("get_bitcoin_wallet_addresses")
-                                          : QStringLiteral("get_pocketcoin_wallet_addresses");
+        : coin == Coin::Btc                ? QStringLiteral("get_bitcoin_wallet_addresses")
+                                           : QStringLiteral("get_pocketcoin_wallet_addresses");
     const char* key = coin == Coin::Kvt ? "kestrova_address"
         : coin == Coin::Btc             ? "bitcoin_address"
                                         : "pocketcoin_address";
