@@ -21,6 +21,8 @@ mkdir -p "$out"
 export KESTROVA_INVARIANT_ACTIONS=$(((steps + seeds - 1) / seeds))
 export QT_QPA_PLATFORM=offscreen
 export binary="$build/tests/app/invariant_tests" out
+# The inner shell expands the variables exported above.
+# shellcheck disable=SC2016
 seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} bash -c \
   'KESTROVA_INVARIANT_FIRST_SEED={} "$binary" --gtest_filter="*/0" >"$out/seed-{}.txt" 2>&1 \
      && echo "seed {}: $KESTROVA_INVARIANT_ACTIONS steps kept every invariant" \

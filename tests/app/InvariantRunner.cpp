@@ -189,12 +189,15 @@ QString report(const QString& origin, const Outcome& generated, const Outcome& s
         kept.append(shortest.steps[i]);
         shown << QStringLiteral("  %1. %2").arg(shown.size() + 1).arg(shortest.done[i]);
     }
-    lines << QStringLiteral(
-        "Shortest sequence found that breaks it so (%1 of %2 steps, %3 runs), after signing in "
-        "as the demo customer:")
-                 .arg(shown.size())
-                 .arg(generated.failedAt)
-                 .arg(runs);
+    if (runs > 0) {
+        lines << QStringLiteral("Shortest sequence found that breaks it so (%1 of %2 steps, %3 runs), after "
+                                "signing in as the demo customer:")
+                     .arg(shown.size())
+                     .arg(generated.failedAt)
+                     .arg(runs);
+    } else {
+        lines << QStringLiteral("The steps, after signing in as the demo customer:");
+    }
     lines += shown;
     lines << QStringLiteral("What it shows then:");
     for (const QString& problem : shortest.problems)

@@ -46,7 +46,8 @@ QList<Step> decode(const QString& text);
 // "choose 120/131, create 30/30, ...": how often each action applied, of the times it was chosen.
 QString appliedCounts(const Outcome& outcome);
 
-// The seed, the broken invariant, the shortest sequence found and what it
+// The seed (or what was replayed), the broken invariant, the shortest
+// sequence found in `runs` runs (none: the steps as replayed) and what it
 // shows, one a line.
 QString report(const QString& origin, const Outcome& generated, const Outcome& shortest, int runs);
 
