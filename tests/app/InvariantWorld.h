@@ -52,15 +52,11 @@ public:
     void noteStep();
 
     App& app() { return *m_app; }
-    const App& app() const { return *m_app; }
     MainWindow& window() { return *m_window; }
     ClientTimers& timers() { return *m_timers; }
-    const ClientTimers& timers() const { return *m_timers; }
-    LocalService& service() { return *m_service; }
 
     // The customers: 0 the demo customer, 1 the other one.
     static constexpr int kCustomers = 2;
-    const BankCustomer& customer(int index) const { return m_customers[index]; }
     int signedIn() const { return m_signedIn; }
     // The log-in panel's fields and its sign-in button.
     void signInAs(int customer);
