@@ -25,11 +25,6 @@ QString kindOf(const char* kind, Coin coin)
     return QLatin1String(kind) + u'-' + QLatin1String(codes[int(coin)]);
 }
 
-qint64 unitOf(Coin coin)
-{
-    return coin == Coin::Kvt ? 100 : 100000000;
-}
-
 // "1128.5 KVT", "0.0525 BTC": the number before the unit, in cents or satoshis.
 std::optional<qint64> amountShown(Coin coin, const QString& text)
 {

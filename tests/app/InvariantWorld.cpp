@@ -29,11 +29,17 @@ const char* coinWord(Coin coin)
     return words[int(coin)];
 }
 
+qint64 unitOf(Coin coin)
+{
+    return coin == Coin::Kvt ? 100 : 100000000;
+}
+
 QString amountText(Coin coin, qint64 amount)
 {
-    const int decimals = coin == Coin::Kvt ? 2 : 8;
-    const qint64 unit = coin == Coin::Kvt ? 100 : 100000000;
-    return QStringLiteral("%1.%2").arg(amount / unit).arg(amount % unit, decimals, 10, QLatin1Char('0'));
+    const qint64 unit = unitOf(coin);
+    return QStringLiteral("%1.%2")
+        .arg(amount / unit)
+        .arg(amount % unit, coin == Coin::Kvt ? 2 : 8, 10, QLatin1Char('0'));
 }
 
 World::~World()

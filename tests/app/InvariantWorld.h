@@ -19,6 +19,8 @@ namespace kestrova::test::invariants {
 
 // "KVT", "Bitcoin", "Pocketcoin".
 const char* coinWord(Coin coin);
+// A coin's smallest unit in the coin: 100 cents, 100,000,000 satoshis.
+qint64 unitOf(Coin coin);
 // Cents or satoshis as the service writes them: "1.37", "0.00010037".
 QString amountText(Coin coin, qint64 amount);
 
