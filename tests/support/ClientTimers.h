@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/App.h"
+#include "coins/ListSync.h"
+#include "coins/NodeLedger.h"
+#include "shell/Screens.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace kestrova::test {
+
+namespace timers {
+
+// The client's timers have no parent and no accessor, so findChild cannot
+// reach them. An explicit instantiation may name a private member (access is
+// not checked there); this hands a test the member pointer. A named, parented
+// timer in the client would make this unneeded.
+template <typename Tag, typename Tag::Member M> struct Reach {
+    friend typename Tag::Member member(Tag) { return M; }
+};
+
+struct ListSyncTimer {
+    using Member = QTimer ListSync::*;
+    friend Member member(ListSyncTimer);
+};
+struct NewestWalletTimer {
+    using Member = QTimer NodeLedger::*;
+    friend Member member(NewestWalletTimer);
+};
+struct RefreshTimer {
+    using Member = QTimer Screens::*;
+    friend Member member(RefreshTimer);
+};
+
+template struct Reach<ListSyncTimer, &ListSync::m_timer>;
+template struct Reach<NewestWalletTimer, &NodeLedger::m_newestWallet>;
+template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
+
+} // namespace timers
+
+// The client's own timers, held: none fires by itself, each fires when the
+// test says so, as it would had its time passed just then. Steps of a test
+// then stay the same however fast the machine runs them.
+class ClientTimers : public QObject {
+public:
+    enum Which { ListSyncTick, NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, Count };
+
+    explicit ClientTimers(App& app)
+    {
+        m_timers[ListSyncTick] = &(app.listSync().*member(timers::ListSyncTimer {}));
+        m_timers[NewestBitcoinWallet] = &(app.bitcoin().*member(timers::NewestWalletTimer {}));
+        m_timers[NewestPocketcoinWallet] = &(app.pocketcoin().*member(timers::NewestWalletTimer {}));
+        m_timers[FiveMinuteRefresh] = &(app.screens().*member(timers::RefreshTimer {}));
+        for (QTimer* timer : m_timers)
+            m_held.insert(timer, true);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ClientTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool isActive(Which which) const { return m_timers[which]->isActive(); }
+
+    // The timer's time has come: its own timer event, as the event loop sends it.
+    void fire(Which which)
+    {
+        QTimer* timer = m_timers[which];
+        if (!timer->isActive())
+            return;
+        m_held[timer] = false;
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        m_held[timer] = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer)
+            return false;
+        const auto held = m_held.constFind(watched);
+        return held != m_held.constEnd() && *held;
+    }
+
+private:
+    QTimer* m_timers[Count] = {};
+    QHash<const QObject*, bool> m_held;
+};
+
+} // namespace kestrova::test
