@@ -182,7 +182,7 @@ public:
                 return nullptr;
             place.warming = true;
         } else {
-            m_poolChanged.wait(lock, [&] {
+            place.freed.wait(lock, [&] {
                 const bool room = place.handles < kConnectionsPerPlace;
                 if (aborting)
                     return true;
@@ -210,25 +210,27 @@ public:
 
     void giveBack(const PlaceKey& key, CURL* handle, Want want)
     {
-        {
-            std::lock_guard guard(m_poolMutex);
-            Place& place = m_places[key];
-            // The most recently used handle goes out first: its connection is
-            // the likeliest to be open still.
-            place.idle.push_back(handle);
-            place.lastUsed = Clock::now();
-            if (want == Want::WarmUp)
-                place.warming = false;
+        std::lock_guard guard(m_poolMutex);
+        Place& place = m_places[key];
+        // The most recently used handle goes out first: its connection is
+        // the likeliest to be open still.
+        place.idle.push_back(handle);
+        place.lastUsed = Clock::now();
+        // One handle serves one waiter; the end of a warm-up lets every
+        // waiter open a connection of its own where there is room.
+        if (want == Want::WarmUp) {
+            place.warming = false;
+            place.freed.notify_all();
+        } else {
+            place.freed.notify_one();
         }
-        m_poolChanged.notify_all();
     }
 
     void wakeWaiting()
     {
-        {
-            std::lock_guard guard(m_poolMutex);
-        }
-        m_poolChanged.notify_all();
+        std::lock_guard guard(m_poolMutex);
+        for (auto& [key, place] : m_places)
+            place.freed.notify_all();
     }
 
     CURLSH* share(Peer peer) { return m_peers[std::size_t(peer)].share; }
@@ -281,6 +283,7 @@ private:
         int handles = 0; // idle or in use
         bool warming = false;
         Clock::time_point lastUsed {};
+        std::condition_variable freed;
     };
 
     static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
@@ -331,7 +334,6 @@ private:
     Options m_options;
     std::array<PeerShare, 2> m_peers;
     std::mutex m_poolMutex;
-    std::condition_variable m_poolChanged;
     std::map<PlaceKey, Place> m_places;
     std::mutex m_optionsMutex;
     StorePtr m_systemStore;
