@@ -225,7 +225,6 @@ void ConnectionGuard::closeAfterReply()
 
 void ConnectionGuard::loop()
 {
-    std::vector<std::unique_ptr<Connection>> closed;
     auto lastSweep = Clock::now();
     epoll_event events[64];
     for (;;) {
