@@ -41,7 +41,8 @@ def sign_in_burst(world, delay):
     ui.set_text(ui.field("Enter your e-mail"), flows.DEMO_EMAIL)
     ui.set_text(ui.field("Password"), flows.DEMO_PASSWORD)
     world.relay(f"delay {delay}")
-    time.sleep(4)  # connections the log-in panel opened have been closed by the bank by now
+    # The fields are filled without keys, so no warm-up runs: the sign-in starts cold.
+    time.sleep(4)
     world.relay("reset")
     button = ui.button("Sign in")
     pressed = time.monotonic()

@@ -55,6 +55,8 @@ Options:
   --hash-iterations N     PBKDF2-SHA256 iterations of password and passphrase
                           hashes (default 600000; tests use fewer); a password
                           hashed with fewer is hashed again at its next sign-in
+  --keep-alive-seconds N  how long an idle connection is kept open for the
+                          client's next request (default 60)
   --help                  show this text
 
 Commands (run beside the server or alone, on the same data folder):
@@ -116,6 +118,8 @@ Options parseOptions(int argc, char** argv)
             o.config.signinAttempts = number(arg, next(arg), 1, 1000);
         else if (arg == "--hash-iterations")
             o.config.hashIterations = number(arg, next(arg), 1000, 100000000);
+        else if (arg == "--keep-alive-seconds")
+            o.server.keepAliveSeconds = number(arg, next(arg), 1, 3600);
         else if (!o.command.empty() && arg.rfind("--", 0) == 0)
             o.values[arg.substr(2)] = next(arg);
         else if (!o.command.empty())

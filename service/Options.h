@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bank.h"
+#include "Server.h"
 
 #include <map>
 #include <string>
@@ -10,6 +10,7 @@ namespace kestrova::service {
 
 struct Options {
     Config config;
+    ServerLimits server;
     bool help = false;
     std::string command; // empty: run the server
     std::vector<std::string> positional; // command arguments without a key

@@ -7,12 +7,16 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -31,6 +35,21 @@ constexpr int kWorkersPerPort = 64;
 constexpr std::size_t kMaxBody = 8 * 1024;
 // Smaller replies are not worth the compression.
 constexpr std::size_t kCompressFrom = 1024;
+constexpr std::size_t kRequestsPerConnection = 100;
+// Open connections of one peer address at one port. Every local client comes
+// from 127.0.0.1: the wallet keeps up to four per port and opens one more
+// beside them for a payment, a browser six, a test suite one per thread of
+// its own; 64, as many as the port's workers, leaves room for all of them at
+// once. At the cap a newcomer takes the place of the address's longest silent
+// one, so that a flood of silent connections does not lock them out either.
+constexpr int kConnectionsPerAddress = 64;
+
+// The routes and their reading and writing of one request; the connections
+// are the guard's.
+class Routes : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+};
 
 // The system's own ceiling for the queue of connections not yet accepted.
 int listenBacklog()
@@ -44,30 +63,65 @@ int listenBacklog()
     return most;
 }
 
-void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSocket)
+// SO_REUSEADDR only: a second service must fail to start instead of sharing the port.
+int listenOn(int port)
 {
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkersPerPort); };
-    // SO_REUSEADDR only: httplib's default also sets SO_REUSEPORT, which would
-    // let a second service share the ports instead of failing to start.
-    server.set_socket_options([&listenSocket](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket = sock;
-    });
-    server.set_read_timeout(3);
-    server.set_write_timeout(5);
-    server.set_keep_alive_timeout(3);
-    server.set_keep_alive_max_count(100);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || listen(fd, listenBacklog()) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+using ContextPtr = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+ContextPtr tlsContext(const CertificateFiles& certs)
+{
+    ContextPtr context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!context)
+        return context;
+    SSL_CTX* ctx = context.get();
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    SSL_CTX_set_options(ctx, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    // An idle kept connection holds no buffers.
+    SSL_CTX_set_mode(ctx, SSL_MODE_RELEASE_BUFFERS);
+    if (SSL_CTX_use_certificate_chain_file(ctx, certs.certFile.c_str()) != 1
+        || SSL_CTX_use_PrivateKey_file(ctx, certs.keyFile.c_str(), SSL_FILETYPE_PEM) != 1
+        || SSL_CTX_check_private_key(ctx) != 1)
+        context.reset();
+    return context;
+}
+
+void commonSetup(Routes& server, const ServerLimits& limits)
+{
+    // Only for the Keep-Alive header: the guard keeps the connections.
+    server.set_keep_alive_timeout(limits.keepAliveSeconds);
+    server.set_keep_alive_max_count(kRequestsPerConnection);
     server.set_payload_max_length(kMaxBody);
-    server.set_pre_routing_handler([&guard](const httplib::Request& req, httplib::Response& res) {
-        guard.requestRead(req.method == "GET");
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "HEAD") {
+            // A client opening its connection ahead of a request: no work, the connection stays.
+            res.status = 200;
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (req.method != "GET") {
             // Refused before any body is read; the connection then ends so
             // that the unread body is never taken for a request.
             res.status = 405;
-            res.set_header("Allow", "GET");
+            res.set_header("Allow", "GET, HEAD");
             res.set_header("Connection", "close");
             res.set_content("Only GET requests are served.", kText);
+            ConnectionGuard::closeAfterReply();
             return httplib::Server::HandlerResponse::Handled;
         }
         // Ranges are ignored: every reply is whole, so a list of ranges cannot
@@ -81,12 +135,14 @@ void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSoc
         if (res.body.size() < kCompressFrom)
             const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
     });
-    server.set_logger([&guard](const httplib::Request&, const httplib::Response&) { guard.replyWritten(); });
     // Errors httplib raises itself (a request line over its limit, a bad
-    // request) still get a readable text.
+    // request) still get a readable text; what follows such a request on its
+    // connection cannot be trusted, so the connection ends.
     server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty())
             return;
+        if (res.status != 404)
+            ConnectionGuard::closeAfterReply();
         const char* text = res.status == 414 ? "The request is too long."
             : res.status == 413              ? "The request body is too large."
             : res.status == 404              ? "Not found."
@@ -100,14 +156,14 @@ void commonSetup(httplib::Server& server, ConnectionGuard& guard, int& listenSoc
         });
 }
 
-void serviceRoutes(httplib::Server& server, Bank& bank, Port port)
+void serviceRoutes(Routes& server, Bank& bank, Port port)
 {
     server.Get("/", [&bank, port](const httplib::Request& req, httplib::Response& res) {
         res.set_content(bank.handle(port, req.target, req.remote_addr), kText);
     });
 }
 
-void siteRoutes(httplib::Server& server, Bank& bank)
+void siteRoutes(Routes& server, Bank& bank)
 {
     server.Get(".*", [&bank](const httplib::Request& req, httplib::Response& res) {
         const auto prices = pricesAt(static_cast<std::int64_t>(std::time(nullptr)));
@@ -144,7 +200,7 @@ void siteRoutes(httplib::Server& server, Bank& bank)
 
 } // namespace
 
-int runServer(const Config& config)
+int runServer(const Config& config, const ServerLimits& limits)
 {
     prepareDataDir(config.dataDir);
     const auto certs = ensureCertificates(config.dataDir);
@@ -160,47 +216,46 @@ int runServer(const Config& config)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    ConnectionGuard guard({});
-    struct Listener {
-        std::unique_ptr<httplib::SSLServer> server;
-        int port;
-        int socket = -1;
-    };
-    std::vector<Listener> listeners;
-    for (int port : { config.mainPort, config.bitcoinPort, config.pocketcoinPort, config.sitePort }) {
-        auto server = std::make_unique<httplib::SSLServer>(certs.certFile.c_str(), certs.keyFile.c_str());
-        if (!server->is_valid()) {
-            std::cerr << "kestrova-service: the TLS setup failed" << std::endl;
-            return 1;
-        }
-        guard.watch(server->ssl_context());
-        listeners.push_back({ std::move(server), port });
+    const ContextPtr context = tlsContext(certs);
+    if (!context) {
+        std::cerr << "kestrova-service: the TLS setup failed" << std::endl;
+        return 1;
     }
-    for (auto& l : listeners)
-        commonSetup(*l.server, guard, l.socket);
-    serviceRoutes(*listeners[0].server, bank, Port::Main);
-    serviceRoutes(*listeners[1].server, bank, Port::Bitcoin);
-    serviceRoutes(*listeners[2].server, bank, Port::Pocketcoin);
-    siteRoutes(*listeners[3].server, bank);
-    for (auto& l : listeners) {
-        if (!l.server->bind_to_port("127.0.0.1", l.port)) {
-            std::cerr << "kestrova-service: cannot listen on 127.0.0.1:" << l.port << std::endl;
+    const int ports[] = { config.mainPort, config.bitcoinPort, config.pocketcoinPort, config.sitePort };
+    std::vector<std::unique_ptr<Routes>> routes;
+    for (std::size_t i = 0; i < std::size(ports); ++i) {
+        routes.push_back(std::make_unique<Routes>());
+        commonSetup(*routes.back(), limits);
+    }
+    serviceRoutes(*routes[0], bank, Port::Main);
+    serviceRoutes(*routes[1], bank, Port::Bitcoin);
+    serviceRoutes(*routes[2], bank, Port::Pocketcoin);
+    siteRoutes(*routes[3], bank);
+    std::vector<int> sockets;
+    for (int port : ports) {
+        const int fd = listenOn(port);
+        if (fd < 0) {
+            std::cerr << "kestrova-service: cannot listen on 127.0.0.1:" << port << std::endl;
+            for (int open : sockets)
+                ::close(open);
             return 1;
         }
-        // httplib listens with a backlog of 5; a second listen() raises it.
-        if (l.socket >= 0)
-            listen(l.socket, listenBacklog());
+        sockets.push_back(fd);
     }
 
-    std::vector<std::thread> threads;
-    threads.reserve(listeners.size());
-    for (auto& l : listeners)
-        threads.emplace_back([&l] { l.server->listen_after_bind(); });
-    // A stop before a listener runs would be lost and leave it running; the
-    // CA line below tells callers the service is up, so it waits for all four.
-    for (auto& l : listeners)
-        while (!l.server->is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ConnectionGuard::Limits guardLimits;
+    guardLimits.keepAlive = std::chrono::seconds(limits.keepAliveSeconds);
+    guardLimits.workers = kWorkersPerPort;
+    guardLimits.perAddress = kConnectionsPerAddress;
+    guardLimits.requestsPerConnection = int(kRequestsPerConnection);
+    std::vector<std::unique_ptr<ConnectionGuard>> guards;
+    for (std::size_t i = 0; i < sockets.size(); ++i) {
+        Routes& served = *routes[i];
+        guards.push_back(std::make_unique<ConnectionGuard>(sockets[i], context.get(), guardLimits,
+            [&served](httplib::Stream& stream, bool last, bool& closed) {
+                return served.process_request(stream, last, closed, {});
+            }));
+    }
 
     std::mutex pruneMutex;
     std::condition_variable pruneWake;
@@ -225,11 +280,8 @@ int runServer(const Config& config)
         stopping = true;
     }
     pruneWake.notify_all();
-    for (auto& l : listeners)
-        l.server->stop();
-    guard.stopAll();
-    for (auto& t : threads)
-        t.join();
+    for (auto& guard : guards)
+        guard->stop();
     pruner.join();
     return 0;
 }

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     if (!options.command.empty())
         return runCommand(options);
     try {
-        return runServer(options.config);
+        return runServer(options.config, options.server);
     } catch (const std::exception& e) {
         std::cerr << "kestrova-service: " << e.what() << std::endl;
         return 1;

@@ -8,6 +8,7 @@
 #include "shell/LocalTime.h"
 #include "shell/Navigator.h"
 #include "shell/Requests.h"
+#include "shell/ServiceCatalogue.h"
 #include "shell/ServiceInfo.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
@@ -65,6 +66,15 @@ void Account::passwordEntered()
     } else {
         passwordPromptCorrect.setValue(true);
     }
+}
+
+void Account::passwordTyped(const QString& text)
+{
+    // Emptying the field starts a new first key.
+    const bool firstKey = !m_passwordTyped && !text.isEmpty();
+    m_passwordTyped = !text.isEmpty();
+    if (firstKey)
+        m_requests.warm(Endpoint::Main);
 }
 
 void Account::SignIn()

@@ -54,6 +54,10 @@ public:
     // password is a single blank.
     void passwordEntered();
 
+    // The user typed in the log-in password field: its first key warms the
+    // connection that the sign-in will use.
+    void passwordTyped(const QString& text);
+
     // `SettSignin`: wait overlay, then on one task `Settings` (until the
     // service settings have been read once) and `SignIn`.
     void SettSignin();
@@ -106,6 +110,7 @@ private:
     SharedForms& m_forms;
     SettingsFile& m_settings;
     ServiceInfo& m_serviceInfo;
+    bool m_passwordTyped = false;
 };
 
 } // namespace kestrova

@@ -9,8 +9,13 @@
 #include <openssl/x509.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrova {
@@ -33,6 +38,12 @@ StorePtr newStore()
 {
     return StorePtr(X509_STORE_new(), X509_STORE_free);
 }
+
+using Clock = std::chrono::steady_clock;
+
+// A place used this recently still has its connection: warming it would only
+// cost a round trip.
+constexpr auto kRecentlyUsed = std::chrono::seconds(2);
 
 struct Transfer {
     QByteArray body;
@@ -110,46 +121,119 @@ bool connectFailed(CURLcode code)
     return code == CURLE_COULDNT_CONNECT || code == CURLE_SSL_CONNECT_ERROR;
 }
 
+// Scheme, host and port: the place a connection goes to. No part of a query
+// can end up in it.
+std::string placeOf(const QByteArray& url)
+{
+    const qsizetype scheme = url.indexOf("://");
+    if (scheme < 0)
+        return {};
+    qsizetype end = scheme + 3;
+    while (end < url.size() && url[end] != '/' && url[end] != '?' && url[end] != '#')
+        ++end;
+    return url.left(end).toLower().toStdString();
+}
+
 } // namespace
 
 class CurlTransport::Shared {
 public:
+    enum class Want { Reuse, Fresh, WarmUp };
+    using PlaceKey = std::pair<Peer, std::string>;
+
     explicit Shared(Options options)
         : m_options(std::move(options))
     {
-        m_share = curl_share_init();
-        curl_share_setopt(m_share, CURLSHOPT_LOCKFUNC, &Shared::lock);
-        curl_share_setopt(m_share, CURLSHOPT_UNLOCKFUNC, &Shared::unlock);
-        curl_share_setopt(m_share, CURLSHOPT_USERDATA, this);
-        for (curl_lock_data data : { CURL_LOCK_DATA_CONNECT, CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_DNS })
-            curl_share_setopt(m_share, CURLSHOPT_SHARE, data);
+        // Connections are not shared between handles: libcurl does not allow
+        // that between threads. Each handle keeps its own.
+        for (PeerShare& peer : m_peers) {
+            peer.share = curl_share_init();
+            curl_share_setopt(peer.share, CURLSHOPT_LOCKFUNC, &PeerShare::lock);
+            curl_share_setopt(peer.share, CURLSHOPT_UNLOCKFUNC, &PeerShare::unlock);
+            curl_share_setopt(peer.share, CURLSHOPT_USERDATA, &peer);
+            for (curl_lock_data data : { CURL_LOCK_DATA_SSL_SESSION, CURL_LOCK_DATA_DNS })
+                curl_share_setopt(peer.share, CURLSHOPT_SHARE, data);
+        }
     }
 
     ~Shared()
     {
-        for (CURL* handle : m_idle)
-            curl_easy_cleanup(handle);
-        curl_share_cleanup(m_share);
+        for (auto& [key, place] : m_places) {
+            for (CURL* handle : place.idle)
+                curl_easy_cleanup(handle);
+        }
+        for (PeerShare& peer : m_peers)
+            curl_share_cleanup(peer.share);
     }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
 
-    CURL* takeHandle()
+    // A handle of the place for one transfer. A request waits while the
+    // place's connections are all in use, and while a warm-up is opening the
+    // connection it would reuse. Null when aborting, or for a warm-up that
+    // the place does not need.
+    CURL* take(const PlaceKey& key, Want want, const std::atomic<bool>& aborting)
     {
-        std::lock_guard guard(m_poolMutex);
-        if (!m_idle.empty()) {
-            CURL* handle = m_idle.back();
-            m_idle.pop_back();
+        std::unique_lock lock(m_poolMutex);
+        Place& place = m_places[key];
+        if (want == Want::WarmUp) {
+            const bool inUse = place.handles > int(place.idle.size());
+            if (inUse || Clock::now() - place.lastUsed < kRecentlyUsed)
+                return nullptr;
+            place.warming = true;
+        } else {
+            place.freed.wait(lock, [&] {
+                const bool room = place.handles < kConnectionsPerPlace;
+                if (aborting)
+                    return true;
+                if (want == Want::Fresh)
+                    return room || !place.idle.empty();
+                return !place.idle.empty() || (room && !place.warming);
+            });
+            if (aborting)
+                return nullptr;
+        }
+        // A fresh connection goes on a handle of its own while there is room,
+        // so that it does not sit beside the handle's kept one.
+        if (!place.idle.empty() && !(want == Want::Fresh && place.handles < kConnectionsPerPlace)) {
+            CURL* handle = place.idle.back();
+            place.idle.pop_back();
             return handle;
         }
-        return curl_easy_init();
+        CURL* handle = curl_easy_init();
+        if (handle != nullptr)
+            ++place.handles;
+        else if (want == Want::WarmUp)
+            place.warming = false;
+        return handle;
     }
 
-    void giveBack(CURL* handle)
+    void giveBack(const PlaceKey& key, CURL* handle, Want want)
     {
         std::lock_guard guard(m_poolMutex);
-        m_idle.push_back(handle);
+        Place& place = m_places[key];
+        // The most recently used handle goes out first: its connection is
+        // the likeliest to be open still.
+        place.idle.push_back(handle);
+        place.lastUsed = Clock::now();
+        // One handle serves one waiter; the end of a warm-up lets every
+        // waiter open a connection of its own where there is room.
+        if (want == Want::WarmUp) {
+            place.warming = false;
+            place.freed.notify_all();
+        } else {
+            place.freed.notify_one();
+        }
     }
 
-    CURLSH* share() { return m_share; }
+    void wakeWaiting()
+    {
+        std::lock_guard guard(m_poolMutex);
+        for (auto& [key, place] : m_places)
+            place.freed.notify_all();
+    }
+
+    CURLSH* share(Peer peer) { return m_peers[std::size_t(peer)].share; }
 
     struct Settings {
         int connectSeconds;
@@ -194,6 +278,30 @@ public:
     }
 
 private:
+    struct Place {
+        std::vector<CURL*> idle; // most recently used last
+        int handles = 0; // idle or in use
+        bool warming = false;
+        Clock::time_point lastUsed {};
+        std::condition_variable freed;
+    };
+
+    static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
+
+    struct PeerShare {
+        CURLSH* share = nullptr;
+        std::array<std::mutex, kLocks> locks;
+
+        static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user)
+        {
+            static_cast<PeerShare*>(user)->locks[std::size_t(data) % kLocks].lock();
+        }
+        static void unlock(CURL*, curl_lock_data data, void* user)
+        {
+            static_cast<PeerShare*>(user)->locks[std::size_t(data) % kLocks].unlock();
+        }
+    };
+
     static StorePtr loadSystemStore(CURL* handle)
     {
         StorePtr store = newStore();
@@ -223,23 +331,10 @@ private:
         ERR_clear_error();
     }
 
-    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user)
-    {
-        static_cast<Shared*>(user)->m_locks[std::size_t(data) % kLocks].lock();
-    }
-
-    static void unlock(CURL*, curl_lock_data data, void* user)
-    {
-        static_cast<Shared*>(user)->m_locks[std::size_t(data) % kLocks].unlock();
-    }
-
-    static constexpr std::size_t kLocks = CURL_LOCK_DATA_LAST;
-
     Options m_options;
-    CURLSH* m_share = nullptr;
-    std::array<std::mutex, kLocks> m_locks;
+    std::array<PeerShare, 2> m_peers;
     std::mutex m_poolMutex;
-    std::vector<CURL*> m_idle;
+    std::map<PlaceKey, Place> m_places;
     std::mutex m_optionsMutex;
     StorePtr m_systemStore;
     StorePtr m_bankStore;
@@ -271,6 +366,7 @@ void CurlTransport::setTimeouts(int connectSeconds, int requestSeconds)
 void CurlTransport::abortAll()
 {
     m_aborting = true;
+    m_shared->wakeWaiting();
 }
 
 QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
@@ -278,16 +374,37 @@ QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
     using Kind = TransportFailure::Kind;
     if (m_aborting)
         throw TransportFailure(Kind::Aborted);
-    CURL* curl = m_shared->takeHandle();
+    const QByteArray urlBytes = url.toUtf8();
+    const Shared::PlaceKey key { peer, placeOf(urlBytes) };
+    const auto want = delivery == Delivery::AtMostOnce ? Shared::Want::Fresh : Shared::Want::Reuse;
+    CURL* curl = m_shared->take(key, want, m_aborting);
     if (curl == nullptr)
-        throw TransportFailure(Kind::Other);
-    // The handle goes back to the pool however the request ends; its
-    // connections stay in the shared cache.
-    std::unique_ptr<CURL, std::function<void(CURL*)>> lease(curl, [this](CURL* h) { m_shared->giveBack(h); });
+        throw TransportFailure(m_aborting ? Kind::Aborted : Kind::Other);
+    // The handle and its kept connection go back to the place however the request ends.
+    std::unique_ptr<CURL, std::function<void(CURL*)>> lease(
+        curl, [this, &key, want](CURL* h) { m_shared->giveBack(key, h, want); });
+    return perform(curl, urlBytes, delivery, peer, false);
+}
 
+void CurlTransport::warm(const QString& url, Peer peer)
+{
+    if (m_aborting)
+        return;
+    const QByteArray urlBytes = url.toUtf8();
+    const Shared::PlaceKey key { peer, placeOf(urlBytes) };
+    CURL* curl = m_shared->take(key, Shared::Want::WarmUp, m_aborting);
+    if (curl == nullptr)
+        return;
+    std::unique_ptr<CURL, std::function<void(CURL*)>> lease(
+        curl, [this, &key](CURL* h) { m_shared->giveBack(key, h, Shared::Want::WarmUp); });
+    perform(curl, urlBytes, Delivery::MayRepeat, peer, true);
+}
+
+QByteArray CurlTransport::perform(
+    CURL* curl, const QByteArray& url, Delivery delivery, Peer peer, bool warmUp)
+{
     const Shared::Settings settings = m_shared->settings();
     const StorePtr store = m_shared->storeFor(peer, curl);
-    const QByteArray urlBytes = url.toUtf8();
     Transfer transfer;
     transfer.maxBody = settings.maxBody;
     transfer.store = store.get();
@@ -297,17 +414,20 @@ QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
         transfer.body.clear();
         transfer.tooLarge = false;
         curl_easy_reset(curl);
-        curl_easy_setopt(curl, CURLOPT_SHARE, m_shared->share());
-        curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(curl, CURLOPT_SHARE, m_shared->share(peer));
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
         curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+        // libcurl 7.88 would otherwise keep the first connection's store per
+        // handle and put it in place of the one given below.
+        curl_easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, useStore);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip");
@@ -315,13 +435,20 @@ QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
         curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, 30L);
         curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, 15L);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.connectSeconds));
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.requestSeconds));
+        curl_easy_setopt(
+            curl, CURLOPT_TIMEOUT, long(warmUp ? settings.connectSeconds : settings.requestSeconds));
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(settings.maxBody));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+        if (warmUp) {
+            // A request without a body and without an effect: it only leaves a connection open.
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        } else {
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        }
         // A fresh connection is never one that libcurl may find closed and
         // then send the request over again.
         if (delivery == Delivery::AtMostOnce)
@@ -333,7 +460,8 @@ QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
             m_connections += int(connects);
         if (code == CURLE_OK)
             return transfer.body;
-        if (attempt == 0 && connectFailed(code) && !m_aborting)
+        // A request that may move money is never tried again, not even after a failed connect.
+        if (attempt == 0 && !warmUp && delivery == Delivery::MayRepeat && connectFailed(code) && !m_aborting)
             continue;
         throw TransportFailure(kindOf(code, transfer));
     }

@@ -7,12 +7,18 @@
 
 namespace kestrova {
 
-// HTTPS through libcurl. One per process: its handles share one connection
-// cache, TLS session cache and DNS cache, so a chain of requests to one host
-// travels over one kept connection. The trust stores are loaded once; the
-// extra CA is trusted only for requests to the bank. Replies may come gzipped.
+// HTTPS through libcurl. One per process, safe for requests from many threads
+// at once. Each place (scheme, host and port) has its own few handles, each
+// keeping one connection, so a chain of requests to one place travels over one
+// kept connection and requests side by side over a few. The bank's handles
+// and the public ones share nothing: neither connections, TLS sessions nor
+// trust stores. The trust stores are loaded once; the extra CA is trusted only
+// for requests to the bank. Replies may come gzipped.
 class CurlTransport : public Transport {
 public:
+    // Browsers keep as many connections to one place.
+    static constexpr int kConnectionsPerPlace = 4;
+
     struct Options {
         QString extraCaFile;
         int connectTimeoutSeconds = 10;
@@ -29,6 +35,7 @@ public:
 
     QByteArray get(
         const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) override;
+    void warm(const QString& url, Peer peer) override;
     void abortAll() override;
     void setExtraCaFile(const QString& caFile) override;
     void setTimeouts(int connectSeconds, int requestSeconds) override;
@@ -38,6 +45,9 @@ public:
 
 private:
     class Shared;
+    // The handle is libcurl's (CURL*).
+    QByteArray perform(void* curl, const QByteArray& url, Delivery delivery, Peer peer, bool warmUp);
+
     std::unique_ptr<Shared> m_shared;
     std::atomic<bool> m_aborting { false };
     std::atomic<int> m_connections { 0 };

@@ -153,6 +153,12 @@ void Requests::startChain(
     });
 }
 
+void Requests::warm(Endpoint endpoint)
+{
+    const QString url = endpointUrl(endpoint, m_session.requestContext());
+    m_tasks.warm(url, m_session.isBankUrl(url) ? Peer::Bank : Peer::Public);
+}
+
 void Requests::onUi(const std::function<void()>& step)
 {
     const std::shared_ptr<ChainState> chain = t_chain;

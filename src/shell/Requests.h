@@ -14,6 +14,7 @@ class Session;
 class Tasks;
 class TokenExpiry;
 class WaitHolds;
+enum class Endpoint;
 
 // What a request step checks besides the reply.
 struct RequestStep {
@@ -75,6 +76,10 @@ public:
     // A request step with its continuation on the user-interface thread.
     void request(const std::function<QString()>& buildUrl, const std::function<void(const QString&)>& then,
         const Step& step = {});
+
+    // Opens a connection to the endpoint's place ahead of a likely request,
+    // on a background task, without the spinner; a failure stays unseen.
+    void warm(Endpoint endpoint);
 
     Tasks& tasks() { return m_tasks; }
 

@@ -4,6 +4,7 @@
 #include "shell/Feedback.h"
 #include "shell/Navigator.h"
 #include "shell/Requests.h"
+#include "shell/ServiceCatalogue.h"
 #include "shell/Session.h"
 #include "shell/SettingsFile.h"
 #include "shell/texts/Texts.h"
@@ -106,6 +107,8 @@ void Screens::openPanel(PanelKind panel)
         if (other != panel)
             navigator.hide(panelView(other));
     }
+    if (panel == PanelKind::Bitcoin || panel == PanelKind::Pocketcoin)
+        m_requests.warm(panel == PanelKind::Bitcoin ? Endpoint::Bitcoin : Endpoint::Pocketcoin);
     if (const Chain& chain = m_chains[slot(panel)]; !chain.isEmpty())
         m_requests.start([chain] { chain.run(); });
 }
@@ -179,6 +182,9 @@ void Screens::continueFromWelcome()
 void Screens::openMenu()
 {
     menuOpen.setValue(true);
+    // The panels the menu lists: one of them is likely to open next.
+    for (Endpoint endpoint : { Endpoint::Main, Endpoint::Bitcoin, Endpoint::Pocketcoin })
+        m_requests.warm(endpoint);
 }
 
 void Screens::closeMenu()

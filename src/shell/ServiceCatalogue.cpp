@@ -240,6 +240,11 @@ QString origin(Endpoint endpoint, const RequestContext& context)
 
 } // namespace
 
+QString endpointUrl(Endpoint endpoint, const RequestContext& context)
+{
+    return QStringLiteral("https://") + origin(endpoint, context) + u'/';
+}
+
 Op nodeOp(NodeOp op, Coin coin)
 {
     for (const NodeRow& row : kNodeRows) {

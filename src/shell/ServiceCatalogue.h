@@ -148,6 +148,10 @@ const CatalogueEntry* catalogueEntryOfUrl(const QString& url);
 // an empty URL, which no transport sends.
 QString buildUrl(Op op, const RequestContext& context, RequestValues values = {});
 
+// The root of an endpoint's place, where a warm-up opens the connection that
+// the endpoint's requests then reuse.
+QString endpointUrl(Endpoint endpoint, const RequestContext& context);
+
 // "@" is sent as "$" in e-mail values; the service relies on it.
 QString serviceEmail(const QString& email);
 

@@ -96,6 +96,17 @@ QByteArray Tasks::getBytes(const QString& url, Delivery delivery, Peer peer)
     return m_transport.get(url, delivery, peer);
 }
 
+void Tasks::warm(const QString& url, Peer peer)
+{
+    start([this, url, peer] {
+        try {
+            m_transport.warm(url, peer);
+        } catch (const TransportFailure& failure) {
+            qCDebug(lcTasks) << "a warm-up failed:" << failure.kindName();
+        }
+    });
+}
+
 void Tasks::shutdown()
 {
     if (m_closing.exchange(true))

@@ -42,6 +42,10 @@ public:
     // Get: the body's bytes. Throws TransportFailure.
     QByteArray getBytes(const QString& url, Delivery delivery, Peer peer);
 
+    // Opens a connection ahead of a likely request, on a background task. Its
+    // failure costs nothing visible.
+    void warm(const QString& url, Peer peer);
+
     static bool onUiThread();
 
     // Ends every task: transfers abort, waiting hand-overs give up.

@@ -117,6 +117,7 @@ QWidget* AccountPanel::buildSignInForm()
     bind(m_email, m_session.loginEmail);
     bind(m_password, m_session.loginPassword);
     connect(m_password, &QLineEdit::returnPressed, &account, &Account::passwordEntered);
+    connect(m_password, &QLineEdit::textEdited, &account, &Account::passwordTyped);
     connect(arrow, &QToolButton::clicked, &account, &Account::SettSignin);
     return form;
 }

@@ -5,6 +5,8 @@
 #include "ServiceDatabase.h"
 #include "SigninLimiter.h"
 
+#include "support/HoldingPeers.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,8 +16,6 @@
 
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -33,27 +33,13 @@
 namespace kestrova::test {
 namespace {
 
-int connectTcp(quint16 port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(port);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // A TLS connection driven by hand, to send what a client would not and to see
 // how the reply arrives.
 class RawTls {
 public:
-    RawTls(quint16 port, const QString& caFile)
+    RawTls(quint16 port, const QString& caFile, const std::string& from = "127.0.0.1")
         : m_context(SSL_CTX_new(TLS_client_method()))
-        , m_fd(connectTcp(port))
+        , m_fd(connectFrom(port, from))
     {
         SSL_CTX_load_verify_locations(m_context, caFile.toStdString().c_str(), nullptr);
         SSL_CTX_set_verify(m_context, SSL_VERIFY_PEER, nullptr);
@@ -82,6 +68,14 @@ public:
     }
 
     // One TLS record's worth, or empty after the time-out or at the end.
+    // The service ended the connection within the time.
+    bool closedWithin(int timeoutMs)
+    {
+        pollfd p { m_fd, POLLIN, 0 };
+        char buffer[256];
+        return ::poll(&p, 1, timeoutMs) > 0 && SSL_read(m_ssl, buffer, sizeof buffer) <= 0;
+    }
+
     std::string readRecord(int timeoutMs)
     {
         if (SSL_pending(m_ssl) == 0) {
@@ -100,6 +94,21 @@ private:
     int m_fd;
     bool m_ok = false;
 };
+
+// Another client, on a connection of its own, asks three times: each request
+// is answered, however long it had to wait.
+void expectOthersAnswered(quint16 port, const QString& caFile)
+{
+    httplib::SSLClient client("localhost", port);
+    client.set_ca_cert_path(caFile.toStdString().c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_connection_timeout(20);
+    client.set_read_timeout(20);
+    for (int i = 0; i < 3; ++i) {
+        const auto res = client.Get("/?type=settings&language=en&");
+        EXPECT_TRUE(res && res->body.front() == '{') << "request " << i;
+    }
+}
 
 std::size_t contentLength(const std::string& reply)
 {
@@ -322,13 +331,13 @@ TEST_F(serviceAbuse, SlowAndIdlePeersDoNotStarveOthers)
 {
     std::vector<int> peers;
     for (int i = 0; i < 70; ++i)
-        peers.push_back(connectTcp(mainPort()));
+        peers.push_back(connectFrom(mainPort()));
     std::atomic<bool> done { false };
     std::thread slow([&] {
         // One byte of a TLS hello now and then on a few more.
         std::vector<int> slowPeers;
         for (int i = 0; i < 16; ++i)
-            slowPeers.push_back(connectTcp(mainPort()));
+            slowPeers.push_back(connectFrom(mainPort()));
         while (!done) {
             for (int fd : slowPeers)
                 ::send(fd, "\x16", 1, MSG_NOSIGNAL);
@@ -338,19 +347,56 @@ TEST_F(serviceAbuse, SlowAndIdlePeersDoNotStarveOthers)
             ::close(fd);
     });
     QThread::msleep(300);
-    httplib::SSLClient client("localhost", mainPort());
-    client.set_ca_cert_path(service().caFile().toStdString().c_str());
-    client.enable_server_certificate_verification(true);
-    client.set_connection_timeout(20);
-    client.set_read_timeout(20);
-    for (int i = 0; i < 3; ++i) {
-        const auto res = client.Get("/?type=settings&language=en&");
-        EXPECT_TRUE(res && res->body.front() == '{') << "request " << i;
-    }
+    expectOthersAnswered(mainPort(), service().caFile());
     done = true;
     slow.join();
     for (int fd : peers)
         ::close(fd);
+}
+
+// Kept connections wait between requests without a worker: more of them than
+// the port has workers are each answered, stay open for the next request, and
+// requests from others are answered beside them and beside slow and silent peers.
+TEST_F(serviceAbuse, IdleKeptConnectionsHoldNoWorker)
+{
+    HoldingPeers peers(mainPort(), service().caFile(), { .silent = 50, .slow = 80, .kept = 100 });
+    EXPECT_EQ(peers.keptAnswered(), 100);
+    expectOthersAnswered(mainPort(), service().caFile());
+    // Longer than a handshake and a request may take: the kept ones are still open.
+    QThread::msleep(4500);
+    EXPECT_EQ(peers.keptOpen(), 100);
+    EXPECT_GT(peers.closedByService(), 0) << "the silent and slow ones were timed from accept";
+}
+
+// One address opening silent connections as fast as they are closed holds no
+// more than its share of the port and no worker at all; other clients are
+// answered, and every silent connection ends in time.
+TEST_F(serviceAbuse, OneAddressCannotHoldThePort)
+{
+    constexpr int kFlood = 150, kPerAddress = 64;
+    // At its cap, an address whose connections all have a request under way gets no more.
+    std::vector<int> busy;
+    for (int i = 0; i < kPerAddress; ++i) {
+        busy.push_back(connectFrom(mainPort(), "127.0.0.9"));
+        ::send(busy.back(), "\x16", 1, MSG_NOSIGNAL);
+    }
+    QThread::msleep(200);
+    EXPECT_FALSE(RawTls(mainPort(), service().caFile(), "127.0.0.9").ok());
+    EXPECT_TRUE(RawTls(mainPort(), service().caFile(), "127.0.0.10").ok());
+    for (int fd : busy)
+        ::close(fd);
+
+    HoldingPeers flood(mainPort(), service().caFile(), { .silent = kFlood }, kFlood);
+    QDeadlineTimer settled(20000);
+    while (flood.closedByService() < kFlood - kPerAddress && !settled.hasExpired())
+        QThread::msleep(20);
+    EXPECT_GE(flood.closedByService(), kFlood - kPerAddress) << "the address's connections over its cap";
+    expectOthersAnswered(mainPort(), service().caFile());
+    flood.stopReopening();
+    QDeadlineTimer ended(20000);
+    while (flood.open() > 0 && !ended.hasExpired())
+        QThread::msleep(100);
+    EXPECT_EQ(flood.open(), 0);
 }
 
 TEST_F(serviceAbuse, ReplyLeavesInOnePieceAndTheBacklogIsTheSystems)
@@ -571,6 +617,22 @@ TEST(serviceSigninLimiter, CountsEveryAddressButLoopback)
     }
 }
 
+class serviceKeepAlive : public ServiceTest {
+protected:
+    static void SetUpTestSuite() { startService({ true, 86400, -1, { "--keep-alive-seconds", "1" } }); }
+    static void TearDownTestSuite() { stopService(); }
+};
+
+TEST_F(serviceKeepAlive, AnIdleConnectionIsClosedAfterTheKeepAliveTime)
+{
+    RawTls kept(mainPort(), service().caFile());
+    ASSERT_TRUE(kept.ok());
+    ASSERT_TRUE(kept.send("GET /?type=settings& HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    const std::string reply = kept.readRecord(10000);
+    EXPECT_NE(reply.find("Keep-Alive: timeout=1"), std::string::npos) << reply;
+    EXPECT_TRUE(kept.closedWithin(20000));
+}
+
 class serviceLifetime : public ServiceTest {
 protected:
     static void SetUpTestSuite() { startService({ true, 1, -1, {} }); }
@@ -592,7 +654,7 @@ TEST_F(serviceLifetime, StopsAtOnceWhilePeersIdle)
 {
     std::vector<int> idle;
     for (int i = 0; i < 8; ++i)
-        idle.push_back(connectTcp(mainPort()));
+        idle.push_back(connectFrom(mainPort()));
     RawTls kept(mainPort(), service().caFile());
     ASSERT_TRUE(kept.ok());
     ASSERT_TRUE(kept.send("GET /?type=settings& HTTP/1.1\r\nHost: localhost\r\n\r\n"));

@@ -11,6 +11,7 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace kestrova;
 
@@ -226,6 +227,49 @@ TEST_F(TransportTest, TheExtraCaVouchesOnlyForTheBank)
         ADD_FAILURE() << "a price source vouched for by the bank's CA";
     } catch (const TransportFailure& failure) {
         EXPECT_EQ(failure.kind(), TransportFailure::Kind::Tls);
+    }
+}
+
+// One transport reaches the bank and a price source in turn, as the client
+// does, so later requests reuse the handles and connections earlier ones left.
+// The extra CA vouches for the bank's places only, whichever came first.
+TEST_F(TransportTest, TheExtraCaVouchesOnlyForTheBankWhateverCameFirst)
+{
+    ASSERT_TRUE(s_certs->ok());
+    HttpsServer bankServer(*s_certs);
+    HttpsServer priceServer(*s_certs);
+    struct Step {
+        Peer peer;
+        const HttpsServer* server;
+        bool accepted;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        { "the bank, then a price source it did not sign",
+            { { Peer::Bank, &bankServer, true }, { Peer::Public, &priceServer, false },
+                { Peer::Bank, &bankServer, true }, { Peer::Public, &priceServer, false } } },
+        { "a price source first, then the bank",
+            { { Peer::Public, &priceServer, false }, { Peer::Bank, &bankServer, true },
+                { Peer::Public, &priceServer, false }, { Peer::Bank, &bankServer, true } } },
+        { "the bank's own place asked as a public one",
+            { { Peer::Bank, &bankServer, true }, { Peer::Public, &bankServer, false },
+                { Peer::Bank, &bankServer, true } } },
+    };
+    for (const auto& c : cases) {
+        CurlTransport transport(options(s_certs->path("ca.pem")));
+        int index = 0;
+        for (const Step& step : c.steps) {
+            ++index;
+            try {
+                transport.get(step.server->url("settings"), Delivery::MayRepeat, step.peer);
+                EXPECT_TRUE(step.accepted) << c.name << ", step " << index << ": vouched for";
+            } catch (const TransportFailure& failure) {
+                EXPECT_FALSE(step.accepted) << c.name << ", step " << index << ": refused";
+                EXPECT_EQ(failure.kind(), TransportFailure::Kind::Tls) << c.name << ", step " << index;
+            }
+        }
     }
 }
 

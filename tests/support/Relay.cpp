@@ -76,6 +76,17 @@ QStringList Relay::requests()
     return command(QStringLiteral("requests")).split(u' ', Qt::SkipEmptyParts);
 }
 
+QList<Relay::Placed> Relay::placed()
+{
+    QList<Placed> all;
+    for (const QString& word : command(QStringLiteral("placed")).split(u' ', Qt::SkipEmptyParts)) {
+        const QString where = word.section(u'@', -1);
+        all.append({ word.section(u'@', 0, -2), where.section(u'.', 0, 0).toInt(),
+            where.section(u'.', 1, 1).toInt() });
+    }
+    return all;
+}
+
 void Relay::loseAnswer(const QString& operation, int count)
 {
     command(QStringLiteral("lose %1 %2").arg(operation).arg(count));

@@ -35,6 +35,14 @@ public:
     QList<int> connections();
     // Operations seen so far, in order (HTTP mode).
     QStringList requests();
+    // The same with where each came: the connection (counted from 1) and its
+    // place among that connection's requests (from 1).
+    struct Placed {
+        QString operation;
+        int connection = 0;
+        int nth = 0;
+    };
+    QList<Placed> placed();
     void loseAnswer(const QString& operation, int count = 1);
     void refuse(bool on);
     void cut();

@@ -16,7 +16,10 @@ is given (each answered with one line):
   bytes               bytes delivered to the client so far, per map
   activity            "FIRST LAST": the monotonic clock when the first request
                       byte came in and when the last answer byte went out
-  requests            requests seen so far (TLS mode), in order: "settings signin ..."
+  requests            requests seen so far (TLS mode), in order: "settings signin ..."; a
+                      request of another method than GET is named with it: "HEAD/"
+  placed              the same with the connection each came on and its place there,
+                      both counted from 1: "HEAD/@1.1 settings@1.2 signin@2.1"
   delay MS            hold bytes back MS in each direction from now on
   cut                 close every open connection
   refuse on|off       close new connections at once (an unreachable bank)
@@ -42,6 +45,8 @@ class Relay:
         self.first_in = None
         self.last_out = None
         self.requests = []
+        self.placed = []
+        self.connections_seen = 0
         self.refusing = False
         self.lose = {}  # type -> remaining count
         self.lose_after = None
@@ -117,8 +122,11 @@ class Relay:
         return head
 
     @staticmethod
-    async def read_body(reader, head):
+    async def read_body(reader, head, method):
         lines = head.decode("latin-1").split("\r\n")
+        status = lines[0].split(" ")[1] if " " in lines[0] else ""
+        if method == "HEAD" or status in ("204", "304"):
+            return b""
         headers = {}
         for line in lines[1:]:
             if ":" in line:
@@ -157,6 +165,9 @@ class Relay:
             writer.close()
             return
         self.writers.update((writer, up_writer))
+        self.connections_seen += 1
+        connection = self.connections_seen
+        served = 0
         try:
             while True:
                 try:
@@ -164,6 +175,7 @@ class Relay:
                 except (asyncio.IncompleteReadError, ConnectionError, OSError):
                     return
                 line = request.split(b"\r\n", 1)[0].decode("latin-1")
+                method = line.split(" ")[0]
                 target_path = line.split(" ")[1] if " " in line else ""
                 query = urllib.parse.urlsplit(target_path).query
                 operation = ""
@@ -173,11 +185,15 @@ class Relay:
                         break
                 if not operation:
                     operation = urllib.parse.urlsplit(target_path).path
+                if method != "GET":
+                    operation = method + operation
+                served += 1
                 self.requests.append(operation)
+                self.placed.append("%s@%d.%d" % (operation, connection, served))
                 up_writer.write(request)
                 await up_writer.drain()
                 head = await self.read_head(up_reader)
-                body = await self.read_body(up_reader, head)
+                body = await self.read_body(up_reader, head, method)
                 if self.answer_lost(operation):
                     return
                 writer.write(head + body)
@@ -200,6 +216,8 @@ class Relay:
             return " ".join(str(c) for c in self.counts)
         if name == "requests":
             return " ".join(self.requests)
+        if name == "placed":
+            return " ".join(self.placed)
         if name == "bytes":
             return " ".join(str(b) for b in self.bytes)
         if name == "activity":
@@ -220,6 +238,7 @@ class Relay:
             self.bytes = [0] * len(self.bytes)
             self.first_in = self.last_out = None
             self.requests = []
+            self.placed = []
             self.lose = {}
             self.lose_after = None
             self.losing_all = False
