@@ -113,10 +113,6 @@ void World::settle()
         waitForTasks();
         m_app->navigator().finishFades();
         QCoreApplication::processEvents();
-        if (m_timers->isActive(ClientTimers::ListSyncTick)) {
-            m_timers->fire(ClientTimers::ListSyncTick);
-            continue;
-        }
         if (m_app->tasks().activeCount() == 0)
             return;
     }

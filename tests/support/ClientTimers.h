@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/App.h"
-#include "coins/ListSync.h"
 #include "coins/NodeLedger.h"
 #include "shell/Screens.h"
 
@@ -24,10 +23,6 @@ template <typename Tag, typename Tag::Member M> struct Reach {
     friend typename Tag::Member member(Tag) { return M; }
 };
 
-struct ListSyncTimer {
-    using Member = QTimer ListSync::*;
-    friend Member member(ListSyncTimer);
-};
 struct NewestWalletTimer {
     using Member = QTimer NodeLedger::*;
     friend Member member(NewestWalletTimer);
@@ -37,7 +32,6 @@ struct RefreshTimer {
     friend Member member(RefreshTimer);
 };
 
-template struct Reach<ListSyncTimer, &ListSync::m_timer>;
 template struct Reach<NewestWalletTimer, &NodeLedger::m_newestWallet>;
 template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
 
@@ -48,11 +42,10 @@ template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
 // then stay the same however fast the machine runs them.
 class ClientTimers : public QObject {
 public:
-    enum Which { ListSyncTick, NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, Count };
+    enum Which { NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, Count };
 
     explicit ClientTimers(App& app)
     {
-        m_timers[ListSyncTick] = &(app.listSync().*member(timers::ListSyncTimer {}));
         m_timers[NewestBitcoinWallet] = &(app.bitcoin().*member(timers::NewestWalletTimer {}));
         m_timers[NewestPocketcoinWallet] = &(app.pocketcoin().*member(timers::NewestWalletTimer {}));
         m_timers[FiveMinuteRefresh] = &(app.screens().*member(timers::RefreshTimer {}));
