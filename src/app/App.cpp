@@ -6,7 +6,10 @@
 #include "shell/LocalTime.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcApp, "kestrova.settings")
 
 namespace kestrova {
 
@@ -152,9 +155,11 @@ void App::connectSubsystems()
     connect(m_scanner.get(), &QrScanner::codeRead, this,
         [this](const QString&, const QList<ScanReading>& readings) { m_scanApplier->apply(readings); });
     connect(m_payments.get(), &Payments::fiatPanelWanted, &screens, &Screens::RectFiatVisible);
+    screens.setFlowsUnderWay([this] { return m_payments->flowsUnderWay(); });
     connect(m_payments.get(), &Payments::settingsSaveWanted, &m_settings, &SettingsFile::saveSettings);
     connect(m_kvt.get(), &KvtLedger::exchangeOpened, this,
         [this](Coin coin) { m_requests->start([this, coin] { nodeLedger(coin).GetAvailableSt(); }); });
+    connect(m_fiat.get(), &FiatLedger::buyKvtOpened, this, &App::offerBuyKvtAddress);
     connect(m_fiat.get(), &FiatLedger::openPanelRequested, &screens, [&screens](const QString& panel) {
         for (PanelKind kind :
             { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat }) {
@@ -162,6 +167,21 @@ void App::connectSubsystems()
                 screens.openPanel(kind);
         }
     });
+}
+
+void App::offerBuyKvtAddress()
+{
+    QString& offered = m_forms.buyKvtAddressOffered;
+    if (offered.isEmpty() || !m_forms.buyKvtAddress.isEmpty())
+        return;
+    if (m_kvt->isOwnAddress(offered)) {
+        m_forms.buyKvtAddress.setText(offered);
+    } else {
+        qCWarning(lcApp,
+            "The Buy KVT address of the settings file is no address of this account's wallets; "
+            "it is not filled in.");
+    }
+    offered.clear();
 }
 
 void App::keepPurchasesIn(const QString& path)

@@ -97,6 +97,7 @@ public:
 
 private:
     void connectSubsystems();
+    void offerBuyKvtAddress();
     WalletAccess walletAccess();
 
     Session m_session;

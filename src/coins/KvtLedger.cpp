@@ -134,6 +134,8 @@ void KvtLedger::readAddresses(int row)
         if (!isCurrent(wallet))
             return;
         lists::read(reply, fields::kKvtAddresses, m_book.addresses(), m_session.numbers());
+        for (int row = 1; row <= m_book.addresses().rowCount(); ++row)
+            m_ownAddresses.insert(m_book.addresses().text(row, address::Address));
         rebuildAddresses(wallet);
     });
 }

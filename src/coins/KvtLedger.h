@@ -12,6 +12,7 @@
 #include "shell/TextTable.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -93,7 +94,14 @@ public:
     // The management actions and the reads that follow them.
     WalletActions& actions() { return m_actions; }
     // A new session: what was seen of each wallet's history is forgotten.
-    void forgetNewest() { m_seen.clear(); }
+    void forgetNewest()
+    {
+        m_seen.clear();
+        m_ownAddresses.clear();
+    }
+    // Whether the text is an address the bank listed for one of the user's
+    // wallets in this session.
+    bool isOwnAddress(const QString& address) const { return m_ownAddresses.contains(address); }
 
     // Management sub-panels' confirm buttons.
     void CreateWallet();
@@ -154,6 +162,7 @@ private:
     TextField m_available[WalletListCount];
     WalletActions m_actions;
     NewestSeen m_seen;
+    QSet<QString> m_ownAddresses;
     std::optional<HistoryRead> m_historyRead;
 };
 

@@ -286,10 +286,9 @@ void WalletBook::copyAddress()
 
 void WalletBook::showAddressQr()
 {
+    // Without a chosen address the code holds the scheme alone.
     const QString text = currentAddressText();
-    if (text.isEmpty())
-        return;
-    const QString label = m_labelOfRow(currentAddress());
+    const QString label = text.isEmpty() ? QString() : m_labelOfRow(currentAddress());
     emit qrRequested(
         QLatin1String(m_shape.scheme) + text, label == QLatin1String("null") ? QString() : label);
 }

@@ -143,6 +143,7 @@ void FiatLedger::openWithdrawal()
 void FiatLedger::openBuyKvt()
 {
     m_navigator.fadeIn(view::BuyKvt);
+    emit buyKvtOpened();
 }
 
 } // namespace kestrova

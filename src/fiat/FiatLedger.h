@@ -62,6 +62,7 @@ public:
 signals:
     // A coin panel must be opened (the navigation does it, with its chain).
     void openPanelRequested(const QString& view);
+    void buyKvtOpened();
 
 private:
     void fillSendForm();

@@ -12,7 +12,11 @@ struct SharedForms {
     TextField withdrawalIban;
     TextField withdrawalHolder;
     TextField buyBtcComment; // `card`
-    TextField buyKvtAddress; // `fn`
+    TextField buyKvtAddress;
+    // `fn` of the settings file: it fills in buyKvtAddress only as an address of
+    // the user's own wallets, since whoever can write the synced documents
+    // folder would otherwise choose where bought KVT go.
+    QString buyKvtAddressOffered;
     TextField fiatSearch; // `ln`
 
     // Send forms that scheduled payments and scanned payment links fill in.

@@ -254,6 +254,8 @@ void Screens::openOutside(const QString& url)
 void Screens::requestExit()
 {
     closeMenu();
+    if (askBeforeCuttingAFlow())
+        return;
     m_dialogs.confirm(
         texts::tr("Do you really want to exit the application?"), QStringLiteral("OnCloseDialog"), [this] {
             m_settings.saveSettings();
@@ -261,9 +263,25 @@ void Screens::requestExit()
         });
 }
 
-void Screens::closeRequested()
+bool Screens::closeRequested()
 {
+    if (askBeforeCuttingAFlow())
+        return false;
     m_settings.saveSettings();
+    return true;
+}
+
+bool Screens::askBeforeCuttingAFlow()
+{
+    if (!m_flowsUnderWay || !m_flowsUnderWay())
+        return false;
+    // What was sent is kept, and the next sign-in says what to check.
+    m_dialogs.confirm(
+        texts::tr("A payment is still in progress. Quit anyway?"), QStringLiteral("OnQuitDialog"), [this] {
+            m_settings.saveSettings();
+            emit exitRequested();
+        });
+    return true;
 }
 
 bool Screens::escape()

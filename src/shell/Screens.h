@@ -91,8 +91,11 @@ public:
     void openOutside(const QString& url);
     // The side menu's exit button asks first; OK saves and ends the program.
     void requestExit();
-    // The window's own close request saves and closes.
-    void closeRequested();
+    // The window's own close request saves and closes (true), unless a money
+    // flow is under way: then it asks first (false), and OK ends the program.
+    bool closeRequested();
+    // Whether quitting now would cut off a money flow.
+    void setFlowsUnderWay(std::function<bool()> underWay) { m_flowsUnderWay = std::move(underWay); }
 
     // The browser panel (`RectBrows`): the address its web view shows and its title label.
     TextField browserAddress;
@@ -113,6 +116,7 @@ signals:
 
 private:
     void followViews();
+    bool askBeforeCuttingAFlow();
 
     Session& m_session;
     Navigator& m_navigator;
@@ -123,6 +127,7 @@ private:
     QTimer m_refreshTimer;
     std::array<Chain, 4> m_chains;
     std::array<std::function<void()>, 4> m_refreshes;
+    std::function<bool()> m_flowsUnderWay;
     bool m_welcomeLeft = false;
 };
 

@@ -46,7 +46,7 @@ void SettingsFile::load()
     m_session.supportPhone = file.value(kSettings, QStringLiteral("SupportPhone"), m_session.supportPhone);
     m_session.supportEmail = file.value(kSettings, QStringLiteral("SupportEmail"), m_session.supportEmail);
     m_forms.buyBtcComment.setText(file.value(kSettings, QStringLiteral("card")));
-    m_forms.buyKvtAddress.setText(file.value(kSettings, QStringLiteral("fn")));
+    m_forms.buyKvtAddressOffered = file.value(kSettings, QStringLiteral("fn"));
     m_forms.fiatSearch.setText(file.value(kSettings, QStringLiteral("ln")));
 
     // Where the bank is comes only from the program's own configuration.

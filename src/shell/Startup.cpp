@@ -44,6 +44,7 @@ void Startup::windowShown()
     m_session.supportEmail = QStringLiteral("support@kestrova.bank");
     m_forms.buyBtcComment.clear();
     m_forms.buyKvtAddress.clear();
+    m_forms.buyKvtAddressOffered.clear();
     m_forms.fiatSearch.clear();
     m_session.setLanguageCode(QStringLiteral("en"));
     m_session.setTheme(QStringLiteral("dark"));

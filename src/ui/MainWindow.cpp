@@ -384,8 +384,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     const bool maximized = isMaximized();
     m_parts.settings.saveWindowPlace({ maximized ? normalGeometry() : geometry(), maximized });
-    if (!m_exiting)
-        m_parts.screens.closeRequested();
+    if (!m_exiting && !m_parts.screens.closeRequested()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -465,7 +465,8 @@ TEST_F(KvtLedgerTest, AWalletReplyThatIsNoListKeepsTheLists)
 }
 
 // The current address is one the user chose, in the wallet it belongs to:
-// another wallet's list marks none, and Copy and QR then act on none.
+// another wallet's list marks none, Copy then copies nothing and the QR shows
+// the scheme alone.
 TEST_F(KvtLedgerTest, TheAddressListMarksOnlyAnAddressTheUserChose)
 {
     answerFor(QStringLiteral("get_kestrova_wallet_addresses"), QStringLiteral("kvt_5_2"),
@@ -491,5 +492,8 @@ TEST_F(KvtLedgerTest, TheAddressListMarksOnlyAnAddressTheUserChose)
     kvt().book().copyAddress();
     kvt().book().showAddressQr();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    EXPECT_EQ(qr.count(), 0);
+    // The QR of no address is the scheme alone.
+    ASSERT_EQ(qr.count(), 1);
+    EXPECT_EQ(qr.first().at(0).toString(), QStringLiteral("kestrova:"));
+    EXPECT_TRUE(qr.first().at(1).toString().isEmpty());
 }

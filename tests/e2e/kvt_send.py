@@ -8,7 +8,7 @@ the desktop's notification service."""
 import re
 
 import flows
-from ui import BUTTONS, FIELDS
+from ui import BUTTONS, CHECK_BOXES, FIELDS
 from world import run, wait_for
 
 COMMENT = "Rent share"
@@ -33,6 +33,16 @@ def scenario(world):
     ui.gone(COMMENT, FIELDS)
     world.step("sent")
     ui.assert_hidden("Confirm", BUTTONS)
+
+    # Opened again, the panel holds no second payment one press away.
+    ui.press(ui.button("Send KVT"))
+    panel = ui.sub_panel("Send KVT")
+    flows.check(ui.text(ui.field("Amount", panel)) == "", "the amount of the payment made is gone")
+    ui.assert_hidden(flows.AGREE_EXECUTION, CHECK_BOXES)
+    ui.assert_hidden("Confirm", BUTTONS)
+    world.step("send-opened-again")
+    ui.press(ui.button("Back", panel))
+    ui.gone("Enter comment to this transaction.", FIELDS)
 
     # The refresh after the send reads the history of "Main" again.
     outgoing = ui.list_item(flows.history(world), COMMENT, timeout=60)

@@ -166,3 +166,29 @@ TEST_F(FiatLedgerTest, ScheduledPaymentLeavesAFormBeingFilled)
             << c.name;
     }
 }
+
+// The Buy KVT destination the synced settings file offers (`fn`) is filled
+// in only when it is an address of the user's own wallets: whoever can write
+// that folder would otherwise choose where bought KVT go.
+TEST_F(FiatLedgerTest, TheSettingsFileChoosesNoDestinationOfBoughtKvt)
+{
+    answerAll(replies::kWallets, replies::addresses(), QStringLiteral("[]"));
+    run([this] { kvt().GetWallets(); });
+    const struct {
+        const char* name;
+        QString offered;
+        QString typed;
+        QString filled;
+    } cases[] = {
+        { "an own address", replies::address('B'), {}, replies::address('B') },
+        { "someone else's", replies::address('Z'), {}, {} },
+        { "what the user typed stays", replies::address('B'), replies::address('A'), replies::address('A') },
+    };
+    for (const auto& c : cases) {
+        SharedForms& forms = client->forms();
+        forms.buyKvtAddressOffered = c.offered;
+        forms.buyKvtAddress.setText(c.typed);
+        fiat().openBuyKvt();
+        EXPECT_EQ(forms.buyKvtAddress.text(), c.filled) << c.name;
+    }
+}

@@ -2,7 +2,9 @@
 
 #include "payments/Payments.h"
 #include "shell/Dialogs.h"
+#include "shell/Feedback.h"
 #include "shell/LocalTime.h"
+#include "shell/Screens.h"
 #include "shell/Views.h"
 
 #include <QFile>
@@ -10,8 +12,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 using namespace kestrova;
@@ -609,12 +613,19 @@ TEST_F(PaymentFlowsTest, EveryInvoiceIsDeliveredOnceForThePaymentReported)
     // The same payment reported again delivers nothing.
     report(paidReply("BTC", 9));
     EXPECT_EQ(delivered(), QStringList());
-    // Two payments reported close together: each delivers once.
+    // Two payments reported close together: each delivers once, and each
+    // delivery's answer is shown.
+    QStringList shown;
+    QObject::connect(&client->banner(), &Banner::changed, client.get(),
+        [this, &shown] { shown << client->banner().text(); });
     report(paidReply("KVT", 8));
     report(paidReply("BTC", 7));
     EXPECT_EQ(delivered(2),
         QStringList({ "send_raw_transaction_kestrova 20 " + kvtAddress,
             "send_raw_transaction_bitcoin 0.001 " + kBtcAddress }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shown.contains(QStringLiteral("Transaction success")) && shown.contains(kTxid); }, 8000))
+        << shown.join(u'|').toStdString();
     EXPECT_TRUE(payments().purchases().isEmpty());
     EXPECT_FALSE(payments().polling());
 }
@@ -678,4 +689,212 @@ TEST_F(PaymentFlowsTest, APurchasePaidWhileTheClientWasClosedIsDeliveredAfterThe
     EXPECT_TRUE(delivery.contains(QStringLiteral("&amount=0.002&"))) << delivery.toStdString();
     EXPECT_TRUE(again.payments().purchases().isEmpty());
     EXPECT_FALSE(again.payments().polling());
+}
+
+// A payment report is never dropped without a word: one that names a number
+// the invoice's reply did not give goes to the oldest invoice given none; one
+// of an invoice being delivered (the bank reports it until its delivery) is
+// no news; one for no invoice this client waits for is shown as it came.
+TEST_F(PaymentFlowsTest, APaymentReportIsNeverDroppedWithoutAWord)
+{
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    const auto deliveries = [this] {
+        QStringList out;
+        for (const QUrlQuery& query : sent()) {
+            if (value(query, "type") == QLatin1String("send_raw_transaction_bitcoin"))
+                out << value(query, "amount");
+        }
+        return out;
+    };
+    const auto report = [this](const QString& reply) {
+        answer(QStringLiteral("refresh"), reply);
+        client->banner().show(QStringLiteral("before"), 1, 100);
+        payments().RefreshPayments();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+    };
+    answer(QStringLiteral("invoice"), QStringLiteral("Pay 51.42 USD to Kestrova Bank."));
+    fill(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.004"));
+    payments().confirm(Member::BtcPurchase);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    ASSERT_EQ(payments().purchases().pending().size(), 1);
+    sent();
+
+    // Held: the bank reports the payment again before its delivery answered.
+    holdAnswers(QStringLiteral("send_raw_transaction_bitcoin"));
+    answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);
+    report(paidReply("BTC", 12));
+    EXPECT_EQ(client->banner().text(), paidReply("BTC", 12));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return client->tasks().activeCount() > 0; }, 3000));
+    client->banner().show(QStringLiteral("before"), 1, 100);
+    payments().RefreshPayments();
+    QTest::qWait(300);
+    EXPECT_EQ(client->banner().text(), QStringLiteral("before")) << "no news";
+    release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return payments().purchases().isEmpty(); }, 3000));
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_EQ(deliveries(), QStringList({ "0.004" }));
+
+    // For no invoice waited for: said, delivered nothing.
+    report(paidReply("BTC", 40));
+    EXPECT_EQ(client->banner().text(), paidReply("BTC", 40));
+    QTest::qWait(1300);
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    EXPECT_TRUE(deliveries().isEmpty());
+}
+
+// A delivery whose answer was lost stays in the book: the next sign-in
+// delivers it again with its one request id, so the bank delivers once; a
+// bank that reads no ids cannot be asked again, and the user is told what
+// to check.
+TEST_F(PaymentFlowsTest, ADeliveryWithoutAnAnswerIsTriedAgainWithItsIdAfterTheNextSignIn)
+{
+    for (const bool ids : { true, false }) {
+        SCOPED_TRACE(ids ? "the bank reads request ids" : "it does not");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pending-purchases.json"));
+        client->keepPurchasesIn(path);
+        client->session().service.requestIds = ids;
+        payments().resumePurchases(QStringLiteral("ann@mail.example"));
+        answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+        run([this] { client->bitcoin().GetAvailableSt(); });
+        answer(QStringLiteral("invoice"), invoiceReply(21, QStringLiteral("0.002 BTC")));
+        fill(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.002"));
+        payments().confirm(Member::BtcPurchase);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        answer(QStringLiteral("refresh"), paidReply("BTC", 21));
+        loseAnswer(QStringLiteral("send_raw_transaction_bitcoin"));
+        payments().RefreshPayments();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return client->dialogs().hasPending(); }, 3000));
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        loseAnswer(QString(), -1);
+        ASSERT_EQ(payments().purchases().pending().size(), 1);
+        EXPECT_TRUE(payments().purchases().pending().first().delivering());
+        client->dialogs().answer(client->dialogs().lastId(), false);
+
+        QStringList urls;
+        QMutex mutex;
+        auto transport
+            = std::make_unique<FakeTransport>([&](const QString& url) -> std::optional<QByteArray> {
+                  QMutexLocker lock(&mutex);
+                  urls << url;
+                  return kTxid.toUtf8();
+              });
+        App again(std::move(transport));
+        again.keepPurchasesIn(path);
+        again.session().service.requestIds = ids;
+        QSignalSpy told(&again.dialogs(), &Dialogs::informationShown);
+        again.payments().resumePurchases(QStringLiteral("ann@mail.example"));
+        if (ids) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return again.payments().purchases().isEmpty(); }, 5000));
+            ASSERT_TRUE(again.tasks().waitForIdle());
+            QMutexLocker lock(&mutex);
+            const QStringList delivered = urls.filter(QStringLiteral("send_raw_transaction_bitcoin"));
+            ASSERT_EQ(delivered.size(), 1);
+            EXPECT_TRUE(delivered.first().contains(
+                QStringLiteral("request_id=") + payments().purchases().pending().first().deliveryId));
+            EXPECT_EQ(told.size(), 0);
+        } else {
+            EXPECT_TRUE(again.payments().purchases().isEmpty());
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told.first().at(1).toString().startsWith(QStringLiteral("Your payment arrived")));
+            QMutexLocker lock(&mutex);
+            EXPECT_TRUE(urls.filter(QStringLiteral("send_raw_transaction_bitcoin")).isEmpty());
+        }
+        client->keepPurchasesIn({});
+    }
+}
+
+namespace {
+
+// Answers from a table; the payout waits until the transfers are aborted, as
+// quitting aborts them.
+class QuittingTransport : public Transport {
+public:
+    QByteArray get(const QString& url, Delivery, Peer) override
+    {
+        const QString type = QUrlQuery(QUrl(url).query()).queryItemValue(QStringLiteral("type"));
+        if (type == QLatin1String("send_raw_transaction_bitcoin")) {
+            payoutSent = true;
+            while (!aborted)
+                QThread::msleep(5);
+            throw TransportFailure(TransportFailure::Kind::Aborted);
+        }
+        if (type == QLatin1String("send_raw_transaction_kestrova"))
+            return "Transaction success";
+        if (type == QLatin1String("get_bitcoin_available"))
+            return "2";
+        return {};
+    }
+    void abortAll() override { aborted = true; }
+
+    std::atomic<bool> payoutSent { false };
+    std::atomic<bool> aborted { false };
+};
+
+} // namespace
+
+// Quitting while an exchange waits for its payout asks first; quit anyway,
+// and the next sign-in says what moved and what to check.
+TEST_F(PaymentFlowsTest, QuittingInTheMiddleOfAnExchangeAsksAndIsToldAtTheNextSignIn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pending-purchases.json"));
+    const QString email = QStringLiteral("ann@mail.example");
+    {
+        auto owned = std::make_unique<QuittingTransport>();
+        QuittingTransport* transport = owned.get();
+        App quitting(std::move(owned));
+        quitting.keepPurchasesIn(path);
+        quitting.payments().resumePurchases(email);
+        Rates& rates = quitting.rates();
+        rates.setKvtRate(0.9);
+        rates.setBtcPerUsd(0.00002);
+        rates.setBtcNetworkFee(0.0001);
+        quitting.kvt().book().wallets().set(1, column::kvtWallet::Id, u"1");
+        quitting.kvt().book().wallets().set(1, column::kvtWallet::InternalName, u"kvt_5_1");
+        quitting.kvt().book().wallets().set(1, column::kvtWallet::Passphrase, u"null");
+        quitting.kvt().book().wallets().set(1, column::kvtWallet::Balance, u"500");
+        quitting.requests().start([&quitting] { quitting.bitcoin().GetAvailableSt(); });
+        ASSERT_TRUE(quitting.tasks().waitForIdle());
+        PaymentSheet& panel = quitting.payments().sheet(Member::KvtToBtc);
+        panel.destination.setText(kBtcAddress);
+        panel.amount.setText(QStringLiteral("100"));
+        quitting.payments().tick();
+        panel.confirmed.setValue(true);
+        quitting.payments().tick();
+        ASSERT_TRUE(panel.view().confirmVisible) << panel.view().lines[0].toStdString();
+        quitting.payments().confirm(Member::KvtToBtc);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return transport->payoutSent.load(); }, 5000));
+        EXPECT_TRUE(quitting.payments().flowsUnderWay());
+
+        QSignalSpy asked(&quitting.dialogs(), &Dialogs::confirmationAsked);
+        QSignalSpy exits(&quitting.screens(), &Screens::exitRequested);
+        EXPECT_FALSE(quitting.screens().closeRequested());
+        quitting.screens().requestExit();
+        ASSERT_EQ(asked.size(), 2);
+        for (const auto& question : asked)
+            EXPECT_EQ(
+                question.at(1).toString(), QStringLiteral("A payment is still in progress. Quit anyway?"));
+        quitting.dialogs().answer(quitting.dialogs().lastId(), true);
+        EXPECT_EQ(exits.size(), 1);
+    }
+
+    auto transport = std::make_unique<FakeTransport>([](const QString&) { return QByteArray(); });
+    App again(std::move(transport));
+    again.keepPurchasesIn(path);
+    QSignalSpy told(&again.dialogs(), &Dialogs::informationShown);
+    again.payments().resumePurchases(email);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().at(1).toString().startsWith(QStringLiteral(
+        "111.75 KVT, fees included, left your wallet for the exchange, but its answer on the payout "
+        "of 0.0020222 BTC did not arrive.")))
+        << told.first().at(1).toString().toStdString();
+    EXPECT_TRUE(again.payments().afterSendPending()) << "the wallets involved are read again";
+    // Told once.
+    App third(std::make_unique<FakeTransport>());
+    third.keepPurchasesIn(path);
+    QSignalSpy toldAgain(&third.dialogs(), &Dialogs::informationShown);
+    third.payments().resumePurchases(email);
+    EXPECT_EQ(toldAgain.size(), 0);
 }

@@ -362,3 +362,13 @@ TEST_F(SettingsTest, WindowPlaceRoundTripAndUnreadablePlaces)
         EXPECT_FALSE(fresh->settings().windowPlace()) << broken;
     }
 }
+
+// `fn` is kept aside, not written into the Buy KVT field by the load.
+TEST_F(SettingsTest, TheBuyKvtAddressOfTheFileIsOnlyOffered)
+{
+    writeIni("[settings]\nfn=kvx7777\n");
+    auto client = makeClient();
+    client->settings().load();
+    EXPECT_TRUE(client->forms().buyKvtAddress.isEmpty());
+    EXPECT_EQ(client->forms().buyKvtAddressOffered, QStringLiteral("kvx7777"));
+}

@@ -412,6 +412,7 @@ const Entry kEntries[] = {
         "%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but "
         "the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try "
         "again.") },
+    { QT_TRANSLATE_NOOP("Kestrova", "A payment is still in progress. Quit anyway?") },
 };
 
 } // namespace

@@ -1251,5 +1251,9 @@
         <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
         <translation>%1 KVT einschließlich Gebühren gingen von Ihrem Wallet an den Umtausch und die Auszahlung von %2 %3 wurde abgelehnt, aber die Antwort zur Rückbuchung der KVT ist nicht angekommen. Prüfen Sie den Verlauf Ihres KVT-Wallets, bevor Sie es erneut versuchen.</translation>
     </message>
+    <message>
+        <source>A payment is still in progress. Quit anyway?</source>
+        <translation>Eine Zahlung läuft noch. Trotzdem beenden?</translation>
+    </message>
 </context>
 </TS>

@@ -1251,5 +1251,9 @@
         <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
         <translation>%1 KVT, comisiones incluidas, salieron de su monedero hacia el cambio y el pago de %2 %3 fue rechazado, pero la respuesta sobre la devolución de los KVT no llegó. Compruebe el historial de su monedero KVT antes de volver a intentarlo.</translation>
     </message>
+    <message>
+        <source>A payment is still in progress. Quit anyway?</source>
+        <translation>Un pago todavía está en curso. ¿Salir de todos modos?</translation>
+    </message>
 </context>
 </TS>

@@ -1251,5 +1251,9 @@
         <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
         <translation>%1 KVT (с комиссиями) списаны с вашего кошелька на обмен, выплата %2 %3 отклонена, но ответ о возврате KVT не пришёл. Проверьте историю кошелька KVT, прежде чем повторять.</translation>
     </message>
+    <message>
+        <source>A payment is still in progress. Quit anyway?</source>
+        <translation>Платёж ещё выполняется. Всё равно выйти?</translation>
+    </message>
 </context>
 </TS>

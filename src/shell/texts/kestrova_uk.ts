@@ -1251,5 +1251,9 @@
         <source>%1 KVT, fees included, left your wallet for the exchange and the payout of %2 %3 was refused, but the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try again.</source>
         <translation>%1 KVT (з комісіями) списано з вашого гаманця на обмін, виплату %2 %3 відхилено, але відповідь про повернення KVT не надійшла. Перевірте історію гаманця KVT, перш ніж повторювати.</translation>
     </message>
+    <message>
+        <source>A payment is still in progress. Quit anyway?</source>
+        <translation>Платіж ще виконується. Однаково вийти?</translation>
+    </message>
 </context>
 </TS>
