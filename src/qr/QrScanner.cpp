@@ -1,10 +1,13 @@
 #include "qr/QrScanner.h"
 
 #include "qr/QrReader.h"
+#include "qr/ScanCamera.h"
 #include "shell/Tasks.h"
 #include "shell/texts/Texts.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace kestrova {
 
@@ -26,15 +29,39 @@ QrScanner::QrScanner(Runner runner, const NumberFormat& numbers, QObject* parent
 {
 }
 
+QrScanner::~QrScanner() = default;
+
+void QrScanner::setCamera(CameraMaker make)
+{
+    m_camera.reset();
+    m_makeCamera = std::move(make);
+}
+
 void QrScanner::start()
 {
     m_active = true;
     ++m_session;
+    if (!m_camera && m_makeCamera) {
+        m_camera = m_makeCamera();
+        if (!m_camera)
+            return;
+        connect(m_camera.get(), &ScanCamera::frameArrived, this, [this](const QImage& frame) {
+            if (!m_active)
+                return;
+            emit frameShown(frame);
+            takeFrame(frame);
+        });
+        connect(m_camera.get(), &ScanCamera::unavailable, this, &QrScanner::cameraUnavailable);
+    }
+    if (m_camera)
+        m_camera->start();
 }
 
 void QrScanner::stop()
 {
     m_active = false;
+    if (m_camera)
+        m_camera->stop();
 }
 
 void QrScanner::takeFrame(const QImage& frame)
@@ -102,10 +129,8 @@ void QrScanner::apply(Source source, int session, const QStringList& texts)
     m_imageProblem = nullptr;
     m_result = text;
     emit linesChanged();
-    for (const ScanReading& reading : readings) {
-        if (reading.endsScanning)
-            m_active = false;
-    }
+    if (std::any_of(readings.cbegin(), readings.cend(), [](const ScanReading& r) { return r.endsScanning; }))
+        stop();
     emit codeRead(text, readings);
 }
 

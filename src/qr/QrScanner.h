@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace kestrova {
 
 class NumberFormat;
+class ScanCamera;
 class Tasks;
 
 // The scan panel's logic: which camera frames are decoded, the status and
@@ -29,9 +31,17 @@ public:
     static Runner onTasks(Tasks& tasks);
 
     QrScanner(Runner runner, const NumberFormat& numbers, QObject* parent = nullptr);
+    ~QrScanner() override;
+
+    // Makes the camera at the first start; it is kept for every later one, so
+    // there is never more than one. Without it only images are read.
+    using CameraMaker = std::function<std::unique_ptr<ScanCamera>()>;
+    void setCamera(CameraMaker make);
+    ScanCamera* camera() const { return m_camera.get(); }
 
     // The scan panel opens (camera on) and closes (camera off). While closed,
     // frames and images are ignored and a decoding still running is dropped.
+    // A code that ends scanning stops the scanner as closing does.
     void start();
     void stop();
     bool isActive() const { return m_active; }
@@ -55,6 +65,9 @@ public:
 
 signals:
     void linesChanged();
+    // A camera frame to show, before it is taken.
+    void frameShown(const QImage& frame);
+    void cameraUnavailable();
     // A code was read: its text and what it means, in the order to apply.
     // `readings` is empty for a text the client does not understand; scanning
     // then goes on. A reading that ends scanning has already stopped the scanner.
@@ -68,6 +81,8 @@ private:
 
     Runner m_runner;
     const NumberFormat& m_numbers;
+    CameraMaker m_makeCamera;
+    std::unique_ptr<ScanCamera> m_camera;
     bool m_active = false;
     int m_session = 0; // one per start, so a late result of an earlier one is dropped
     int m_decoding = 0;

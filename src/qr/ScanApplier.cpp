@@ -8,33 +8,28 @@
 #include "shell/SendOpener.h"
 #include "shell/Views.h"
 
+#include <algorithm>
+
 namespace kestrova {
 
-namespace {
-
-// The payment panel that shows a calculator member's sheet.
-std::optional<Member> memberOf(const QString& panel)
+bool ScanApplier::isOpen(const QString& paymentPanel) const
 {
-    const std::pair<const QString*, Member> panels[] = {
-        { &view::SendKvt, Member::KvtSend },
-        { &view::SendPkoin, Member::PkoinSend },
-        { &view::ExchangeKvtToBtc, Member::KvtToBtc },
-        { &view::ExchangeKvtToPkoin, Member::KvtToPkoin },
-        { &view::ExchangePkoinToKvt, Member::PkoinToKvt },
-        { &view::SendBtc, Member::BtcSend },
-        { &view::ExchangeBtcToKvt, Member::BtcToKvt },
-        { &view::Withdrawal, Member::Withdrawal },
-        { &view::BuyBtc, Member::BtcPurchase },
-        { &view::BuyKvt, Member::KvtPurchase },
-    };
-    for (const auto& [name, member] : panels) {
-        if (*name == panel)
-            return member;
-    }
-    return std::nullopt;
+    return m_navigator.isShown(paymentPanel) && m_navigator.isShown(ScanTarget::coinPanelOf(paymentPanel));
 }
 
-} // namespace
+QString ScanApplier::panelFor(const ScanReading& reading, bool timerArmed) const
+{
+    const ScanTarget& target = ScanTarget::of(reading.kind);
+    const auto shown = m_screens.shownPanel();
+    const QString coinPanel = shown ? Screens::panelView(*shown) : QString();
+    for (const QString& panel : target.panels) {
+        if (ScanTarget::coinPanelOf(panel) != coinPanel)
+            continue;
+        if (isOpen(panel) || (timerArmed && ScanTarget::opens(target.timer, coinPanel) == panel))
+            return panel;
+    }
+    return target.panels.front();
+}
 
 void ScanApplier::apply(const QList<ScanReading>& readings, Source source)
 {
@@ -54,21 +49,23 @@ void ScanApplier::apply(const QList<ScanReading>& readings, Source source)
             if (Screens::panelView(kind) == shownPanel)
                 m_screens.openPanel(kind);
         }
-        bool quiet = false;
-        for (const QString& panel : target.unlessShown)
-            quiet = quiet || m_navigator.isVisible(panel);
-        if (!quiet && target.timer == ScanTarget::Timer::OpenSend)
+        // A panel left open over a panel now hidden keeps no timer back.
+        const bool armed = target.timer != ScanTarget::Timer::None
+            && std::none_of(target.unlessShown.cbegin(), target.unlessShown.cend(),
+                [this](const QString& panel) { return isOpen(panel); });
+        if (armed && target.timer == ScanTarget::Timer::OpenSend)
             m_opener.openSendSoon();
-        if (!quiet && target.timer == ScanTarget::Timer::OpenCoinSend)
+        if (armed && target.timer == ScanTarget::Timer::OpenCoinSend)
             m_opener.openCoinSendSoon();
-        for (const ScanTarget::Fill& fill : ScanTarget::fills(reading)) {
-            const auto member = memberOf(fill.panel);
-            if (!member)
-                continue;
-            PaymentSheet& sheet = m_payments.sheet(*member);
-            // What another program wrote is never one tick away from being sent.
-            if (source == Source::Outside)
-                sheet.confirmed.setValue(false);
+        const QString panel = panelFor(reading, armed);
+        const auto member = ScanTarget::memberOf(panel);
+        if (!member)
+            continue;
+        PaymentSheet& sheet = m_payments.sheet(*member);
+        // Neither a code nor another program is ever one tick away from a
+        // send: the user agrees again to what it wrote.
+        sheet.confirmed.setValue(false);
+        for (const ScanTarget::Fill& fill : ScanTarget::fills(reading, panel)) {
             switch (fill.field) {
             case ScanTarget::Field::Destination:
             case ScanTarget::Field::Iban:

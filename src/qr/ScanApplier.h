@@ -14,10 +14,10 @@ class Screens;
 class SendOpener;
 
 // What a scanned code does in the window: each reading shows its coin panel,
-// arms the timer that opens the send panel and fills the payment panels'
-// fields; a refused one tells the user why. A link from outside the client
-// (its command line) also shows the coin panel of an address link, and each
-// panel it fills asks for the check box again.
+// arms the timer that opens the send panel and fills one payment panel, the
+// one the user comes back to; a refused one tells the user why. A link from
+// outside the client (its command line) also shows the coin panel of an
+// address link. The panel filled asks for the check box again.
 class ScanApplier {
 public:
     ScanApplier(
@@ -34,6 +34,11 @@ public:
     void apply(const QList<ScanReading>& readings, Source source = Source::Scan);
 
 private:
+    // Of the reading's panels, the one on the coin panel shown when it is
+    // open or the timer opens it; else the kind's own.
+    QString panelFor(const ScanReading& reading, bool timerArmed) const;
+    bool isOpen(const QString& paymentPanel) const;
+
     Payments& m_payments;
     Screens& m_screens;
     SendOpener& m_opener;

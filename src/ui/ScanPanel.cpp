@@ -2,6 +2,7 @@
 
 #include "qr/QrReader.h"
 #include "qr/QrScanner.h"
+#include "qr/ScanCamera.h"
 #include "shell/Navigator.h"
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
@@ -27,6 +28,52 @@
 #include <QVideoSink>
 
 namespace kestrova {
+
+namespace {
+
+// The system's default camera, made at the first start that finds one.
+class SystemCamera : public ScanCamera {
+public:
+    using ScanCamera::ScanCamera;
+
+    void start() override
+    {
+        const QCameraDevice device = QMediaDevices::defaultVideoInput();
+        if (device.isNull()) {
+            emit unavailable();
+            return;
+        }
+        if (m_camera == nullptr) {
+            m_camera = new QCamera(device, this);
+            auto* capture = new QMediaCaptureSession(this);
+            auto* sink = new QVideoSink(this);
+            capture->setCamera(m_camera);
+            capture->setVideoSink(sink);
+            connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+                const QImage image = frame.toImage();
+                if (!image.isNull())
+                    emit frameArrived(image);
+            });
+            connect(m_camera, &QCamera::errorOccurred, this, &ScanCamera::unavailable);
+        } else if (m_camera->cameraDevice() != device) {
+            m_camera->setCameraDevice(device);
+        }
+        m_camera->start();
+    }
+
+    void stop() override
+    {
+        if (m_camera != nullptr)
+            m_camera->stop();
+    }
+
+    bool isActive() const override { return m_camera != nullptr && m_camera->isActive(); }
+
+private:
+    QCamera* m_camera = nullptr;
+};
+
+} // namespace
 
 ScanPanel::ScanPanel(Navigator& navigator, QrScanner& scanner, QWidget* parent)
     : SubPanel(navigator, view::ScanQrCode, "Scan QR code", parent)
@@ -63,18 +110,21 @@ ScanPanel::ScanPanel(Navigator& navigator, QrScanner& scanner, QWidget* parent)
 
     connect(open, &QPushButton::clicked, this, &ScanPanel::chooseFile);
     connect(paste, &QPushButton::clicked, this, &ScanPanel::pasteImage);
+    m_scanner.setCamera([] { return std::make_unique<SystemCamera>(); });
     connect(&m_scanner, &QrScanner::linesChanged, this, &ScanPanel::showLines);
+    connect(&m_scanner, &QrScanner::frameShown, this, &ScanPanel::showFrame);
+    connect(&m_scanner, &QrScanner::cameraUnavailable, m_noCamera, &QWidget::show);
     texts().add([this] { showLines(); });
-    connect(&navigator, &Navigator::viewChanged, this, [this](const QString& name, bool visible) {
+    connect(&navigator, &Navigator::viewChanged, this, [this, &navigator](const QString& name) {
         if (name == view::ScanQrCode)
-            opened(visible);
+            opened(navigator.isShown(name));
     });
     showLines();
 }
 
 ScanPanel::~ScanPanel()
 {
-    stopCamera();
+    opened(false);
 }
 
 void ScanPanel::showLines()
@@ -83,55 +133,23 @@ void ScanPanel::showLines()
     m_result->setText(m_scanner.resultText());
 }
 
-void ScanPanel::opened(bool visible)
+void ScanPanel::opened(bool open)
 {
-    if (visible == m_scanner.isActive())
+    if (open == m_open)
         return;
-    if (visible) {
+    m_open = open;
+    if (open) {
+        m_noCamera->hide();
         m_scanner.start();
-        startCamera();
     } else {
         m_scanner.stop();
-        stopCamera();
     }
 }
 
-void ScanPanel::startCamera()
+void ScanPanel::showFrame(const QImage& frame)
 {
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    m_noCamera->setVisible(cameras.isEmpty());
-    if (cameras.isEmpty())
-        return;
-    m_device = new QCamera(QMediaDevices::defaultVideoInput(), this);
-    m_capture = new QMediaCaptureSession(this);
-    m_sink = new QVideoSink(this);
-    m_capture->setCamera(m_device);
-    m_capture->setVideoSink(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &ScanPanel::frameArrived);
-    connect(m_device, &QCamera::errorOccurred, this, [this] { m_noCamera->show(); });
-    m_device->start();
-}
-
-void ScanPanel::stopCamera()
-{
-    if (m_device != nullptr)
-        m_device->stop();
-    delete m_capture;
-    delete m_sink;
-    delete m_device;
-    m_capture = nullptr;
-    m_sink = nullptr;
-    m_device = nullptr;
-}
-
-void ScanPanel::frameArrived(const QVideoFrame& frame)
-{
-    const QImage image = frame.toImage();
-    if (image.isNull())
-        return;
     m_camera->setPixmap(
-        QPixmap::fromImage(image.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
-    m_scanner.takeFrame(image);
+        QPixmap::fromImage(frame.scaled(m_camera->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
 }
 
 void ScanPanel::chooseFile()

@@ -4,12 +4,7 @@
 
 #include <QImage>
 
-class QCamera;
 class QLabel;
-class QMediaCaptureSession;
-class QPushButton;
-class QVideoFrame;
-class QVideoSink;
 
 namespace kestrova {
 
@@ -17,7 +12,9 @@ class QrScanner;
 
 // `RectangleScanQRCode`: the camera picture, the status and result lines, and
 // the ways to read a code without a camera: an image file, the clipboard or an
-// image dropped on the panel. The scanner decodes; the panel only shows.
+// image dropped on the panel. The scanner decodes and owns the camera, the
+// system's default one; the panel only shows, and runs the scanner while it
+// is open.
 class ScanPanel : public SubPanel {
     Q_OBJECT
 public:
@@ -34,10 +31,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void opened(bool visible);
-    void startCamera();
-    void stopCamera();
-    void frameArrived(const QVideoFrame& frame);
+    void opened(bool open);
+    void showFrame(const QImage& frame);
     void chooseFile();
     void showLines();
 
@@ -46,9 +41,9 @@ private:
     QLabel* m_noCamera;
     QLabel* m_status;
     QLabel* m_result;
-    QCamera* m_device = nullptr;
-    QMediaCaptureSession* m_capture = nullptr;
-    QVideoSink* m_sink = nullptr;
+    // Shown and not fading out: a fade-out, after a code or the close button,
+    // ends the scan at its start.
+    bool m_open = false;
 };
 
 } // namespace kestrova

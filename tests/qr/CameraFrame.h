@@ -1,11 +1,17 @@
 #pragma once
 
 #include "qr/QrImage.h"
+#include "qr/ScanCamera.h"
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <memory>
 
 namespace kestrova::test {
 
@@ -48,5 +54,38 @@ inline QImage cameraFrame(const QString& text = QString())
     }
     return frame;
 }
+
+// A video source of the tests' own in place of the system camera: it keeps
+// every camera the scanner makes, and films only on those that are on.
+struct TestCameras {
+    struct Camera : ScanCamera {
+        void start() override { on = true; }
+        void stop() override { on = false; }
+        bool isActive() const override { return on; }
+        bool on = false;
+    };
+
+    std::unique_ptr<ScanCamera> make()
+    {
+        auto camera = std::make_unique<Camera>();
+        made.append(camera.get());
+        return camera;
+    }
+    int active() const
+    {
+        return int(std::count_if(
+            made.cbegin(), made.cend(), [](const QPointer<Camera>& camera) { return camera && camera->on; }));
+    }
+    // Each camera that is on delivers the frame `count` times.
+    void film(const QImage& frame, int count) const
+    {
+        for (const QPointer<Camera>& camera : made) {
+            for (int i = 0; i < count && camera && camera->on; ++i)
+                emit camera->frameArrived(frame);
+        }
+    }
+
+    QList<QPointer<Camera>> made;
+};
 
 } // namespace kestrova::test

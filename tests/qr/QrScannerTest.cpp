@@ -222,6 +222,64 @@ TEST_F(Scanner, ImagesAreReadAtOnceThroughTheSameHandling)
     EXPECT_EQ(scanner.resultText(), QStringLiteral("This image cannot be read."));
 }
 
+struct CameraCase {
+    const char* name;
+    QString text;
+    bool stillOn; // and scanning
+};
+
+void PrintTo(const CameraCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ScannerCamera : public Scanner, public testing::WithParamInterface<CameraCase> {
+protected:
+    void SetUp() override
+    {
+        scanner.setCamera([this] { return cameras.make(); });
+        Scanner::SetUp();
+    }
+    TestCameras cameras;
+};
+
+// The one camera is on while the scan runs: a code that ends the scan switches
+// it off, any other keeps it filming. The next scan uses the same camera.
+TEST_P(ScannerCamera, IsOnExactlyWhileScanning)
+{
+    QList<QImage> shown;
+    QObject::connect(
+        &scanner, &QrScanner::frameShown, &scanner, [&shown](const QImage& frame) { shown += frame; });
+    ASSERT_EQ(cameras.made.size(), 1);
+    EXPECT_EQ(cameras.active(), 1);
+    cameras.film(codeFrame(GetParam().text), 4);
+    ASSERT_EQ(runner.pending.size(), 1);
+    runner.finishAll();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_EQ(scanner.isActive(), GetParam().stillOn);
+    EXPECT_EQ(cameras.active(), GetParam().stillOn ? 1 : 0);
+
+    cameras.film(blankFrame(), 4);
+    EXPECT_EQ(runner.pending.size(), GetParam().stillOn ? 1 : 0);
+    scanner.stop();
+    runner.finishAll();
+    EXPECT_EQ(cameras.active(), 0);
+    scanner.start();
+    EXPECT_EQ(cameras.made.size(), 1);
+    EXPECT_EQ(cameras.active(), 1);
+    scanner.stop();
+    EXPECT_EQ(cameras.active(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ScannerCamera,
+    testing::Values(CameraCase { "payment link", PaymentLink, false },
+        CameraCase { "address link", QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo"), false },
+        CameraCase { "bank-transfer code too short to read", QStringLiteral("BCD\n002\n1\nSCT"), false },
+        CameraCase {
+            "refused link", QStringLiteral("bitcoin:1FsSia9rv4NeEwvJ2GvXrX7LyxYspbN2mo?req-pop=x"), true },
+        CameraCase { "other text", QStringLiteral("hello"), true }));
+
 TEST(ScannerOnTasks, DecodesOnABackgroundTaskAndDeliversOnTheUserInterfaceThread)
 {
     FakeTransport transport;

@@ -193,7 +193,7 @@ TEST(Bip21Fixtures, InvalidLinksFillNothing)
         ASSERT_EQ(readings.size(), 1) << uri.toStdString();
         EXPECT_TRUE(readings.front().refused) << uri.toStdString();
         EXPECT_FALSE(readings.front().endsScanning);
-        EXPECT_TRUE(ScanTarget::fills(readings.front()).isEmpty());
+        EXPECT_TRUE(ScanTarget::fills(readings.front(), view::SendBtc).isEmpty());
         EXPECT_STREQ(readings.front().problem, "The amount of this payment link is not a number: %1");
         EXPECT_EQ(readings.front().problemText(),
             "The amount of this payment link is not a number: " + uri.section(QStringLiteral("amount="), 1));
@@ -225,7 +225,7 @@ TEST(EpcSamples, ShortCodeClosesTheScanAndTellsWhy)
     ASSERT_EQ(readings.size(), 1);
     EXPECT_TRUE(readings.front().refused);
     EXPECT_TRUE(readings.front().endsScanning);
-    EXPECT_TRUE(ScanTarget::fills(readings.front()).isEmpty());
+    EXPECT_TRUE(ScanTarget::fills(readings.front(), view::Withdrawal).isEmpty());
     EXPECT_FALSE(readings.front().problemText().isEmpty());
 }
 
@@ -266,6 +266,7 @@ using Field = ScanTarget::Field;
 struct FillCase {
     const char* name;
     QString text;
+    const QString* panel; // null: the kind's own
     QList<Fill> fills;
 };
 
@@ -276,41 +277,45 @@ void PrintTo(const FillCase& c, std::ostream* out)
 
 class Fills : public testing::TestWithParam<FillCase> { };
 
-TEST_P(Fills, WriteTheRightPanelsInOrder)
+TEST_P(Fills, WriteOnePanelInOrder)
 {
     QList<Fill> fills;
-    for (const ScanReading& reading : ScanReading::read(GetParam().text, NumberFormat(QLocale::c())))
-        fills += ScanTarget::fills(reading);
+    for (const ScanReading& reading : ScanReading::read(GetParam().text, NumberFormat(QLocale::c()))) {
+        const QString& panel
+            = GetParam().panel ? *GetParam().panel : ScanTarget::of(reading.kind).panels.front();
+        fills += ScanTarget::fills(reading, panel);
+    }
     EXPECT_EQ(fills, GetParam().fills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, Fills,
     testing::Values(
-        FillCase { "KVT payment link", "xkvtpaymentaddress=A1&description=Rent&amount=12,5&",
+        FillCase { "KVT payment link", "xkvtpaymentaddress=A1&description=Rent&amount=12,5&", nullptr,
             { { view::SendKvt, Field::Comment, "Rent" }, { view::SendKvt, Field::Destination, "A1" },
                 { view::SendKvt, Field::Amount, "12.5" } } },
-        FillCase { "Bitcoin payment link", "xbtcpaymentaddress=B1&description=&amount=1&",
+        FillCase { "Bitcoin payment link", "xbtcpaymentaddress=B1&description=&amount=1&", nullptr,
             { { view::SendBtc, Field::Comment, "" }, { view::SendBtc, Field::Destination, "B1" },
                 { view::SendBtc, Field::Amount, "1" } } },
-        FillCase { "KVT address link", "kestrova:K1",
-            { { view::BuyKvt, Field::Destination, "K1" }, { view::SendKvt, Field::Destination, "K1" },
-                { view::ExchangeBtcToKvt, Field::Destination, "K1" },
-                { view::ExchangePkoinToKvt, Field::Destination, "K1" } } },
-        FillCase { "Bitcoin address link", "bitcoin:" + Btc,
-            { { view::BuyBtc, Field::Destination, Btc }, { view::ExchangeKvtToBtc, Field::Destination, Btc },
-                { view::SendBtc, Field::Destination, Btc } } },
-        FillCase { "Bitcoin link with amount and label", "bitcoin:" + Btc + "?amount=0.1&label=Ann",
-            { { view::SendBtc, Field::Comment, "Ann" }, { view::BuyBtc, Field::Destination, Btc },
-                { view::ExchangeKvtToBtc, Field::Destination, Btc },
-                { view::SendBtc, Field::Destination, Btc }, { view::SendBtc, Field::Amount, "0.1" } } },
-        FillCase { "Pocketcoin address link", "pocketcoin:P1?amount=3",
-            { { view::SendPkoin, Field::Destination, "P1" },
-                { view::ExchangeKvtToPkoin, Field::Destination, "P1" },
-                { view::SendPkoin, Field::Amount, "3" } } },
-        FillCase { "bank-transfer code", EpcText,
+        FillCase {
+            "KVT address link", "kestrova:K1", nullptr, { { view::SendKvt, Field::Destination, "K1" } } },
+        FillCase { "KVT address link in the Bitcoin to KVT exchange", "kestrova:K1", &view::ExchangeBtcToKvt,
+            { { view::ExchangeBtcToKvt, Field::Destination, "K1" } } },
+        FillCase { "Bitcoin address link", "bitcoin:" + Btc, nullptr,
+            { { view::SendBtc, Field::Destination, Btc } } },
+        FillCase { "Bitcoin link with amount and label", "bitcoin:" + Btc + "?amount=0.1&label=Ann", nullptr,
+            { { view::SendBtc, Field::Comment, "Ann" }, { view::SendBtc, Field::Destination, Btc },
+                { view::SendBtc, Field::Amount, "0.1" } } },
+        // The amount is in BTC, the exchange's in KVT.
+        FillCase { "Bitcoin link with amount in the KVT to Bitcoin exchange",
+            "bitcoin:" + Btc + "?amount=0.1&label=Ann", &view::ExchangeKvtToBtc,
+            { { view::ExchangeKvtToBtc, Field::Destination, Btc } } },
+        FillCase { "Pocketcoin address link", "pocketcoin:P1?amount=3", nullptr,
+            { { view::SendPkoin, Field::Destination, "P1" }, { view::SendPkoin, Field::Amount, "3" } } },
+        FillCase { "bank-transfer code", EpcText, nullptr,
             { { view::Withdrawal, Field::Iban, "DE33100205000001194700" },
                 { view::Withdrawal, Field::Holder, "Wikimedia Foerdergesellschaft" } } },
-        FillCase { "refused link", "bitcoin:" + Btc + "?req-pay=1", {} }));
+        FillCase { "KVT address link in a panel for Bitcoin", "kestrova:K1", &view::SendBtc, {} },
+        FillCase { "refused link", "bitcoin:" + Btc + "?req-pay=1", nullptr, {} }));
 
 // The panel shown first, the timer and the panels that keep it from opening.
 TEST(ScanTargets, OpenTheSendPanelAsTheClientDoes)
