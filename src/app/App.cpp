@@ -145,10 +145,8 @@ void App::connectSubsystems()
         const Coin coin = node->coin();
         node->actions().setRereads(
             [this, coin](Action action) { return chains::rereads(chainParts(), action, coin); });
-        screens.setRefresh(kind, [this, coin] {
-            m_requests->start(
-                [chain = chains::rereads(chainParts(), Action::Refresh, coin)] { chain.run(); });
-        });
+        screens.setRefresh(
+            kind, [this, coin] { m_requests->run(chains::rereads(chainParts(), Action::Refresh, coin)); });
     }
     for (const auto& wallets : m_books)
         connect(wallets.get(), &WalletBook::qrRequested, &m_qr, &QrDisplay::ShowQR);

@@ -43,7 +43,7 @@ Chain kvtPanel(const ChainParts& parts)
         .step(QStringLiteral("GetBTCNetFee"), [&market] { market.GetBTCNetFee(); })
         .part(parts.kvt.walletChain())
         .step(QStringLiteral("GetScheduledPayments"), [&fiat] { fiat.GetScheduledPayments(); })
-        .then(prices(market));
+        .part(prices(market));
     return chain;
 }
 
@@ -52,7 +52,7 @@ Chain fiatPanel(const ChainParts& parts)
     FiatLedger& fiat = parts.fiat;
     Chain chain;
     chain.step(QStringLiteral("GetFiatTransactions"), [&fiat] { fiat.GetFiatTransactions(); })
-        .then(bitcoinAvailable(parts.bitcoin));
+        .part(bitcoinAvailable(parts.bitcoin));
     return chain;
 }
 
@@ -84,7 +84,7 @@ Chain rereads(const ChainParts& parts, Action action, Coin coin)
                 [&node] { node.GetAvailableSt(); });
             break;
         case Read::Market:
-            chain.then(fees(parts.market)).then(prices(parts.market));
+            chain.part(fees(parts.market)).part(prices(parts.market));
             break;
         case Read::FiatHistory:
             chain.step(

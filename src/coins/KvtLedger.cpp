@@ -62,14 +62,14 @@ QString KvtLedger::availableText(int row) const
 
 void KvtLedger::GetWallets()
 {
-    walletChain().run();
+    m_requests.run(walletChain());
 }
 
 Chain KvtLedger::walletChain()
 {
     Chain chain;
     chain.stepOrEnd(QStringLiteral("GetWallets"), [this] { return readWallets(); });
-    return chain.then(currentWalletReads());
+    return chain.after(QStringLiteral("GetWallets"), currentWalletReads());
 }
 
 Chain KvtLedger::currentWalletReads()
@@ -244,7 +244,7 @@ void KvtLedger::walletChosen(WalletList list, int position)
     m_seen.forget(m_book.currentWalletInternalName());
     Chain chain = currentWalletReads();
     chain.step(QStringLiteral("GetTransactions"), [this, row] { GetTransactions(row); });
-    m_requests.start([chain] { chain.run(); });
+    m_requests.run(chain);
 }
 
 void KvtLedger::historyRowTapped(int position)

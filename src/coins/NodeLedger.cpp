@@ -225,16 +225,14 @@ void NodeLedger::ChangeWallet(int row)
         previous = m_loaded;
         m_loaded = next;
     }
-    m_requests.start([chain = walletChain(previous, next)] { chain.run(); });
+    m_requests.run(walletChain(previous, next));
 }
 
 Chain NodeLedger::walletChain(const QString& previous, const QString& next)
 {
+    // The node reads a wallet once it is loaded; the price needs nothing.
     Chain reads;
-    reads
-        .stepOrEnd(
-            QStringLiteral("LoadWallet"), [this, previous, next] { return loadWallet(previous, next); })
-        .step(QStringLiteral("GetWalletListUnspent"), [this] { GetWalletListUnspent(); })
+    reads.step(QStringLiteral("GetWalletListUnspent"), [this] { GetWalletListUnspent(); })
         .step(QStringLiteral("GetAddressesGrouping"), [this] { GetAddressesGrouping(); })
         .step(QStringLiteral("GetAddresses"), [this] { GetAddresses(); })
         .step(QStringLiteral("GetTransactions"), [this] { GetTransactions(); });
@@ -245,7 +243,10 @@ Chain NodeLedger::walletChain(const QString& previous, const QString& next)
     };
     if (!isPocketcoin())
         chain.step(QStringLiteral("GetUSDperBTC"), price);
-    chain.part(reads);
+    chain
+        .stepOrEnd(
+            QStringLiteral("LoadWallet"), [this, previous, next] { return loadWallet(previous, next); })
+        .after(QStringLiteral("LoadWallet"), reads);
     if (isPocketcoin())
         chain.step(QStringLiteral("GetUSDperPkoin"), price);
     return chain;
@@ -316,8 +317,12 @@ void NodeLedger::GetAddressesGrouping()
     TextTable table(column::grouping::Count, 10000);
     coins::readGroupings(reply, localtime::toUnixSeconds(QDateTime::currentDateTime()), table);
     m_requests.onUi([&] {
-        if (isCurrent(wallet))
-            m_groupings = std::move(table);
+        if (!isCurrent(wallet))
+            return;
+        m_groupings = std::move(table);
+        // The addresses may have come first: the list shows both parts.
+        if (m_book.hasAddressesOf(wallet))
+            m_book.addressesRead(wallet);
     });
 }
 

@@ -68,7 +68,7 @@ bool WalletActions::run(Action action, const WalletTarget& target, BuildUrl buil
                 if (hooks.after)
                     hooks.after(reply);
             });
-            reads.run();
+            m_requests.run(reads);
         },
         ended);
     return true;

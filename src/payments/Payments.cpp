@@ -107,8 +107,7 @@ Payments::Payments(Session& session, Requests& requests, Navigator& navigator, B
         Chain reads;
         for (Action action : std::exchange(m_pendingRereads, {}))
             reads.part(rereads(action));
-        if (!reads.isEmpty())
-            m_requests.start([reads] { reads.run(); });
+        m_requests.run(reads);
     });
     m_poll.setInterval(10000);
     connect(&m_poll, &QTimer::timeout, this, &Payments::RefreshPayments);

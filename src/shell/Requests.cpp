@@ -11,6 +11,9 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <mutex>
+#include <vector>
+
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcRequests, "kestrova.requests")
@@ -157,6 +160,129 @@ void Requests::warm(Endpoint endpoint)
 {
     const QString url = endpointUrl(endpoint, m_session.requestContext());
     m_tasks.warm(url, m_session.isBankUrl(url) ? Peer::Bank : Peer::Public);
+}
+
+namespace {
+
+// One run of a chain: which steps still wait for how many needs, and which
+// steps wait for each.
+struct ChainRun {
+    explicit ChainRun(const Chain& chain)
+        : steps(chain.steps())
+        , waiting(steps.size(), 0)
+        , dependants(steps.size())
+        , state(steps.size(), State::Waiting)
+        , open(int(steps.size()))
+    {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            waiting[i] = int(steps[i].needs.size());
+            for (int need : steps[i].needs)
+                dependants[std::size_t(need)].push_back(int(i));
+        }
+    }
+
+    enum class State { Waiting, Started, Ended };
+
+    // The steps to start now that `step` ended, well or not, and whether
+    // that was the chain's last.
+    struct Next {
+        std::vector<int> ready;
+        bool last = false;
+    };
+    Next ended(int step, bool well)
+    {
+        const std::lock_guard lock(mutex);
+        Next next;
+        std::vector<int>& ready = next.ready;
+        finish(step);
+        if (well) {
+            for (int next : dependants[std::size_t(step)]) {
+                if (--waiting[std::size_t(next)] == 0 && state[std::size_t(next)] == State::Waiting) {
+                    state[std::size_t(next)] = State::Started;
+                    ready.push_back(next);
+                }
+            }
+        } else {
+            leaveOut(step);
+        }
+        next.last = open == 0;
+        return next;
+    }
+    std::vector<int> roots()
+    {
+        const std::lock_guard lock(mutex);
+        std::vector<int> ready;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (waiting[i] == 0) {
+                state[i] = State::Started;
+                ready.push_back(int(i));
+            }
+        }
+        return ready;
+    }
+    std::vector<Chain::Step> steps;
+    std::function<void()> whenEnded;
+
+private:
+    void finish(int step)
+    {
+        state[std::size_t(step)] = State::Ended;
+        --open;
+    }
+    // The steps that need an ended one, and theirs, do not run.
+    void leaveOut(int step)
+    {
+        for (int next : dependants[std::size_t(step)]) {
+            if (state[std::size_t(next)] != State::Waiting)
+                continue;
+            finish(next);
+            leaveOut(next);
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<int> waiting;
+    std::vector<std::vector<int>> dependants;
+    std::vector<State> state;
+    int open;
+};
+
+} // namespace
+
+void Requests::run(const Chain& chain, std::function<void()> ended)
+{
+    if (chain.isEmpty() || m_tasks.isShuttingDown()) {
+        if (ended)
+            onUiLater(&m_busy, std::move(ended));
+        return;
+    }
+    auto run = std::make_shared<ChainRun>(chain);
+    run->whenEnded = std::move(ended);
+    // A step's task starts the steps it unblocks before it ends, so the
+    // spinner and the overlay stay on from the first step to the last.
+    auto launchHolder = std::make_shared<std::function<void(int)>>();
+    *launchHolder = [this, run, weak = std::weak_ptr(launchHolder)](int index) {
+        const auto self = weak.lock();
+        start([this, run, index, self] {
+            bool well = false;
+            const auto conclude = [&] {
+                const ChainRun::Next next = run->ended(index, well);
+                for (int ready : next.ready)
+                    (*self)(ready);
+                if (next.last && run->whenEnded)
+                    onUiLater(&m_busy, run->whenEnded);
+            };
+            try {
+                well = run->steps[std::size_t(index)].run();
+            } catch (...) {
+                conclude();
+                throw;
+            }
+            conclude();
+        });
+    };
+    for (int index : run->roots())
+        (*launchHolder)(index);
 }
 
 void Requests::onUi(const std::function<void()>& step)

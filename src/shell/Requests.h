@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "shell/Chain.h"
+
 #include <functional>
 #include <memory>
 
@@ -63,6 +65,11 @@ public:
     void start(std::function<void()> body, std::function<void()> ended = {});
     // A chain that shows the wait overlay until it ends.
     void startBlocking(std::function<void()> body, std::function<void()> ended = {});
+    // Runs a chain's steps, each on a task of its own started as soon as the
+    // steps it needs have ended well; they inherit the overlay and quietness
+    // of the calling chain or scope, as start() does. `ended` runs on the
+    // user-interface thread once every step has ended or was left out.
+    void run(const Chain& chain, std::function<void()> ended = {});
 
     // Runs a step on the user-interface thread and waits for it.
     void onUi(const std::function<void()>& step);

@@ -110,7 +110,7 @@ void Screens::openPanel(PanelKind panel)
     if (panel == PanelKind::Bitcoin || panel == PanelKind::Pocketcoin)
         m_requests.warm(panel == PanelKind::Bitcoin ? Endpoint::Bitcoin : Endpoint::Pocketcoin);
     if (const Chain& chain = m_chains[slot(panel)]; !chain.isEmpty())
-        m_requests.start([chain] { chain.run(); });
+        m_requests.run(chain);
 }
 
 std::optional<PanelKind> Screens::shownPanel() const

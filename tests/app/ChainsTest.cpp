@@ -44,6 +44,38 @@ TEST_F(ChainsTest, EachChainRunsItsStepsInTheirOrder)
         EXPECT_EQ(c.steps, c.expected) << c.name << ": " << c.steps.join(u' ').toStdString();
 }
 
+// What each step needs: the rest goes out together.
+TEST_F(ChainsTest, EachStepNeedsOnlyWhatItReads)
+{
+    auto client = makeClient();
+    const ChainParts parts = client->chainParts();
+    using Graph = QList<std::pair<QString, QStringList>>;
+    const QStringList wallets { "GetWallets" };
+    const QStringList loaded { "LoadWallet" };
+    const struct {
+        const char* name;
+        Graph graph;
+        Graph expected;
+    } cases[] = {
+        { "KVT panel", chains::kvtPanel(parts).graph(),
+            { { "pocketcoinFeeStep", {} }, { "GetBTCNetFee", {} }, { "GetWallets", {} },
+                { "GetAddresses", wallets }, { "GetTransactions", wallets }, { "GetScheduledPayments", {} },
+                { "GetUSDperBTC", {} }, { "GetUSDperPkoin", {} } } },
+        { "fiat panel", chains::fiatPanel(parts).graph(),
+            { { "GetFiatTransactions", {} }, { "GetBTCAvailableSt", {} } } },
+        { "Bitcoin wallet",
+            client->bitcoin().walletChain(QStringLiteral("old"), QStringLiteral("new")).graph(),
+            { { "GetUSDperBTC", {} }, { "LoadWallet", {} }, { "GetWalletListUnspent", loaded },
+                { "GetAddressesGrouping", loaded }, { "GetAddresses", loaded },
+                { "GetTransactions", loaded } } },
+        { "Pocketcoin wallet", client->pocketcoin().walletChain({}, QStringLiteral("new")).graph(),
+            { { "LoadWallet", {} }, { "GetWalletListUnspent", loaded }, { "GetAddressesGrouping", loaded },
+                { "GetAddresses", loaded }, { "GetTransactions", loaded }, { "GetUSDperPkoin", {} } } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.graph, c.expected) << c.name;
+}
+
 // What each action reads again when it ends, for each coin.
 TEST_F(ChainsTest, EachActionReadsAgainWhatItChanged)
 {

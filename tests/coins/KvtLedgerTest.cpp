@@ -55,9 +55,10 @@ TEST_F(KvtLedgerTest, WalletReadGoesOnWithAddressesAndHistoryOfTheCurrentWallet)
     kvt().refreshKvt();
     ASSERT_TRUE(client->tasks().waitForIdle());
     const auto queries = sent();
-    ASSERT_EQ(types(queries),
-        QStringList(
-            { "get_kestrova_wallets", "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
+    const QStringList sentTypes = types(queries);
+    ASSERT_EQ(sentTypes.value(0), QStringLiteral("get_kestrova_wallets"));
+    ASSERT_EQ(sorted(sentTypes.mid(1)),
+        QStringList({ "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
     EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("kvt_5_1"));
     EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
 }
@@ -86,7 +87,7 @@ TEST_F(KvtLedgerTest, ExpiredTokenFromTheListsReturnsToSignInButNotFromTheHistor
         answerAll(c.wallets ? QString::fromLatin1(c.wallets) : wallets, QString::fromLatin1(c.addresses),
             QString::fromLatin1(c.history));
         run([this] { kvt().GetWallets(); });
-        EXPECT_EQ(types(sent()), c.requests);
+        EXPECT_EQ(sorted(types(sent())), sorted(c.requests));
         EXPECT_EQ(client->banner().text() == QStringLiteral("Your Token is no longer valid"), c.expired);
         EXPECT_EQ(client->navigator().isVisible(view::Account), c.expired);
         EXPECT_EQ(client->navigator().isVisible(view::Kestrova), !c.expired);
@@ -134,7 +135,7 @@ TEST_F(KvtLedgerTest, MainChoiceReadsTheChosenWalletsAddressesAndHistory)
     loadDemo();
     choose(KvtLedger::MainList, 1);
     const auto queries = sent();
-    ASSERT_EQ(types(queries),
+    ASSERT_EQ(sorted(types(queries)),
         QStringList(
             { "get_kestrova_wallet_addresses", "listtransactions_kestrova", "listtransactions_kestrova" }));
     for (const QUrlQuery& query : queries)
@@ -155,12 +156,14 @@ TEST_F(KvtLedgerTest, DeletingTheLastWalletBringsTheCurrentNumberBackInside)
     client->dialogs().answer(client->dialogs().lastId(), true);
     ASSERT_TRUE(client->tasks().waitForIdle());
     auto queries = sent();
-    ASSERT_EQ(types(queries),
-        QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
-            "listtransactions_kestrova" }));
+    const QStringList sentTypes = types(queries);
+    ASSERT_EQ(sentTypes.mid(0, 2), QStringList({ "delete_wallet_kestrova", "get_kestrova_wallets" }));
+    ASSERT_EQ(sorted(sentTypes.mid(2)),
+        QStringList({ "get_kestrova_wallet_addresses", "listtransactions_kestrova" }));
     EXPECT_EQ(value(queries[0], "wallet_name"), QStringLiteral("Savings"));
     EXPECT_EQ(value(queries[0], "wallet_real_name"), QStringLiteral("kvt_5_2"));
-    EXPECT_EQ(value(queries[2], "wallet_real_name"), QStringLiteral("kvt_5_1"));
+    EXPECT_EQ(value(firstOf(queries, QStringLiteral("get_kestrova_wallet_addresses")), "wallet_real_name"),
+        QStringLiteral("kvt_5_1"));
     EXPECT_EQ(kvt().book().currentWallet(), 1);
     EXPECT_EQ(client->banner().text(), QStringLiteral("Wallet deleted"));
 
@@ -258,7 +261,9 @@ TEST_F(KvtLedgerTest, ManagementOperationsSendTheirFieldsShowTheReplyAndReadAgai
         ASSERT_TRUE(client->tasks().waitForIdle());
         client->navigator().finishFades();
         const auto queries = sent();
-        EXPECT_EQ(types(queries), QStringList { QString::fromLatin1(c.type) } + c.reads) << c.type;
+        const QStringList sentTypes = types(queries);
+        EXPECT_EQ(sentTypes.value(0), QLatin1String(c.type));
+        EXPECT_EQ(sorted(sentTypes.mid(1)), sorted(c.reads)) << c.type;
         ASSERT_FALSE(queries.isEmpty());
         for (const auto& [key, expected] : c.values)
             EXPECT_EQ(value(queries.first(), key), expected) << c.type << ' ' << key;

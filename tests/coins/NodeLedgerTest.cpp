@@ -80,7 +80,9 @@ TEST_F(NodeLedgerTest, WalletChoiceUnloadsThePreviousWalletThenLoadsAndReadsInOr
     const QList<QUrlQuery> queries = sent();
     QStringList sentTypes = types(queries);
     sentTypes.removeAll(QString());
-    EXPECT_EQ(sentTypes, QStringList({ "unload_wallet_bitcoin", "load_wallet_bitcoin" }) + chain);
+    // The reads go out together once the wallet is loaded.
+    EXPECT_EQ(sentTypes.mid(0, 2), QStringList({ "unload_wallet_bitcoin", "load_wallet_bitcoin" }));
+    EXPECT_EQ(sorted(sentTypes.mid(2)), sorted(chain));
     QList<QUrlQuery> service;
     for (const QUrlQuery& query : queries) {
         if (!value(query, "type").isEmpty())
@@ -100,9 +102,12 @@ TEST_F(NodeLedgerTest, FirstChoiceSendsNoUnloadAndTheChainFillsTheCard)
         coinHistory(QStringLiteral("tx1"), QStringLiteral("0.5")));
     run([this] { btc().GetWallets(); });
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(serviceTypes(),
-        QStringList({ "get_bitcoin_wallets", "load_wallet_bitcoin", "listunspent", "listaddressgroupings",
-            "get_bitcoin_wallet_addresses", "listtransactions" }));
+    // The node's reads go out together once the wallet is loaded.
+    const QStringList sentTypes = serviceTypes();
+    EXPECT_EQ(sentTypes.mid(0, 2), QStringList({ "get_bitcoin_wallets", "load_wallet_bitcoin" }));
+    EXPECT_EQ(sorted(sentTypes.mid(2)),
+        QStringList(
+            { "get_bitcoin_wallet_addresses", "listaddressgroupings", "listtransactions", "listunspent" }));
     EXPECT_EQ(btc().walletName.text(), QStringLiteral("Wallet 1"));
     EXPECT_EQ(btc().available.text(), QStringLiteral("0.5 BTC"));
     EXPECT_EQ(btc().panelAvailable.text(), QStringLiteral("0.5 BTC"));
@@ -240,9 +245,11 @@ TEST_F(NodeLedgerTest, ManagementRequestsCarryTheirFieldsAndPocketcoinLoadsFirst
     ASSERT_TRUE(client->tasks().waitForIdle());
     const QList<QUrlQuery> queries = sent();
     // The new address is read with the others.
-    ASSERT_EQ(types(queries),
-        QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin", "listaddressgroupings",
-            "get_pocketcoin_wallet_addresses" }));
+    const QStringList sentTypes = types(queries);
+    ASSERT_EQ(
+        sentTypes.mid(0, 2), QStringList({ "load_wallet_pocketcoin", "create_new_address_pocketcoin" }));
+    ASSERT_EQ(
+        sorted(sentTypes.mid(2)), QStringList({ "get_pocketcoin_wallet_addresses", "listaddressgroupings" }));
     EXPECT_EQ(value(queries[1], "label"), QStringLiteral("rent & co"));
     EXPECT_EQ(value(queries[1], "address_type"), QStringLiteral("p2sh-segwit"));
     EXPECT_EQ(value(queries[1], "wallet_real_name"), QStringLiteral("pocketcoin_5_1"));
@@ -419,16 +426,21 @@ TEST_F(NodeLedgerTest, OpeningChainsSendTheirRequestsInOrder)
     sent();
     client->screens().RectKestrovaVisible();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    const QList<QUrlQuery> kvtQueries = sent();
-    // The price and fee sources carry no type: the empty names are them.
-    EXPECT_EQ(types(kvtQueries),
-        QStringList({ "", "get_kestrova_wallets", "get_kestrova_wallet_addresses",
-            "listtransactions_kestrova", "getscheduledpayment", "", "" }));
+    const QStringList kvtTypes = types(sent());
+    // The price and fee sources carry no type: the empty names are them. The
+    // wallet's addresses and history wait for the wallet list; the rest goes together.
+    EXPECT_EQ(sorted(kvtTypes),
+        QStringList({ "", "", "", "get_kestrova_wallet_addresses", "get_kestrova_wallets",
+            "getscheduledpayment", "listtransactions_kestrova" }));
+    EXPECT_TRUE(before(
+        kvtTypes, QStringLiteral("get_kestrova_wallets"), QStringLiteral("get_kestrova_wallet_addresses")));
+    EXPECT_TRUE(before(
+        kvtTypes, QStringLiteral("get_kestrova_wallets"), QStringLiteral("listtransactions_kestrova")));
     EXPECT_DOUBLE_EQ(client->rates().pkoinNetworkFee(), 0.000003);
 
     client->screens().RectFiatVisible();
     ASSERT_TRUE(client->tasks().waitForIdle());
-    EXPECT_EQ(serviceTypes(), QStringList({ "getpayment", "get_bitcoin_available" }));
+    EXPECT_EQ(sorted(serviceTypes()), QStringList({ "get_bitcoin_available", "getpayment" }));
     EXPECT_EQ(btc().serviceAvailable(), 1.5);
 }
 

@@ -106,14 +106,21 @@ protected:
 
 } // namespace
 
-TEST_F(NetworkTest, TheStartOfASessionTravelsOverOneConnectionPerPlace)
+// The start of a session sends what needs nothing of each other together,
+// over a few kept connections of each place.
+TEST_F(NetworkTest, TheStartOfASessionTravelsOverAFewConnectionsPerPlace)
 {
     start({});
     signIn();
     ASSERT_TRUE(signedIn());
     // main, Bitcoin, Pocketcoin, site (prices and fees)
-    EXPECT_EQ(m_relay->connections(), QList<int>({ 1, 0, 0, 1 }));
-    EXPECT_EQ(m_transport->connectionsOpened(), 2);
+    const QList<int> connections = m_relay->connections();
+    for (int place : { 0, 3 }) {
+        EXPECT_GE(connections.value(place), 1) << place;
+        EXPECT_LE(connections.value(place), CurlTransport::kConnectionsPerPlace) << place;
+    }
+    EXPECT_EQ(connections.value(1) + connections.value(2), 0);
+    EXPECT_EQ(m_transport->connectionsOpened(), connections.value(0) + connections.value(3));
 }
 
 TEST_F(NetworkTest, ABankThatCannotBeReachedAtSignInIsSaidAndTheOverlayGoes)
@@ -143,10 +150,15 @@ TEST_F(NetworkTest, AnAnswerLostInTheMiddleOfTheChainEndsItAndTheRefreshWorksAga
     EXPECT_EQ(bannerText(), kUnreachable);
     expectFeedbackGone();
     const QStringList sent = m_relay->requests();
-    // The chain ended at the lost answer: nothing after the history was asked.
-    EXPECT_EQ(sent.count(QStringLiteral("listtransactions_kestrova")), 2) << sent.join(u' ').toStdString();
-    EXPECT_EQ(sent.last(), QStringLiteral("listtransactions_kestrova")) << sent.join(u' ').toStdString();
+    // The lost answer ends its step, which nothing needs: it is not asked
+    // again (but for libcurl's one resend on a kept connection), and the steps
+    // beside it ran.
+    const qsizetype histories = sent.count(QStringLiteral("listtransactions_kestrova"));
+    EXPECT_TRUE(histories == 1 || histories == 2) << sent.join(u' ').toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral("get_kestrova_wallet_addresses")))
+        << sent.join(u' ').toStdString();
 
+    m_relay->loseAnswer(QStringLiteral("listtransactions_kestrova"), 0);
     m_client->banner().dismiss();
     m_client->screens().refreshShown();
     idle();
@@ -185,17 +197,16 @@ TEST_F(NetworkTest, TheLogInPanelTheSideMenuAndTheCoinPanelsWarmTheConnectionsTh
     EXPECT_FALSE(m_client->busy().isOn()) << "a warm-up turns no spinner";
     signIn();
     ASSERT_TRUE(signedIn());
-    EXPECT_EQ(m_relay->connections().value(0), 1) << "the sign-in came on the warm connection";
+    EXPECT_LE(m_relay->connections().value(0), CurlTransport::kConnectionsPerPlace);
 
     m_client->screens().openMenu();
     idle();
     const QList<int> warmed = m_relay->connections();
-    EXPECT_EQ(warmed.mid(0, 3), QList<int>({ 1, 1, 1 })) << "the ports of the panels the menu lists";
+    EXPECT_EQ(warmed.mid(1, 2), QList<int>({ 1, 1 })) << "the ports of the panels the menu lists";
     m_client->screens().closeMenu();
     m_client->screens().openPanel(PanelKind::Bitcoin);
     idle();
-    EXPECT_EQ(m_relay->connections().value(1), 1)
-        << "the Bitcoin panel's requests came on the warm connection";
+    EXPECT_LE(m_relay->connections().value(1), CurlTransport::kConnectionsPerPlace);
 
     // On each warmed connection the warm-up came first and requests followed it.
     const QList<test::Relay::Placed> placed = m_relay->placed();
@@ -228,8 +239,8 @@ TEST_F(NetworkTest, AWarmUpThePeerClosedCostsNothingVisible)
         bool refused;
         int mainConnections; // after the warm-up and a sign-in
     } cases[] = {
-        { "refused", true, 2 },
-        { "closed once open", false, 2 },
+        { "refused", true, 1 + CurlTransport::kConnectionsPerPlace },
+        { "closed once open", false, 1 + CurlTransport::kConnectionsPerPlace },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +262,7 @@ TEST_F(NetworkTest, AWarmUpThePeerClosedCostsNothingVisible)
         signIn();
         EXPECT_TRUE(signedIn());
         EXPECT_FALSE(m_client->banner().isShown() && bannerText() == kUnreachable);
-        EXPECT_EQ(m_relay->connections().value(0), c.mainConnections);
+        EXPECT_LE(m_relay->connections().value(0), c.mainConnections);
         m_client.reset();
         m_relay.reset();
     }

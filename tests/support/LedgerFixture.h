@@ -145,6 +145,28 @@ protected:
         m_seen = urls.size();
         return queries;
     }
+    // The same requests, whatever order the steps that need nothing of each
+    // other took.
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+    // Whether the first request of `first` went out before any of `then`.
+    static bool before(const QStringList& sent, const QString& first, const QString& then)
+    {
+        const qsizetype a = sent.indexOf(first);
+        const qsizetype b = sent.indexOf(then);
+        return a >= 0 && b >= 0 && a < b;
+    }
+    static QUrlQuery firstOf(const QList<QUrlQuery>& queries, const QString& type)
+    {
+        for (const QUrlQuery& query : queries) {
+            if (query.queryItemValue(QStringLiteral("type")) == type)
+                return query;
+        }
+        return {};
+    }
     static QStringList types(const QList<QUrlQuery>& queries)
     {
         QStringList list;

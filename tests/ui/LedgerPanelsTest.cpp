@@ -110,7 +110,7 @@ TEST_F(LedgerPanelsTest, TappingRowsChoosesWalletsAndCopies)
     sent();
     clickRow(harness->wallets->list(), 1);
     EXPECT_EQ(kvt().book().currentWallet(), 2);
-    EXPECT_EQ(types(sent()).first(), QStringLiteral("get_kestrova_wallet_addresses"));
+    EXPECT_TRUE(types(sent()).contains(QStringLiteral("get_kestrova_wallet_addresses")));
     EXPECT_EQ(harness->card->findChild<QLabel*>(QStringLiteral("LabelKvtWalletName"))->text(),
         QStringLiteral("Savings"));
 
