@@ -5,15 +5,20 @@
 #include "app/Launch.h"
 #include "app/WindowPartsOf.h"
 #include "qr/LinkMessage.h"
+#include "shell/CoreDumps.h"
 #include "shell/SingleInstance.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)
 {
+    kestrova::forbidCoreDumps();
     const kestrova::Launch start = kestrova::launch(argc, argv);
     if (start.exitCode)
         return *start.exitCode;
 
+    // The web views share OpenGL contexts with the window, which is composed
+    // with OpenGL from its start; Qt wants this known before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     kestrova::nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("bank.kestrova.Wallet"));

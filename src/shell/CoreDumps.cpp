@@ -1,0 +1,24 @@
+#include "shell/CoreDumps.h"
+
+#include <QLoggingCategory>
+
+#include <sys/prctl.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kestrova {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDumps, "kestrova.dumps")
+
+} // namespace
+
+void forbidCoreDumps()
+{
+    if (prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        qCWarning(lcDumps, "Core dumps cannot be switched off: %s", std::strerror(errno));
+}
+
+} // namespace kestrova
