@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -11,8 +12,9 @@ class Session;
 class SettingsFile;
 struct SharedForms;
 
-// Start-up: the defaults when the window is first shown, then, 100 ms later,
-// where the service is, the settings load and the welcome panel.
+// Start-up: the defaults when the window is first shown, then, 100 ms after
+// the start (this object's making), where the service is, the settings load
+// and the welcome panel.
 class Startup : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,9 @@ private:
     ServiceConfig& m_service;
     SettingsFile& m_settings;
     Navigator& m_navigator;
+    static constexpr qint64 kStartupMs = 100;
+
+    QElapsedTimer m_sinceStart;
     QTimer m_timer;
     bool m_complete = false;
 };

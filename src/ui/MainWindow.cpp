@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -63,7 +64,7 @@ MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* pare
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setObjectName(QStringLiteral("MainWindow"));
     m_views = new ViewHost(parts.navigator, this);
-    m_webPages = PageHost::webEngineAvailable();
+    setWebPagesEnabled(PageHost::webEngineAvailable());
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
@@ -331,6 +332,29 @@ void MainWindow::createWebViews()
 {
     m_hello->page()->allowView(m_parts.session, true);
     m_browser->page()->allowView(m_parts.session, false);
+}
+
+void MainWindow::setWebPagesEnabled(bool enabled)
+{
+    m_webPages = enabled;
+    keepWebSurface(enabled);
+}
+
+// A web view draws through OpenGL, so its window must be composed with
+// OpenGL. Qt chooses that when it creates the native window, from the widgets
+// it holds then; a window made without would be destroyed and made anew (a
+// new window for the desktop) when the first view arrives. A hidden OpenGL
+// widget, there before the window is created, has it made so at once.
+void MainWindow::keepWebSurface(bool keep)
+{
+    if (keep && m_webSurface == nullptr) {
+        m_webSurface = new QOpenGLWidget(this);
+        m_webSurface->setObjectName(QStringLiteral("WebSurface"));
+        m_webSurface->hide();
+    } else if (!keep && m_webSurface != nullptr) {
+        delete m_webSurface;
+        m_webSurface = nullptr;
+    }
 }
 
 void MainWindow::comeToFront()

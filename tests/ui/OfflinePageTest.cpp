@@ -31,9 +31,11 @@ public:
     }
     QWidget* widget() override { return this; }
     void load(const QString& url) override { loads.append(url); }
+    void setBackground(const QColor& colour) override { background = colour; }
 
     WebViewHooks hooks;
     QStringList loads;
+    QColor background;
 };
 
 class FakeMaker : public WebViewMaker {
