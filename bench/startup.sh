@@ -120,11 +120,13 @@ run_client() {
 }
 
 : >"$work/plain"
+: >"$work/plain-gl"
 : >"$work/client"
 : >"$work/delayed"
 : >"$work/site"
 for i in $(seq 1 "$runs"); do
   "$probe" --rss-at 1000 --watch 3000 -- "$plain" >>"$work/plain" 2>>"$work/programs.log" || failed
+  "$probe" --watch 3000 -- "$plain" --opengl >>"$work/plain-gl" 2>>"$work/programs.log" || failed
   run_client 0 "$dead_port" >>"$work/client"
   run_client 2000 "$dead_port" >>"$work/delayed"
   run_client 0 "$site_port" >>"$work/site"
@@ -136,6 +138,7 @@ column_of() { while read -r line; do field "$1" "$line"; done <"$2" | median; }
 plain_map="$(column_of mapped_ms "$work/plain")"
 client_map="$(column_of mapped_ms "$work/client")"
 plain_content="$(column_of content_ms "$work/plain")"
+gl_content="$(column_of content_ms "$work/plain-gl")"
 client_content="$(column_of content_ms "$work/client")"
 page="$(column_of white_ms "$work/site")"
 plain_rss="$(column_of 'rss_kb@1000' "$work/plain")"
@@ -160,6 +163,8 @@ echo "Start-up, median of $runs runs (display $DISPLAY)"
 printf '  %-52s %8s ms\n' "one-label Qt window mapped after" "$plain_map"
 printf '  %-52s %8s ms  (%sx)\n' "client window mapped after" "$client_map" "$(times "$client_map" "$plain_map")"
 printf '  %-52s %8s ms\n' "one-label Qt window: first drawn content after" "$plain_content"
+printf '  %-52s %8s ms  (%sx)\n' "the same window composed with OpenGL: content after" "$gl_content" \
+  "$(times "$gl_content" "$plain_content")"
 printf '  %-52s %8s ms  (%sx; goal 8x: %s)\n' "client: first drawn content (welcome panel) after" \
   "$client_content" "$content_ratio" "$(verdict "$(awk -v r="$content_ratio" 'BEGIN { print (r <= 8) }')")"
 printf '  %-52s %8s ms\n' "client: the news page drawn after" "$page"

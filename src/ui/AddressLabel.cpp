@@ -31,8 +31,8 @@ QString AddressLabel::secureSite(const QString& address)
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
         return {};
-    const int port = url.port();
-    return port < 0 ? url.host() : url.host() + u':' + QString::number(port);
+    // Never a user name or password a link may carry.
+    return url.adjusted(QUrl::RemoveUserInfo).authority();
 }
 
 void AddressLabel::setAddress(const QString& address)

@@ -10,6 +10,7 @@
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
+#include "ui/AddressLabel.h"
 #include "ui/BrowserPanel.h"
 #include "ui/CoinPanel.h"
 #include "ui/HelloPanel.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -36,6 +38,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +372,52 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     EXPECT_FALSE(m_window->browser()->isVisible());
 }
 
+// The welcome panel's address line shows, as browsers do, a padlock and the
+// site of an https page; the whole address is its tool tip and what a screen
+// reader reads. The browser panel's title keeps the whole address.
+TEST_F(PanelsTest, WelcomeAddressLineShowsAPadlockAndTheSite)
+{
+    const struct {
+        const char* address;
+        const char* shown;
+        bool padlock;
+    } cases[] = {
+        { "https://localhost:45108/kestrovabank/news/en/default.html", "localhost:45108", true },
+        { "https://bank.example/kestrovabank/news/de/default.html", "bank.example", true },
+        { "https://ann:secret@bank.example:8443/news", "bank.example:8443", true },
+        { "https://[::1]:38008/kestrovabank/news/en/default.html", "[::1]:38008", true },
+        { "http://localhost:38008/kestrovabank/news/en/default.html",
+            "http://localhost:38008/kestrovabank/news/en/default.html", false },
+        { "https://<b>bank</b>.example/", "https://<b>bank</b>.example/", false },
+        { "about:blank", "about:blank", false },
+        { "", "", false },
+    };
+    auto* line = find<AddressLabel>(QStringLiteral("LabelHelloAddress"));
+    auto* title = find<AddressLabel>(QStringLiteral("LabelBrowserTitle"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromUtf8(c.address);
+        m_window->hello()->page()->showPage(address);
+        screens().browserAddress.setText(address);
+        settle();
+        EXPECT_EQ(line->showsPadlock(), c.padlock);
+        EXPECT_EQ(line->text(),
+            line->fontMetrics().elidedText(
+                QString::fromUtf8(c.shown), Qt::ElideMiddle, line->contentsRect().width()));
+        EXPECT_EQ(line->textFormat(), Qt::PlainText);
+        EXPECT_EQ(line->accessibleName(), address);
+        EXPECT_TRUE(line->toolTip() == address || line->toolTip().contains(address.toHtmlEscaped()))
+            << line->toolTip().toStdString();
+        if (c.padlock) {
+            EXPECT_GT(line->contentsRect().left(), line->fontMetrics().height() - 1);
+            EXPECT_FALSE(line->text().contains(QLatin1String("secret")));
+        }
+        EXPECT_FALSE(title->showsPadlock());
+        EXPECT_EQ(title->text(),
+            title->fontMetrics().elidedText(address, Qt::ElideMiddle, title->contentsRect().width()));
+    }
+}
+
 TEST_F(PanelsTest, ConfirmationDialogsAreNamedAfterTheirHandler)
 {
     m_client->account().deleteAccount();
@@ -604,6 +653,29 @@ TEST_F(PanelsTest, OutsideTextIsShownAsText)
         if (label->window() == m_window.get()) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
         }
+    }
+}
+
+// A web view draws through OpenGL; a window made raster would be destroyed
+// and mapped anew (a new window for the desktop) when the first view arrives.
+// With web pages the window is composed with OpenGL from its creation, before
+// any view is made; without (captures), it stays raster.
+TEST(WindowStart, WindowForWebPagesIsMadeForOpenGLBeforeAnyView)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    for (const bool pages : { true, false }) {
+        SCOPED_TRACE(pages ? "web pages" : "no web pages");
+        MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
+        window.setWebPagesEnabled(!pages);
+        window.setWebPagesEnabled(pages);
+        window.winId();
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(
+            window.windowHandle()->surfaceType(), pages ? QSurface::OpenGLSurface : QSurface::RasterSurface);
+        EXPECT_EQ(window.findChildren<QOpenGLWidget*>().size(), pages ? 1 : 0);
+        EXPECT_EQ(window.hello(), nullptr);
     }
 }
 
