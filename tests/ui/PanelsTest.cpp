@@ -7,6 +7,7 @@
 #include "payments/Payments.h"
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
+#include "shell/Clipboard.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
@@ -25,17 +26,22 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QOpenGLWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QWindow>
@@ -525,6 +531,85 @@ TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
         ASSERT_NE(keys, nullptr);
         EXPECT_EQ(keys->findChild<QrArea*>()->text(), m_client->keys(c.ledger.coin()).keyQrText.text());
     }
+}
+
+// What is copied from a key box is secret: marked for clipboard managers and
+// taken off the clipboard after a minute, unless something else was copied
+// since. Ctrl+C and the context menu's Copy both go through it.
+TEST_F(PanelsTest, KeyBoxesCopyOnlyAsSecretsThatLeaveTheClipboard)
+{
+    const QString wif = QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn");
+    const QString phrase = QStringLiteral("hamster diagram private dutch cause delay private meat");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto clearTimer = [clipboard] {
+        const QMimeData* data = clipboard->mimeData();
+        return data != nullptr ? data->findChild<QTimer*>(QStringLiteral("SecretClipboardClear")) : nullptr;
+    };
+    m_client->navigator().fadeIn(view::BtcKeys);
+    settle();
+    const struct {
+        const char* box;
+        QString text;
+        bool contextMenu;
+    } cases[] = {
+        { "MemoWif", wif, false },
+        { "MemoSeedPhrase", phrase + u'\n' + phrase, false },
+        { "MemoWif", wif, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = findIn<QPlainTextEdit>(view::BtcKeys, QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setPlainText(c.text);
+        box->selectAll();
+        clipboard->setText(QStringLiteral("before"));
+        if (c.contextMenu) {
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+            ASSERT_NE(copy, nullptr);
+            copy->trigger();
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        }
+        const QMimeData* copied = clipboard->mimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->text(), c.text);
+        EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        EXPECT_FALSE(copied->hasHtml());
+        QTimer* clear = clearTimer();
+        ASSERT_NE(clear, nullptr);
+        EXPECT_TRUE(clear->isActive());
+        EXPECT_EQ(clear->interval(), kSecretClipboardMs);
+
+        // A minute on, the key leaves the clipboard.
+        clear->start(0);
+        ASSERT_TRUE(QTest::qWaitFor([clipboard] { return clipboard->text().isEmpty(); }, 2000));
+    }
+
+    // Whatever was copied after the key stays.
+    auto* box = findIn<QPlainTextEdit>(view::BtcKeys, QStringLiteral("MemoWif"));
+    box->setPlainText(wif);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    const QPointer<QTimer> clear = clearTimer();
+    ASSERT_FALSE(clear.isNull());
+    clipboard->setText(QStringLiteral("an address copied since"));
+    QCoreApplication::processEvents();
+    if (!clear.isNull())
+        clear->start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("an address copied since"));
+
+    // Secret data elsewhere (a drag) leaves the clipboard alone when its time is up.
+    std::unique_ptr<QMimeData> dragged(secretMimeData(wif));
+    auto* draggedClear = dragged->findChild<QTimer*>(QStringLiteral("SecretClipboardClear"));
+    ASSERT_NE(draggedClear, nullptr);
+    draggedClear->start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("an address copied since"));
 }
 
 TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
