@@ -5,7 +5,6 @@
 #include <sys/prctl.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace kestrova {
 
@@ -18,7 +17,7 @@ Q_LOGGING_CATEGORY(lcDumps, "kestrova.dumps")
 void forbidCoreDumps()
 {
     if (prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
-        qCWarning(lcDumps, "Core dumps cannot be switched off: %s", std::strerror(errno));
+        qCWarning(lcDumps, "Core dumps cannot be switched off: %s", qPrintable(qt_error_string(errno)));
 }
 
 } // namespace kestrova
