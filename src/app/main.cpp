@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include "app/App.h"
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     kestrova::forbidCoreDumps();
+    QElapsedTimer started;
+    started.start();
     const kestrova::Launch start = kestrova::launch(argc, argv);
     if (start.exitCode)
         return *start.exitCode;
@@ -27,6 +30,7 @@ int main(int argc, char** argv)
         return 0;
 
     kestrova::App core;
+    core.startup().countFrom(started);
     core.keepPurchasesIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/pending-purchases.json"));
     kestrova::MainWindow window(

@@ -22,6 +22,9 @@ public:
         Navigator& navigator, QObject* parent = nullptr);
 
     void windowShown();
+    // The 100 ms count from `start` (the program's), not from this object's
+    // making.
+    void countFrom(const QElapsedTimer& start) { m_sinceStart = start; }
     bool isComplete() const { return m_complete; }
     // For tests that load the settings themselves.
     void stopTimer() { m_timer.stop(); }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void restorePlace();
+    void buildWelcome();
     void buildPanels();
     void finishAfterFirstPaint();
     void layoutViews();
@@ -106,6 +107,7 @@ private:
     bool m_shownOnce = false;
     bool m_exiting = false;
     bool m_webPages = true;
+    bool m_webViewsAllowed = false;
     bool m_painted = false;
     int m_webViewDelay = 0;
 };

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -741,6 +742,26 @@ TEST_F(PanelsTest, OutsideTextIsShownAsText)
     }
 }
 
+// Continue pressed while the welcome panel still fades in builds the other
+// panels first, so that the log-in panel shows with the password field ready.
+TEST(WindowStart, LeavingTheWelcomePanelEarlyBuildsThePanelsFirst)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    ASSERT_EQ(window.account(), nullptr);
+    window.hello()->continueButton()->click();
+    ASSERT_NE(window.account(), nullptr);
+    client.navigator().finishFades();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.account()->isVisible());
+    EXPECT_FALSE(window.hello()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.account()->passwordEdit());
+}
+
 // A web view draws through OpenGL; a window made raster would be destroyed
 // and mapped anew (a new window for the desktop) when the first view arrives.
 // With web pages the window is composed with OpenGL from its creation, before
@@ -765,7 +786,8 @@ TEST(WindowStart, WindowForWebPagesIsMadeForOpenGLBeforeAnyView)
 }
 
 // The client's own start: the bare window is shown and painted first; the
-// panels follow, then the start-up, which ends on the welcome panel.
+// welcome panel follows alone, then the start-up, which fades it in; the other
+// panels come once it has faded in.
 TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
 {
     QTemporaryDir dir;
@@ -777,6 +799,7 @@ TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
     window.show();
     EXPECT_FALSE(client.startup().isComplete());
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova)), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
     client.navigator().finishFades();
     QCoreApplication::processEvents();
