@@ -751,7 +751,9 @@ TEST(WindowStart, LeavingTheWelcomePanelEarlyBuildsThePanelsFirst)
     client.session().baseFolder = dir.path();
     MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
+    ASSERT_TRUE(client.navigator().isVisible(view::Hello));
+    ASSERT_LT(client.navigator().opacity(view::Hello), 1.0);
     ASSERT_EQ(window.account(), nullptr);
     window.hello()->continueButton()->click();
     ASSERT_NE(window.account(), nullptr);
