@@ -1,18 +1,27 @@
-// Starts a program on the X display in $DISPLAY and reports the time from the
-// start to the mapping of its first top-level window, and the resident memory
-// of its process tree at given times after the start. Then it ends the program.
+// Starts a program on the X display in $DISPLAY and reports, from the start:
+// the mapping of its first top-level window, the first time one of its
+// windows shows more than one colour (drawn content, read from the window's
+// pixels, not from its mapping), the first time more than half of a window
+// is near white, how many top-level windows it mapped in all, and the
+// resident memory of its process tree at given times. Then it ends the
+// program.
 //
-//   kestrova-startup-probe [--rss-at MS]... -- PROGRAM [ARGUMENTS...]
+//   kestrova-startup-probe [--rss-at MS]... [--watch MS] -- PROGRAM [ARGUMENTS...]
 //
-// prints one line: "mapped_ms=12.3 rss_kb@1000=45678 pss_kb@1000=34567 ..."
+// --watch keeps looking at the windows until MS after the start (at least
+// until the last --rss-at). Prints one line:
+// "mapped_ms=12.3 content_ms=20.1 white_ms=-1 windows=1 rss_kb@1000=45678 pss_kb@1000=34567 ..."
+// (-1: never seen).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +110,8 @@ long long fieldKb(const std::string& path, const std::string& name)
     return 0;
 }
 
-Window findMapped(Display* display, pid_t pid, Atom pidAtom, const XEvent& event)
+// A top-level window mapped by `pid`, or 0.
+Window mappedBy(Display* display, pid_t pid, Atom pidAtom, const XEvent& event)
 {
     if (event.type != MapNotify || event.xmap.override_redirect)
         return 0;
@@ -122,6 +132,53 @@ Window findMapped(Display* display, pid_t pid, Atom pidAtom, const XEvent& event
     if (data != nullptr)
         XFree(data);
     return found;
+}
+
+// A window that goes away between the event and the look is no failure.
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+struct Look {
+    bool read = false;
+    bool severalColours = false;
+    bool mostlyWhite = false;
+};
+
+Look lookAt(Display* display, Window window)
+{
+    Look look;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+        return look;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return look;
+    look.read = true;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    long long white = 0;
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0)
+            return 0UL;
+        int shift = 0;
+        while (((mask >> shift) & 1UL) == 0)
+            ++shift;
+        return ((pixel & mask) >> shift) * 255 / (mask >> shift);
+    };
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            if (pixel != first)
+                look.severalColours = true;
+            if (channel(pixel, image->red_mask) >= 240 && channel(pixel, image->green_mask) >= 240
+                && channel(pixel, image->blue_mask) >= 240)
+                ++white;
+        }
+    }
+    look.mostlyWhite = white * 2 > static_cast<long long>(image->width) * image->height;
+    XDestroyImage(image);
+    return look;
 }
 
 void endTree(pid_t child, bool reaped, const std::map<pid_t, ProcessInfo>& seen)
@@ -152,6 +209,7 @@ void endTree(pid_t child, bool reaped, const std::map<pid_t, ProcessInfo>& seen)
 int main(int argc, char** argv)
 {
     std::vector<int> rssTimes;
+    int watchMs = 0;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--") == 0) {
@@ -160,8 +218,11 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[first], "--rss-at") == 0 && first + 1 < argc)
             rssTimes.push_back(std::atoi(argv[++first]));
+        else if (std::strcmp(argv[first], "--watch") == 0 && first + 1 < argc)
+            watchMs = std::atoi(argv[++first]);
         else {
-            std::fprintf(stderr, "usage: %s [--rss-at MS]... -- PROGRAM [ARGUMENTS...]\n", argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--rss-at MS]... [--watch MS] -- PROGRAM [ARGUMENTS...]\n", argv[0]);
             return 2;
         }
     }
@@ -169,11 +230,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no program given\n");
         return 2;
     }
+    std::sort(rssTimes.begin(), rssTimes.end());
+    if (!rssTimes.empty())
+        watchMs = std::max(watchMs, rssTimes.back());
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "cannot open the display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
@@ -190,32 +255,16 @@ int main(int argc, char** argv)
     }
 
     double mapped = -1;
+    double content = -1;
+    double white = -1;
+    int windows = 0;
+    std::vector<Window> shown;
     bool reaped = false;
-    while (mapped < 0 && millisecondsSince(start) < 30000) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (findMapped(display, child, pidAtom, event) != 0) {
-                mapped = millisecondsSince(start);
-                break;
-            }
-        }
-        if (mapped >= 0)
-            break;
-        if (waitpid(child, nullptr, WNOHANG) == child) {
-            reaped = true;
-            break;
-        }
-        pollfd fd { ConnectionNumber(display), POLLIN, 0 };
-        poll(&fd, 1, 5);
-    }
-    std::printf("mapped_ms=%.1f", mapped);
-
+    std::string memory;
     std::map<pid_t, ProcessInfo> seen;
-    for (int at : rssTimes) {
-        const double wait = at - millisecondsSince(start);
-        if (wait > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    size_t nextRss = 0;
+    Clock::time_point nextLook = start;
+    const auto sampleMemory = [&](int at) {
         long long rss = 0;
         long long pss = 0;
         const auto tree = reaped ? std::map<pid_t, ProcessInfo>() : processTree(child);
@@ -225,9 +274,55 @@ int main(int argc, char** argv)
             rss += fieldKb(base + "/status", "VmRSS:");
             pss += fieldKb(base + "/smaps_rollup", "Pss:");
         }
-        std::printf(" rss_kb@%d=%lld pss_kb@%d=%lld procs@%d=%zu", at, rss, at, pss, at, tree.size());
+        memory += " rss_kb@" + std::to_string(at) + "=" + std::to_string(rss) + " pss_kb@"
+            + std::to_string(at) + "=" + std::to_string(pss) + " procs@" + std::to_string(at) + "="
+            + std::to_string(tree.size());
+    };
+    // Until a window is mapped (at most 30 s), then until the watch ends.
+    for (;;) {
+        const double now = millisecondsSince(start);
+        if (mapped < 0 ? now >= 30000 : now >= watchMs)
+            break;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (const Window window = mappedBy(display, child, pidAtom, event)) {
+                if (mapped < 0)
+                    mapped = millisecondsSince(start);
+                ++windows;
+                shown.push_back(window);
+            } else if (event.type == UnmapNotify || event.type == DestroyNotify) {
+                const Window gone
+                    = event.type == UnmapNotify ? event.xunmap.window : event.xdestroywindow.window;
+                shown.erase(std::remove(shown.begin(), shown.end(), gone), shown.end());
+            }
+        }
+        if (!reaped && waitpid(child, nullptr, WNOHANG) == child) {
+            reaped = true;
+            if (mapped < 0)
+                break;
+        }
+        while (nextRss < rssTimes.size() && millisecondsSince(start) >= rssTimes[nextRss])
+            sampleMemory(rssTimes[nextRss++]);
+        // Drawn content is looked for closely, a white page every 20 ms.
+        if (!shown.empty() && Clock::now() >= nextLook && (content < 0 || white < 0)) {
+            const double at = millisecondsSince(start);
+            for (const Window window : shown) {
+                const Look look = lookAt(display, window);
+                if (look.severalColours && content < 0)
+                    content = at;
+                if (look.mostlyWhite && content >= 0 && white < 0)
+                    white = at;
+            }
+            nextLook = Clock::now() + std::chrono::milliseconds(content < 0 ? 2 : 20);
+        }
+        pollfd fd { ConnectionNumber(display), POLLIN, 0 };
+        poll(&fd, 1, 2);
     }
-    std::printf("\n");
+    while (mapped >= 0 && nextRss < rssTimes.size())
+        sampleMemory(rssTimes[nextRss++]);
+    std::printf("mapped_ms=%.1f content_ms=%.1f white_ms=%.1f windows=%d%s\n", mapped, content, white,
+        windows, memory.c_str());
     std::fflush(stdout);
     XCloseDisplay(display);
     endTree(child, reaped, seen);

@@ -1,19 +1,27 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include "app/App.h"
 #include "app/Launch.h"
 #include "app/WindowPartsOf.h"
 #include "qr/LinkMessage.h"
+#include "shell/CoreDumps.h"
 #include "shell/SingleInstance.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)
 {
+    kestrova::forbidCoreDumps();
+    QElapsedTimer started;
+    started.start();
     const kestrova::Launch start = kestrova::launch(argc, argv);
     if (start.exitCode)
         return *start.exitCode;
 
+    // The web views share OpenGL contexts with the window, which is composed
+    // with OpenGL from its start; Qt wants this known before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     kestrova::nameApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("bank.kestrova.Wallet"));
@@ -22,6 +30,7 @@ int main(int argc, char** argv)
         return 0;
 
     kestrova::App core;
+    core.startup().countFrom(started);
     core.keepPurchasesIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/pending-purchases.json"));
     kestrova::MainWindow window(

@@ -5,6 +5,7 @@
 #include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
 #include "lists/Columns.h"
+#include "shell/Clipboard.h"
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Navigator.h"
@@ -13,20 +14,9 @@
 #include "shell/Views.h"
 #include "shell/texts/Texts.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QSaveFile>
-#include <QTimer>
 
 namespace kestrova {
-
-namespace {
-
-// The dump holds private keys: it leaves the clipboard after a minute.
-constexpr int kDumpClipboardMs = 60 * 1000;
-
-} // namespace
 
 KeyPanel::KeyPanel(Session& session, Requests& requests, Navigator& navigator, Banner& banner,
     Dialogs& dialogs, KeyPhrase& keys, WalletBook& book, QObject* parent)
@@ -187,20 +177,8 @@ void KeyPanel::saveDump(const QString& text)
         m_banner.show(QStringLiteral("Wallet dump was not saved.") + QStringLiteral("\r\n") + path, 10, 150);
         return;
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-            auto* data = new QMimeData;
-            data->setText(text);
-            // Clipboard managers keep no history of what carries this mark.
-            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-            clipboard->setMimeData(data);
-            QTimer::singleShot(kDumpClipboardMs, this, [text] {
-                QClipboard* board = QGuiApplication::clipboard();
-                if (board != nullptr && board->text() == text)
-                    board->clear();
-            });
-        }
-    }
+    // It holds private keys.
+    copySecret(text);
     m_banner.show(coins::dumpSavedText(path), 10, 150);
 }
 

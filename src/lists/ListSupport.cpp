@@ -1,9 +1,9 @@
 #include "lists/ListSupport.h"
 
+#include "shell/Clipboard.h"
 #include "shell/Session.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 #include <cmath>
 
 namespace kestrova::lists {
@@ -73,9 +73,7 @@ std::optional<qint64> recentTransfer(const TextTable& history, int commentColumn
 
 void copyToClipboard(const QString& text)
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return;
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
+    if (QClipboard* clipboard = clipboardIfAny())
         clipboard->setText(text);
 }
 

@@ -20,7 +20,7 @@ Startup::Startup(Session& session, SharedForms& forms, ServiceConfig& service, S
     , m_settings(settings)
     , m_navigator(navigator)
 {
-    m_timer.setInterval(100);
+    m_sinceStart.start();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &Startup::complete);
     connect(&m_settings, &SettingsFile::loaded, this, [this] {
@@ -49,7 +49,9 @@ void Startup::windowShown()
     m_session.setLanguageCode(QStringLiteral("en"));
     m_session.setTheme(QStringLiteral("dark"));
     emit defaultsApplied();
-    m_timer.start();
+    // The 100 ms count from the start, not from the window's first paint and
+    // the building of its panels, which come before this.
+    m_timer.start(int(qMax<qint64>(0, kStartupMs - m_sinceStart.elapsed())));
 }
 
 void Startup::complete()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -11,8 +12,9 @@ class Session;
 class SettingsFile;
 struct SharedForms;
 
-// Start-up: the defaults when the window is first shown, then, 100 ms later,
-// where the service is, the settings load and the welcome panel.
+// Start-up: the defaults when the window is first shown, then, 100 ms after
+// the start (this object's making), where the service is, the settings load
+// and the welcome panel.
 class Startup : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
         Navigator& navigator, QObject* parent = nullptr);
 
     void windowShown();
+    // The 100 ms count from `start` (the program's), not from this object's
+    // making.
+    void countFrom(const QElapsedTimer& start) { m_sinceStart = start; }
     bool isComplete() const { return m_complete; }
     // For tests that load the settings themselves.
     void stopTimer() { m_timer.stop(); }
@@ -39,6 +44,9 @@ private:
     ServiceConfig& m_service;
     SettingsFile& m_settings;
     Navigator& m_navigator;
+    static constexpr qint64 kStartupMs = 100;
+
+    QElapsedTimer m_sinceStart;
     QTimer m_timer;
     bool m_complete = false;
 };

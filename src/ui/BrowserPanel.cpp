@@ -21,7 +21,7 @@ BrowserPanel::BrowserPanel(Screens& screens, QWidget* parent)
 {
     setObjectName(view::Browser);
     setRole(this, role::Panel);
-    auto* title = new AddressLabel(this);
+    auto* title = new AddressLabel(AddressLabel::Form::Whole, this);
     title->setObjectName(QStringLiteral("LabelBrowserTitle"));
     setRole(title, role::Secondary);
     title->setAddress(screens.browserAddress.text());

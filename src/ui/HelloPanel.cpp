@@ -18,7 +18,7 @@ HelloPanel::HelloPanel(QWidget* parent)
     setObjectName(view::Hello);
     setRole(this, role::Panel);
     m_page = new PageHost(QStringLiteral("WebBrowserHello"), this);
-    auto* address = new AddressLabel(this);
+    auto* address = new AddressLabel(AddressLabel::Form::Site, this);
     address->setObjectName(QStringLiteral("LabelHelloAddress"));
     setRole(address, role::Secondary);
     connect(m_page, &PageHost::addressChanged, address, &AddressLabel::setAddress);

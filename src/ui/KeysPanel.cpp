@@ -2,11 +2,11 @@
 
 #include "ui/Controls.h"
 #include "ui/QrArea.h"
+#include "ui/SecretTextEdit.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,7 +46,7 @@ QPushButton* KeysPanel::button(const char* objectName) const
 QPlainTextEdit* KeysPanel::addText(const QString& objectName, const char* caption)
 {
     addCaption(objectName + QStringLiteral("Caption"), caption);
-    auto* edit = new QPlainTextEdit(this);
+    auto* edit = new SecretTextEdit(this);
     edit->setObjectName(objectName);
     edit->setFixedHeight(70);
     texts().prompt(edit, caption);

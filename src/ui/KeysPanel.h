@@ -10,7 +10,7 @@ namespace kestrova {
 class QrArea;
 
 // The key panel of a coin (`RectSeedPhrase`, `RectSeedPhrasePkoin`): the
-// warning, the phrase and WIF fields, the export, conversion and import
+// warning, the phrase and WIF fields (what is copied from them is secret), the export, conversion and import
 // buttons, the hidden wallet dump button and the QR area of the WIF key.
 class KeysPanel : public SubPanel {
     Q_OBJECT

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -102,7 +103,7 @@ MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* pare
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setObjectName(QStringLiteral("MainWindow"));
     m_views = new ViewHost(parts.navigator, this);
-    m_webPages = PageHost::webEngineAvailable();
+    setWebPagesEnabled(PageHost::webEngineAvailable());
 
     m_root = new QWidget(this);
     m_root->setObjectName(QStringLiteral("Root"));
@@ -155,7 +156,8 @@ void MainWindow::buildPanels()
     const WindowParts& parts = m_parts;
     Screens& screens = parts.screens;
     Navigator& navigator = parts.navigator;
-    m_hello = new HelloPanel(m_root);
+    if (m_hello == nullptr)
+        buildWelcome();
     m_account = new AccountPanel(parts.session, navigator, parts.appearance, parts.account, *m_views, m_root);
     m_coinPanels[int(PanelKind::Kestrova)] = buildKestrovaPanel();
     m_coinPanels[int(PanelKind::Bitcoin)]
@@ -175,7 +177,6 @@ void MainWindow::buildPanels()
     m_wait = new WaitOverlay(m_root);
     m_banner = new BannerView(parts.banner, m_root);
 
-    m_views->add(m_hello, ViewHost::PanelLayer);
     m_views->add(m_account, ViewHost::PanelLayer);
     for (CoinPanel* panel : m_coinPanels)
         m_views->add(panel, ViewHost::PanelLayer);
@@ -190,17 +191,12 @@ void MainWindow::buildPanels()
     m_views->add(m_wait, ViewHost::OverlayLayer);
     m_views->add(m_banner, ViewHost::BannerLayer);
 
-    connect(m_hello, &HelloPanel::continueClicked, &screens, &Screens::continueFromWelcome);
     connect(
         &screens, &Screens::passwordFocusRequested, this, [this] { m_account->passwordEdit()->setFocus(); });
-    connect(&parts.startup, &Startup::newsPageRequested, m_hello->page(), &PageHost::showPage);
-    connect(m_hello->page(), &PageHost::outsideLinkFollowed, &screens, &Screens::openOutside);
     connect(&screens, &Screens::externalUrlRequested, this, [](const QString& url) {
         // The user's browser opens the address; no command line is involved.
         QDesktopServices::openUrl(QUrl(url));
     });
-    connect(&parts.appearance, &Appearance::paletteApplied, this, &MainWindow::applyPalette);
-    connect(&parts.session, &Session::themeChanged, this, &MainWindow::applyPalette);
     connect(&screens.menuOpen, &FlagField::changed, this, [this](bool open) {
         if (open && !m_banner->isHidden())
             m_banner->raise();
@@ -219,6 +215,33 @@ void MainWindow::buildPanels()
     applyPalette();
     colourParts();
     layoutViews();
+    if (m_webViewsAllowed)
+        createWebViews();
+}
+
+// The welcome panel comes first and alone: the start-up shows it, in the
+// theme of the settings it loads, while the other panels are still to be
+// built; they follow once it has faded in, or when it is left.
+void MainWindow::buildWelcome()
+{
+    Screens& screens = m_parts.screens;
+    m_hello = new HelloPanel(m_root);
+    m_hello->setGeometry(m_root->rect());
+    m_views->add(m_hello, ViewHost::PanelLayer);
+    connect(m_hello, &HelloPanel::continueClicked, this, [this, &screens] {
+        if (!m_built)
+            buildPanels();
+        screens.continueFromWelcome();
+    });
+    connect(&m_parts.startup, &Startup::newsPageRequested, m_hello->page(), &PageHost::showPage);
+    connect(m_hello->page(), &PageHost::outsideLinkFollowed, &screens, &Screens::openOutside);
+    connect(&m_parts.appearance, &Appearance::paletteApplied, this, &MainWindow::applyPalette);
+    connect(&m_parts.session, &Session::themeChanged, this, &MainWindow::applyPalette);
+    connect(&m_parts.navigator, &Navigator::viewChanged, this,
+        [this](const QString& view, bool visible, double opacity) {
+            if (!m_built && view == view::Hello && visible && opacity >= 1.0)
+                buildPanels();
+        });
 }
 
 MainWindow::~MainWindow() = default;
@@ -358,8 +381,8 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::finishAfterFirstPaint()
 {
-    if (!m_built) {
-        buildPanels();
+    if (m_hello == nullptr) {
+        buildWelcome();
         m_parts.startup.windowShown();
     }
     if (m_webPages)
@@ -368,8 +391,33 @@ void MainWindow::finishAfterFirstPaint()
 
 void MainWindow::createWebViews()
 {
+    m_webViewsAllowed = true;
     m_hello->page()->allowView(m_parts.session, true);
-    m_browser->page()->allowView(m_parts.session, false);
+    if (m_browser != nullptr)
+        m_browser->page()->allowView(m_parts.session, false);
+}
+
+void MainWindow::setWebPagesEnabled(bool enabled)
+{
+    m_webPages = enabled;
+    keepWebSurface(enabled);
+}
+
+// A web view draws through OpenGL, so its window must be composed with
+// OpenGL. Qt chooses that when it creates the native window, from the widgets
+// it holds then; a window made without would be destroyed and made anew (a
+// new window for the desktop) when the first view arrives. A hidden OpenGL
+// widget, there before the window is created, has it made so at once.
+void MainWindow::keepWebSurface(bool keep)
+{
+    if (keep && m_webSurface == nullptr) {
+        m_webSurface = new QOpenGLWidget(this);
+        m_webSurface->setObjectName(QStringLiteral("WebSurface"));
+        m_webSurface->hide();
+    } else if (!keep && m_webSurface != nullptr) {
+        delete m_webSurface;
+        m_webSurface = nullptr;
+    }
 }
 
 void MainWindow::comeToFront()
@@ -393,8 +441,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_root && event->type() == QEvent::Resize && m_built)
-        layoutViews();
+    if (watched == m_root && event->type() == QEvent::Resize) {
+        if (m_built)
+            layoutViews();
+        else if (m_hello != nullptr)
+            m_hello->setGeometry(m_root->rect());
+    }
     // Panels left for later and the web views wait for the first paint, so
     // the window is mapped and drawn first; the web engine is loaded after.
     if (watched == m_root && event->type() == QEvent::Paint && !m_painted) {

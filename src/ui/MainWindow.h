@@ -48,8 +48,10 @@ public:
     CoinPanel* coinPanel(int kind) const { return m_coinPanels[kind]; }
 
     // The web views are made after the first paint, when a page is first
-    // shown; false keeps them unmade (the offscreen platform, captures).
-    void setWebPagesEnabled(bool enabled) { m_webPages = enabled; }
+    // shown; false keeps them unmade (the offscreen platform, captures). Set
+    // before the window is shown: with web pages the window is composed with
+    // OpenGL from its creation.
+    void setWebPagesEnabled(bool enabled);
     // Holds web views back a while after the first paint (start-up measurement).
     void setWebViewDelay(int milliseconds) { m_webViewDelay = milliseconds; }
 
@@ -71,6 +73,7 @@ protected:
 
 private:
     void restorePlace();
+    void buildWelcome();
     void buildPanels();
     void finishAfterFirstPaint();
     void layoutViews();
@@ -78,6 +81,7 @@ private:
     void applyPalette();
     void colourParts();
     void createWebViews();
+    void keepWebSurface(bool keep);
     CoinPanel* buildKestrovaPanel();
     CoinPanel* buildFiatPanel();
     PaymentPanel* addPaymentPanel(CoinPanel* panel, const PaymentForm& form);
@@ -97,11 +101,13 @@ private:
     SideMenu* m_menu = nullptr;
     WaitOverlay* m_wait = nullptr;
     BannerView* m_banner = nullptr;
+    QWidget* m_webSurface = nullptr;
     QString m_appliedTheme;
     bool m_built = false;
     bool m_shownOnce = false;
     bool m_exiting = false;
     bool m_webPages = true;
+    bool m_webViewsAllowed = false;
     bool m_painted = false;
     int m_webViewDelay = 0;
 };

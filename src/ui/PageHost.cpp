@@ -3,10 +3,12 @@
 #include "shell/CertificateCheck.h"
 #include "shell/Session.h"
 #include "shell/texts/Pages.h"
+#include "shell/texts/Palette.h"
 #include "ui/OfflinePage.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"
 
+#include <QGraphicsEffect>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -50,6 +52,7 @@ void PageHost::closeView()
         return;
     delete m_view->widget();
     m_view = nullptr;
+    m_pageShown = false;
     // The engine frees the page's memory over the next moments; then the
     // heap it leaves free goes back to the system.
     QTimer::singleShot(5000, this, [] { ::malloc_trim(0); });
@@ -84,6 +87,10 @@ void PageHost::allowView(const Session& session, bool keepNothing)
         return;
     m_session = &session;
     m_keepNothing = keepNothing;
+    connect(&session, &Session::themeChanged, this, [this] {
+        if (m_view != nullptr)
+            m_view->setBackground(background());
+    });
     if (isVisible())
         load();
 }
@@ -103,29 +110,69 @@ void PageHost::hideEvent(QHideEvent* event)
         m_idle.start();
 }
 
+void PageHost::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Loading the engine holds the window for a moment: the frame drawn now
+    // goes out first. A fade draws the panel through an effect, inside which
+    // a view would not draw; the view waits for the fade's end.
+    if (!m_makePending && viewDue() && !drawnThroughEffect()) {
+        m_makePending = true;
+        QTimer::singleShot(0, this, &PageHost::makeView);
+    }
+}
+
 void PageHost::load()
 {
     m_offline->hide();
     if (m_url.isEmpty())
         return;
     emit loadRequested(m_url);
-    if (makeViewIfDue())
+    if (m_view != nullptr)
         m_view->load(m_url);
-    else if (m_session != nullptr && isVisible())
+    else if (m_noMaker && m_session != nullptr && isVisible())
         loadFailed();
+    else if (viewDue())
+        update();
 }
 
-bool PageHost::makeViewIfDue()
+bool PageHost::viewDue() const
 {
-    if (m_view != nullptr)
-        return true;
-    if (m_session == nullptr || !isVisible())
-        return false;
+    return m_view == nullptr && m_session != nullptr && !m_noMaker && !m_url.isEmpty() && isVisible();
+}
+
+bool PageHost::drawnThroughEffect() const
+{
+    for (const QWidget* widget = this; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->graphicsEffect() != nullptr)
+            return true;
+    }
+    return false;
+}
+
+QColor PageHost::background() const
+{
+    // Pages are made for the web's white canvas; until one has drawn, the
+    // view shows the panel's colour.
+    if (m_pageShown)
+        return QColor(Qt::white);
+    return Palette::forTheme(m_session->theme())[Palette::PanelBackground];
+}
+
+void PageHost::makeView()
+{
+    m_makePending = false;
+    if (!viewDue())
+        return;
     WebViewMaker* maker = m_maker != nullptr ? m_maker : webViewModule();
-    if (maker == nullptr)
-        return false;
+    if (maker == nullptr) {
+        m_noMaker = true;
+        loadFailed();
+        return;
+    }
     WebViewHooks hooks;
     hooks.keepNothing = m_keepNothing;
+    hooks.background = background();
     hooks.trustRefused = [session = m_session](const QList<QByteArray>& chain, const QUrl& url) {
         return isBankPage(url, session->siteHost) && chainSignedByCa(chain, session->caFile, url.host());
     };
@@ -158,7 +205,7 @@ bool PageHost::makeViewIfDue()
     widget->setObjectName(objectName() + QStringLiteral("View"));
     static_cast<QGridLayout*>(layout())->addWidget(widget, 0, 0);
     m_offline->raise();
-    return true;
+    m_view->load(m_url);
 }
 
 void PageHost::loadFailed()
@@ -170,6 +217,10 @@ void PageHost::loadFailed()
 void PageHost::loadSucceeded()
 {
     m_offline->hide();
+    if (m_view != nullptr && !m_pageShown) {
+        m_pageShown = true;
+        m_view->setBackground(background());
+    }
 }
 
 } // namespace kestrova

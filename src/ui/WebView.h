@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -17,6 +18,9 @@ namespace kestrova {
 struct WebViewHooks {
     // Keep nothing: no disk cache, no stored cookies.
     bool keepNothing = false;
+    // What the view shows where its page has not drawn (yet): the panel's
+    // colour, so that the dark theme sees no white flash.
+    QColor background;
     // Asked for a certificate the engine's own trust store refused (PEM chain,
     // leaf first) at `url`; true accepts it.
     std::function<bool(const QList<QByteArray>& pemChain, const QUrl& url)> trustRefused;
@@ -37,6 +41,7 @@ public:
     virtual ~WebView() = default;
     virtual QWidget* widget() = 0;
     virtual void load(const QString& url) = 0;
+    virtual void setBackground(const QColor& colour) = 0;
 };
 
 // The entry point of the web-view module, loaded when a page is first shown
@@ -49,5 +54,5 @@ public:
 
 } // namespace kestrova
 
-#define KestrovaWebViewMaker_iid "bank.kestrova.WebViewMaker/2"
+#define KestrovaWebViewMaker_iid "bank.kestrova.WebViewMaker/3"
 Q_DECLARE_INTERFACE(kestrova::WebViewMaker, KestrovaWebViewMaker_iid)

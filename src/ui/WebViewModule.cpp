@@ -23,9 +23,10 @@ void dropLateAttributeWarning(QtMsgType type, const QMessageLogContext& context,
     g_handler(type, context, message);
 }
 
-// The engine needs shared GL contexts. Set before the application, the
-// attribute would load GL with the client; set here, before the engine is
-// loaded, it is meant late, and Qt's warning that it is late would mislead.
+// The engine needs shared GL contexts. The client sets the attribute before
+// its application (main.cpp); where the module is loaded without that (tests),
+// it is set here, before the engine starts, and Qt's warning that it is late
+// would mislead.
 void shareGlContexts()
 {
     if (QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
@@ -35,16 +36,35 @@ void shareGlContexts()
     qInstallMessageHandler(g_handler);
 }
 
+// The engine reads its flags when it starts, after the module is loaded.
+void addEngineFlag(const QByteArray& flag)
+{
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + ' ' + flag).trimmed());
+}
+
 // The engine's sandbox cannot run as root (as in CI); elsewhere it stays on.
-// The engine reads these when it starts, after the module is loaded.
 void allowRootWithoutSandbox()
 {
     if (geteuid() != 0)
         return;
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--no-sandbox"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + " --no-sandbox").trimmed());
+    if (!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
+        addEngineFlag("--no-sandbox");
+}
+
+// Chromium writes its errors to standard error, where Chrome itself keeps
+// quiet: every start would log that the engine's own trust store does not know
+// the bank's extra CA, before the client's check accepts the chain. Only its
+// fatal errors are kept, and Qt's report of the engine's set-up goes, unless
+// the user asks for the engine's logging.
+void quietEngine()
+{
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--log-level") || flags.contains("--enable-logging"))
+        return;
+    addEngineFlag("--log-level=3");
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 } // namespace
@@ -53,6 +73,7 @@ WebViewMaker* loadWebViewModule(const QStringList& paths)
 {
     shareGlContexts();
     allowRootWithoutSandbox();
+    quietEngine();
     QString failure = QStringLiteral("no place to look");
     for (const QString& path : paths) {
         QPluginLoader loader(path);

@@ -113,8 +113,8 @@ def banner(world, holding, timeout=60):
     return world.ui.banner(holding, timeout)
 
 
-def pixel(path, x, y):
-    """The colour of one pixel of a binary PPM (P6, 8 bits) as (r, g, b)."""
+def _ppm(path):
+    """The width, the offset of the first pixel and the bytes of a binary PPM (P6, 8 bits)."""
     with open(path, "rb") as image:
         data = image.read()
     fields, offset = [], 0
@@ -131,8 +131,26 @@ def pixel(path, x, y):
         offset = end
     if fields[0] != b"P6" or int(fields[3]) != 255:
         raise Failure(f"{path} is no 8-bit binary PPM")
-    start = offset + 1 + 3 * (y * int(fields[1]) + x)
+    return int(fields[1]), offset + 1, data
+
+
+def pixel(path, x, y):
+    """The colour of one pixel of a binary PPM (P6, 8 bits) as (r, g, b)."""
+    width, first, data = _ppm(path)
+    start = first + 3 * (y * width + x)
     return tuple(data[start:start + 3])
+
+
+def shows_colour(path, colour):
+    """Whether some pixel of a binary PPM has exactly this (r, g, b) colour."""
+    _, first, data = _ppm(path)
+    wanted = bytes(colour)
+    at = data.find(wanted, first)
+    while at >= 0:
+        if (at - first) % 3 == 0:
+            return True
+        at = data.find(wanted, at + 1)
+    return False
 
 
 def check(condition, message):

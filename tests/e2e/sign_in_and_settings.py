@@ -6,11 +6,12 @@ import configparser
 
 import flows
 from ui import BUTTONS, COMBO_BOXES, FIELDS
-from world import run, wait_for
+from world import Failure, run, wait_for
 
 DARK_PANEL = (0x11, 0x11, 0x11)
 LIGHT_PANEL = (0xFF, 0xFF, 0xFF)
 GERMAN_THEMES = ("Dunkles Design", "Lichtthema")
+NEWS_HEADING = (0x21, 0x64, 0xBD)
 
 
 def toolbar_colour(world, menu_button, shot):
@@ -43,8 +44,25 @@ def choose_theme(world, themes, item, menu_name, exit_name):
     ui.assert_hidden(exit_name, BUTTONS)
 
 
+def welcome(world):
+    """The welcome panel: the news page in its view, under a line that shows
+    the site and reads the whole address, in the one window the start mapped."""
+    ui = world.ui
+    news = f"https://localhost:{world.site_port}/kestrovabank/news/en/default.html"
+    ui.label(news)
+    ui.button("Continue")
+
+    # The page's heading is drawn in the site's blue.
+    wait_for(lambda: flows.shows_colour(world.grab(), NEWS_HEADING), "the news page in the welcome panel", 60)
+    world.step("welcome")
+    shown = world.wallet_windows()
+    if shown != world.first_windows:
+        raise Failure(f"the wallet's windows were {world.first_windows} when it started, {shown} with the page")
+
+
 def scenario(world):
     ui = world.ui
+    welcome(world)
     flows.sign_in(world)
 
     ui.press(ui.button("Create new wallet"))

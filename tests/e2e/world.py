@@ -392,6 +392,10 @@ class World:
         self.wallet_env = env
         self.wallet = self.processes.start("wallet", [self.wallet_bin, *self.wallet_args], env,
                                            os.path.join(self.artefacts, "wallet.log"))
+        # Looked for at once, so that a window destroyed and mapped anew later
+        # shows as another window.
+        self.first_windows = wait_for(lambda: self.wallet_windows() or not self.wallet_alive(),
+                                      "the wallet's first window to be mapped", 120, interval=0.02)
         import ui  # the accessibility library connects at its first call, with the variables above
         self.ui = ui.Ui(self, self.wallet.pid)
         try:
@@ -435,6 +439,13 @@ class World:
 
     def wallet_alive(self):
         return self.wallet.poll() is None
+
+    def wallet_windows(self):
+        """The X ids of the wallet's mapped top-level windows."""
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.wallet.pid)],
+                              env=self.base_env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=30)
+        return sorted(int(line) for line in done.stdout.split())
 
 
 def run(scenario, invoice_delay=30, relay=False, wallet_args=()):

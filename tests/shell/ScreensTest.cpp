@@ -4,6 +4,7 @@
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -404,6 +405,28 @@ TEST_F(ScreensTest, LanguageChoiceAppliesTextsAndSavesButRequestsStayEnglish)
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Налаштування"));
     appearance().languageChosen(QStringLiteral("en"));
     EXPECT_EQ(texts::tr("Settings"), QStringLiteral("Settings"));
+}
+
+// The start-up's 100 ms count from the program's start, not from the window
+// shown (after the window's first paint and its panels): shown later than
+// that, the window gets the welcome panel at once.
+TEST_F(ScreensTest, StartUpEndsAHundredMillisecondsAfterTheProgramStarted)
+{
+    for (const bool late : { false, true }) {
+        SCOPED_TRACE(late ? "shown after 100 ms" : "shown at once");
+        QElapsedTimer started;
+        started.start();
+        if (late)
+            QTest::qWait(110);
+        auto client
+            = std::make_unique<App>(std::make_unique<test::FakeTransport>(test::FakeTransport::Handler()));
+        client->session().baseFolder = m_dir.path();
+        client->startup().countFrom(started);
+        client->startup().windowShown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(client->startup().isComplete(), late);
+        EXPECT_EQ(client->navigator().isVisible(view::Hello), late);
+    }
 }
 
 TEST_F(ScreensTest, ChoicesSurviveARestartButNotThoseOfTheFirst100Ms)

@@ -1,9 +1,11 @@
 #include "ui/OfflinePage.h"
 #include "shell/Session.h"
+#include "shell/texts/Palette.h"
 #include "ui/PageHost.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -31,9 +33,11 @@ public:
     }
     QWidget* widget() override { return this; }
     void load(const QString& url) override { loads.append(url); }
+    void setBackground(const QColor& colour) override { background = colour; }
 
     WebViewHooks hooks;
     QStringList loads;
+    QColor background;
 };
 
 class FakeMaker : public WebViewMaker {
@@ -81,6 +85,20 @@ protected:
 
     bool offlineShown() const { return m_host->offlinePage()->isVisible(); }
 
+    // Drawn now, and what that drawing set going has run.
+    void drawn()
+    {
+        m_host->repaint();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The host makes its view once it has been drawn.
+    static bool made(const FakeMaker& maker, int count = 1)
+    {
+        return QTest::qWaitFor([&] { return maker.made >= count; }, 5000);
+    }
+
     Session m_session;
     std::unique_ptr<PageHost> m_host;
 };
@@ -93,7 +111,7 @@ TEST_F(OfflinePageTest, FailedLoadShowsTheOfflinePageAndTryAgainLoadsTheAddressA
     show();
     const QString url = QStringLiteral("https://localhost:38008/news");
     m_host->showPage(url);
-    ASSERT_NE(maker.last, nullptr);
+    ASSERT_TRUE(made(maker));
     EXPECT_EQ(maker.last->loads, QStringList { url });
     EXPECT_FALSE(offlineShown());
 
@@ -131,7 +149,7 @@ TEST_F(OfflinePageTest, ViewGoesOnlyToBankPagesAndTellsWhereItIs)
     show();
     const QString news = QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html");
     m_host->showPage(news);
-    ASSERT_NE(maker.last, nullptr);
+    ASSERT_TRUE(made(maker));
     ASSERT_EQ(address.count(), 1);
     EXPECT_EQ(address[0][0].toString(), news);
 
@@ -180,17 +198,74 @@ TEST_F(OfflinePageTest, ViewIsMadeOnlyOnceAllowedAndShown)
     const QString url = QStringLiteral("https://localhost:38008/");
     m_host->showPage(url);
     show();
+    drawn();
     EXPECT_EQ(maker.made, 0);
     m_host->hide();
     m_host->allowView(m_session, true);
+    QCoreApplication::processEvents();
     EXPECT_EQ(maker.made, 0);
 
     show();
-    ASSERT_EQ(maker.made, 1);
+    ASSERT_TRUE(made(maker));
+    EXPECT_EQ(maker.made, 1);
     EXPECT_TRUE(maker.last->hooks.keepNothing);
     EXPECT_EQ(maker.last->loads, QStringList { url });
     EXPECT_EQ(m_host->view(), maker.last);
     EXPECT_EQ(m_host->view()->objectName(), QStringLiteral("WebBrowserView"));
+}
+
+// Loading the engine holds the window for a moment: the panel is drawn whole
+// first, and a panel fading in (drawn through an effect, inside which a view
+// would not draw) gets its view once the fade is over.
+TEST_F(OfflinePageTest, ViewIsMadeOnlyAfterThePanelIsDrawnWhole)
+{
+    FakeMaker maker;
+    QWidget panel;
+    panel.resize(366, 600);
+    auto* host = new PageHost(QStringLiteral("WebBrowserHello"), &panel);
+    host->resize(panel.size());
+    host->setViewMaker(&maker);
+    host->allowView(m_session, true);
+    auto* fade = new QGraphicsOpacityEffect(&panel);
+    fade->setOpacity(0.5);
+    panel.setGraphicsEffect(fade);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    host->showPage(QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html"));
+    panel.repaint();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(maker.made, 0);
+    EXPECT_EQ(host->view(), nullptr);
+
+    panel.setGraphicsEffect(nullptr);
+    ASSERT_TRUE(made(maker));
+    EXPECT_EQ(host->view(), maker.last);
+    EXPECT_EQ(maker.last->loads.size(), 1);
+}
+
+// Until a page has drawn, the view shows the panel's colour of the theme, so
+// that the dark theme sees no white flash; pages are made for the web's white
+// canvas, which the view takes once one has loaded.
+TEST_F(OfflinePageTest, ViewShowsThePanelColourUntilAPageHasLoaded)
+{
+    FakeMaker maker;
+    m_session.setTheme(QStringLiteral("dark"));
+    m_host->setViewMaker(&maker);
+    m_host->allowView(m_session, false);
+    show();
+    m_host->showPage(QStringLiteral("https://localhost:38008/kestrovabank/news/en/default.html"));
+    ASSERT_TRUE(made(maker));
+    EXPECT_EQ(maker.last->hooks.background, Palette::dark()[Palette::PanelBackground]);
+
+    m_session.setTheme(QStringLiteral("light"));
+    EXPECT_EQ(maker.last->background, Palette::light()[Palette::PanelBackground]);
+    maker.last->hooks.loadEnded(false);
+    EXPECT_EQ(maker.last->background, Palette::light()[Palette::PanelBackground]);
+    maker.last->hooks.loadEnded(true);
+    EXPECT_EQ(maker.last->background, QColor(Qt::white));
+    m_session.setTheme(QStringLiteral("dark"));
+    EXPECT_EQ(maker.last->background, QColor(Qt::white));
 }
 
 // Hidden for the idle time, the view goes with its page (and so the engine's
@@ -205,7 +280,7 @@ TEST_F(OfflinePageTest, ViewHiddenForTheIdleTimeIsClosedAndMadeAgainWhenShown)
     m_host->allowView(m_session, true);
     m_host->showPage(url);
     show();
-    ASSERT_EQ(maker.made, 1);
+    ASSERT_TRUE(made(maker));
     QPointer<QWidget> first = m_host->view();
 
     m_host->hide();
@@ -219,7 +294,8 @@ TEST_F(OfflinePageTest, ViewHiddenForTheIdleTimeIsClosedAndMadeAgainWhenShown)
     EXPECT_EQ(maker.made, 1);
 
     show();
-    ASSERT_EQ(maker.made, 2);
+    ASSERT_TRUE(made(maker, 2));
+    EXPECT_EQ(maker.made, 2);
     EXPECT_EQ(maker.last->loads, QStringList { url });
     EXPECT_TRUE(maker.last->hooks.keepNothing);
 }
@@ -230,8 +306,8 @@ TEST_F(OfflinePageTest, WithoutTheModuleTheOfflinePageShows)
     m_host->allowView(m_session, false);
     show();
     m_host->showPage(deadAddress());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return offlineShown(); }, 5000));
     EXPECT_EQ(m_host->view(), nullptr);
-    EXPECT_TRUE(offlineShown());
     retry()->click();
     EXPECT_EQ(m_host->view(), nullptr);
     EXPECT_TRUE(offlineShown());
@@ -264,8 +340,8 @@ TEST_F(OfflinePageTest, EngineViewShowsTheOfflinePageForADeadAddress)
     show();
     QSignalSpy asked(m_host.get(), &PageHost::loadRequested);
     m_host->showPage(dead);
-    ASSERT_NE(m_host->view(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return offlineShown(); }, 30000));
+    ASSERT_NE(m_host->view(), nullptr);
 
     retry()->click();
     EXPECT_EQ(asked.count(), 2);

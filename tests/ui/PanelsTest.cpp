@@ -7,9 +7,11 @@
 #include "payments/Payments.h"
 #include "qr/QrDisplay.h"
 #include "qr/QrImage.h"
+#include "shell/Clipboard.h"
 #include "shell/Screens.h"
 #include "shell/texts/Texts.h"
 #include "ui/AccountPanel.h"
+#include "ui/AddressLabel.h"
 #include "ui/BrowserPanel.h"
 #include "ui/CoinPanel.h"
 #include "ui/HelloPanel.h"
@@ -24,18 +26,26 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QOpenGLWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +375,52 @@ TEST_F(PanelsTest, WebPagesKeepTheirAddressesWithoutAnEngineOffscreen)
     EXPECT_FALSE(m_window->browser()->isVisible());
 }
 
+// The welcome panel's address line shows, as browsers do, a padlock and the
+// site of an https page; the whole address is its tool tip and what a screen
+// reader reads. The browser panel's title keeps the whole address.
+TEST_F(PanelsTest, WelcomeAddressLineShowsAPadlockAndTheSite)
+{
+    const struct {
+        const char* address;
+        const char* shown;
+        bool padlock;
+    } cases[] = {
+        { "https://localhost:45108/kestrovabank/news/en/default.html", "localhost:45108", true },
+        { "https://bank.example/kestrovabank/news/de/default.html", "bank.example", true },
+        { "https://ann:secret@bank.example:8443/news", "bank.example:8443", true },
+        { "https://[::1]:38008/kestrovabank/news/en/default.html", "[::1]:38008", true },
+        { "http://localhost:38008/kestrovabank/news/en/default.html",
+            "http://localhost:38008/kestrovabank/news/en/default.html", false },
+        { "https://<b>bank</b>.example/", "https://<b>bank</b>.example/", false },
+        { "about:blank", "about:blank", false },
+        { "", "", false },
+    };
+    auto* line = find<AddressLabel>(QStringLiteral("LabelHelloAddress"));
+    auto* title = find<AddressLabel>(QStringLiteral("LabelBrowserTitle"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromUtf8(c.address);
+        m_window->hello()->page()->showPage(address);
+        screens().browserAddress.setText(address);
+        settle();
+        EXPECT_EQ(line->showsPadlock(), c.padlock);
+        EXPECT_EQ(line->text(),
+            line->fontMetrics().elidedText(
+                QString::fromUtf8(c.shown), Qt::ElideMiddle, line->contentsRect().width()));
+        EXPECT_EQ(line->textFormat(), Qt::PlainText);
+        EXPECT_EQ(line->accessibleName(), address);
+        EXPECT_TRUE(line->toolTip() == address || line->toolTip().contains(address.toHtmlEscaped()))
+            << line->toolTip().toStdString();
+        if (c.padlock) {
+            EXPECT_GT(line->contentsRect().left(), line->fontMetrics().height() - 1);
+            EXPECT_FALSE(line->text().contains(QLatin1String("secret")));
+        }
+        EXPECT_FALSE(title->showsPadlock());
+        EXPECT_EQ(title->text(),
+            title->fontMetrics().elidedText(address, Qt::ElideMiddle, title->contentsRect().width()));
+    }
+}
+
 TEST_F(PanelsTest, ConfirmationDialogsAreNamedAfterTheirHandler)
 {
     m_client->account().deleteAccount();
@@ -472,6 +528,85 @@ TEST_F(PanelsTest, CoinPanelsShowTheirLedgers)
         ASSERT_NE(keys, nullptr);
         EXPECT_EQ(keys->findChild<QrArea*>()->text(), m_client->keys(c.ledger.coin()).keyQrText.text());
     }
+}
+
+// What is copied from a key box is secret: marked for clipboard managers and
+// taken off the clipboard after a minute, unless something else was copied
+// since. Ctrl+C and the context menu's Copy both go through it.
+TEST_F(PanelsTest, KeyBoxesCopyOnlyAsSecretsThatLeaveTheClipboard)
+{
+    const QString wif = QStringLiteral("KwDiBf89QgGbjEhKnhXJuH7LrciVrZi3qYjgd9M7rFU73sVHnoWn");
+    const QString phrase = QStringLiteral("hamster diagram private dutch cause delay private meat");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto clearTimer = [clipboard] {
+        const QMimeData* data = clipboard->mimeData();
+        return data != nullptr ? data->findChild<QTimer*>(QStringLiteral("SecretClipboardClear")) : nullptr;
+    };
+    m_client->navigator().fadeIn(view::BtcKeys);
+    settle();
+    const struct {
+        const char* box;
+        QString text;
+        bool contextMenu;
+    } cases[] = {
+        { "MemoWif", wif, false },
+        { "MemoSeedPhrase", phrase + u'\n' + phrase, false },
+        { "MemoWif", wif, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = findIn<QPlainTextEdit>(view::BtcKeys, QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setPlainText(c.text);
+        box->selectAll();
+        clipboard->setText(QStringLiteral("before"));
+        if (c.contextMenu) {
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+            ASSERT_NE(copy, nullptr);
+            copy->trigger();
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        }
+        const QMimeData* copied = clipboard->mimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->text(), c.text);
+        EXPECT_EQ(copied->data(QStringLiteral("x-kde-passwordManagerHint")), QByteArray("secret"));
+        EXPECT_FALSE(copied->hasHtml());
+        QTimer* clear = clearTimer();
+        ASSERT_NE(clear, nullptr);
+        EXPECT_TRUE(clear->isActive());
+        EXPECT_EQ(clear->interval(), kSecretClipboardMs);
+
+        // A minute on, the key leaves the clipboard.
+        clear->start(0);
+        ASSERT_TRUE(QTest::qWaitFor([clipboard] { return clipboard->text().isEmpty(); }, 2000));
+    }
+
+    // Whatever was copied after the key stays.
+    auto* box = findIn<QPlainTextEdit>(view::BtcKeys, QStringLiteral("MemoWif"));
+    box->setPlainText(wif);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    const QPointer<QTimer> clear = clearTimer();
+    ASSERT_FALSE(clear.isNull());
+    clipboard->setText(QStringLiteral("an address copied since"));
+    QCoreApplication::processEvents();
+    if (!clear.isNull())
+        clear->start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("an address copied since"));
+
+    // Secret data elsewhere (a drag) leaves the clipboard alone when its time is up.
+    std::unique_ptr<QMimeData> dragged(secretMimeData(wif));
+    auto* draggedClear = dragged->findChild<QTimer*>(QStringLiteral("SecretClipboardClear"));
+    ASSERT_NE(draggedClear, nullptr);
+    draggedClear->start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("an address copied since"));
 }
 
 TEST_F(PanelsTest, AScannedImageFileFillsThePanelsItNames)
@@ -603,8 +738,54 @@ TEST_F(PanelsTest, OutsideTextIsShownAsText)
     }
 }
 
+// Continue pressed while the welcome panel still fades in builds the other
+// panels first, so that the log-in panel shows with the password field ready.
+TEST(WindowStart, LeavingTheWelcomePanelEarlyBuildsThePanelsFirst)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
+    ASSERT_TRUE(client.navigator().isVisible(view::Hello));
+    ASSERT_LT(client.navigator().opacity(view::Hello), 1.0);
+    ASSERT_EQ(window.account(), nullptr);
+    window.hello()->continueButton()->click();
+    ASSERT_NE(window.account(), nullptr);
+    client.navigator().finishFades();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.account()->isVisible());
+    EXPECT_FALSE(window.hello()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.account()->passwordEdit());
+}
+
+// A web view draws through OpenGL; a window made raster would be destroyed
+// and mapped anew (a new window for the desktop) when the first view arrives.
+// With web pages the window is composed with OpenGL from its creation, before
+// any view is made; without (captures), it stays raster.
+TEST(WindowStart, WindowForWebPagesIsMadeForOpenGLBeforeAnyView)
+{
+    QTemporaryDir dir;
+    App client(std::make_unique<test::FakeTransport>([](const QString&) { return QByteArray(); }));
+    client.session().baseFolder = dir.path();
+    for (const bool pages : { true, false }) {
+        SCOPED_TRACE(pages ? "web pages" : "no web pages");
+        MainWindow window(windowPartsOf(client), MainWindow::PanelBuild::AfterFirstPaint);
+        window.setWebPagesEnabled(!pages);
+        window.setWebPagesEnabled(pages);
+        window.winId();
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(
+            window.windowHandle()->surfaceType(), pages ? QSurface::OpenGLSurface : QSurface::RasterSurface);
+        EXPECT_EQ(window.findChildren<QOpenGLWidget*>().size(), pages ? 1 : 0);
+        EXPECT_EQ(window.hello(), nullptr);
+    }
+}
+
 // The client's own start: the bare window is shown and painted first; the
-// panels follow, then the start-up, which ends on the welcome panel.
+// welcome panel follows alone, then the start-up, which fades it in; the other
+// panels come once it has faded in.
 TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
 {
     QTemporaryDir dir;
@@ -616,6 +797,7 @@ TEST(WindowStart, PanelsAreBuiltAfterTheFirstPaint)
     window.show();
     EXPECT_FALSE(client.startup().isComplete());
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window.hello() != nullptr; }, 5000));
+    EXPECT_EQ(window.coinPanel(int(PanelKind::Kestrova)), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&client] { return client.startup().isComplete(); }, 5000));
     client.navigator().finishFades();
     QCoreApplication::processEvents();

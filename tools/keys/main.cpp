@@ -3,6 +3,7 @@
 #include "qr/QrReader.h"
 #include "qr/ScanReading.h"
 #include "qr/ScanTarget.h"
+#include "shell/CoreDumps.h"
 #include "shell/NumberFormat.h"
 
 #include <QCoreApplication>
@@ -306,6 +307,7 @@ int run(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    kestrova::forbidCoreDumps();
     try {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("kestrova-keys"));

@@ -102,6 +102,7 @@ public:
         QWebEnginePage* page = m_page;
         // The client shows a page of its own when a site cannot be reached.
         page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        paintBackground(hooks.background);
         connect(page, &QWebEnginePage::certificateError, page,
             [trust = hooks.trustRefused](const QWebEngineCertificateError& error) {
                 QList<QByteArray> chain;
@@ -133,8 +134,15 @@ public:
 
     QWidget* widget() override { return this; }
     void load(const QString& url) override { setUrl(QUrl(url)); }
+    void setBackground(const QColor& colour) override { paintBackground(colour); }
 
 private:
+    void paintBackground(const QColor& colour)
+    {
+        if (colour.isValid())
+            m_page->setBackgroundColor(colour);
+    }
+
     QWebEnginePage* m_page = nullptr;
 };
 
