@@ -65,6 +65,23 @@ bool LocalService::start()
 {
     if (!m_dir.isValid())
         return false;
+    // A port picked free may be taken before the service binds it (by another
+    // test's service or a connection's own end): new ports, another start.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            pickFreePorts(m_ports);
+        if (startOnce())
+            return true;
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    return false;
+}
+
+bool LocalService::startOnce()
+{
     QStringList args { QStringLiteral("--data-dir"), dataDir(), QStringLiteral("--main-port"),
         QString::number(mainPort()), QStringLiteral("--bitcoin-port"), QString::number(bitcoinPort()),
         QStringLiteral("--pocketcoin-port"), QString::number(pocketcoinPort()), QStringLiteral("--site-port"),

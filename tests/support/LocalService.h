@@ -44,6 +44,7 @@ public:
     int command(const QStringList& args, QString* output = nullptr);
 
 private:
+    bool startOnce();
     Options m_options;
     QTemporaryDir m_dir;
     QProcess m_process;
