@@ -171,16 +171,28 @@ public:
     // A handle of the place for one transfer. A request waits while the
     // place's connections are all in use, and while a warm-up is opening the
     // connection it would reuse. Null when aborting, or for a warm-up that
-    // the place does not need.
-    CURL* take(const PlaceKey& key, Want want, const std::atomic<bool>& aborting)
+    // the place does not need: a place warms up to `warmTo` connections, the
+    // ones used in the last moments counting as open.
+    CURL* take(const PlaceKey& key, Want want, const std::atomic<bool>& aborting, int warmTo = 1)
     {
         std::unique_lock lock(m_poolMutex);
         Place& place = m_places[key];
         if (want == Want::WarmUp) {
-            const bool inUse = place.handles > int(place.idle.size());
-            if (inUse || Clock::now() - place.lastUsed < kRecentlyUsed)
+            const int wanted = std::min(warmTo, kConnectionsPerPlace);
+            const bool recent = Clock::now() - place.lastUsed < kRecentlyUsed;
+            if (place.warming >= wanted)
                 return nullptr;
-            place.warming = true;
+            if (recent || place.idle.empty()) {
+                if (place.handles >= wanted)
+                    return nullptr;
+                CURL* handle = curl_easy_init();
+                if (handle == nullptr)
+                    return nullptr;
+                ++place.handles;
+                ++place.warming;
+                return handle;
+            }
+            ++place.warming;
         } else {
             place.freed.wait(lock, [&] {
                 const bool room = place.handles < kConnectionsPerPlace;
@@ -188,7 +200,7 @@ public:
                     return true;
                 if (want == Want::Fresh)
                     return room || !place.idle.empty();
-                return !place.idle.empty() || (room && !place.warming);
+                return !place.idle.empty() || (room && place.warming == 0);
             });
             if (aborting)
                 return nullptr;
@@ -204,7 +216,7 @@ public:
         if (handle != nullptr)
             ++place.handles;
         else if (want == Want::WarmUp)
-            place.warming = false;
+            --place.warming;
         return handle;
     }
 
@@ -219,7 +231,7 @@ public:
         // One handle serves one waiter; the end of a warm-up lets every
         // waiter open a connection of its own where there is room.
         if (want == Want::WarmUp) {
-            place.warming = false;
+            --place.warming;
             place.freed.notify_all();
         } else {
             place.freed.notify_one();
@@ -281,7 +293,7 @@ private:
     struct Place {
         std::vector<CURL*> idle; // most recently used last
         int handles = 0; // idle or in use
-        bool warming = false;
+        int warming = 0; // warm-ups under way
         Clock::time_point lastUsed {};
         std::condition_variable freed;
     };
@@ -386,13 +398,13 @@ QByteArray CurlTransport::get(const QString& url, Delivery delivery, Peer peer)
     return perform(curl, urlBytes, delivery, peer, false);
 }
 
-void CurlTransport::warm(const QString& url, Peer peer)
+void CurlTransport::warm(const QString& url, Peer peer, int connections)
 {
     if (m_aborting)
         return;
     const QByteArray urlBytes = url.toUtf8();
     const Shared::PlaceKey key { peer, placeOf(urlBytes) };
-    CURL* curl = m_shared->take(key, Shared::Want::WarmUp, m_aborting);
+    CURL* curl = m_shared->take(key, Shared::Want::WarmUp, m_aborting, connections);
     if (curl == nullptr)
         return;
     std::unique_ptr<CURL, std::function<void(CURL*)>> lease(

@@ -35,7 +35,7 @@ public:
 
     QByteArray get(
         const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public) override;
-    void warm(const QString& url, Peer peer) override;
+    void warm(const QString& url, Peer peer, int connections) override;
     void abortAll() override;
     void setExtraCaFile(const QString& caFile) override;
     void setTimeouts(int connectSeconds, int requestSeconds) override;

@@ -156,10 +156,10 @@ void Requests::startChain(
     });
 }
 
-void Requests::warm(Endpoint endpoint)
+void Requests::warm(Endpoint endpoint, int connections)
 {
     const QString url = endpointUrl(endpoint, m_session.requestContext());
-    m_tasks.warm(url, m_session.isBankUrl(url) ? Peer::Bank : Peer::Public);
+    m_tasks.warm(url, m_session.isBankUrl(url) ? Peer::Bank : Peer::Public, connections);
 }
 
 namespace {

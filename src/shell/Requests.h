@@ -84,9 +84,10 @@ public:
     void request(const std::function<QString()>& buildUrl, const std::function<void(const QString&)>& then,
         const Step& step = {});
 
-    // Opens a connection to the endpoint's place ahead of a likely request,
-    // on a background task, without the spinner; a failure stays unseen.
-    void warm(Endpoint endpoint);
+    // Opens connections to the endpoint's place ahead of likely requests (as
+    // many as the requests that will go out together there), on background
+    // tasks, without the spinner; a failure stays unseen.
+    void warm(Endpoint endpoint, int connections = 1);
 
     Tasks& tasks() { return m_tasks; }
 

@@ -24,6 +24,9 @@ Q_LOGGING_CATEGORY(lcScreens, "kestrova.screens")
 constexpr PanelKind kPanels[]
     = { PanelKind::Kestrova, PanelKind::Bitcoin, PanelKind::Pocketcoin, PanelKind::Fiat };
 
+// Unspent outputs, groupings, addresses and history of a node wallet.
+constexpr int kNodeReadsTogether = 4;
+
 int slot(PanelKind panel)
 {
     return int(panel);
@@ -90,6 +93,15 @@ QString Screens::panelTitle(PanelKind panel)
 
 void Screens::openPanel(PanelKind panel)
 {
+    // The panel's requests go out before its first show lays it out.
+    // The node wallet's reads go out together once it is loaded: their
+    // connections open, if they are not open yet, while the wallet list and
+    // the load are asked.
+    if (panel == PanelKind::Bitcoin || panel == PanelKind::Pocketcoin)
+        m_requests.warm(
+            panel == PanelKind::Bitcoin ? Endpoint::Bitcoin : Endpoint::Pocketcoin, kNodeReadsTogether);
+    if (const Chain& chain = m_chains[slot(panel)]; !chain.isEmpty())
+        m_requests.run(chain);
     Navigator& navigator = m_navigator;
     for (PanelKind other : kPanels) {
         if (other == panel)
@@ -107,10 +119,6 @@ void Screens::openPanel(PanelKind panel)
         if (other != panel)
             navigator.hide(panelView(other));
     }
-    if (panel == PanelKind::Bitcoin || panel == PanelKind::Pocketcoin)
-        m_requests.warm(panel == PanelKind::Bitcoin ? Endpoint::Bitcoin : Endpoint::Pocketcoin);
-    if (const Chain& chain = m_chains[slot(panel)]; !chain.isEmpty())
-        m_requests.run(chain);
 }
 
 std::optional<PanelKind> Screens::shownPanel() const
@@ -182,9 +190,11 @@ void Screens::continueFromWelcome()
 void Screens::openMenu()
 {
     menuOpen.setValue(true);
-    // The panels the menu lists: one of them is likely to open next.
-    for (Endpoint endpoint : { Endpoint::Main, Endpoint::Bitcoin, Endpoint::Pocketcoin })
-        m_requests.warm(endpoint);
+    // The panels the menu lists: one of them is likely to open next, and a
+    // coin panel's wallet reads go out together.
+    m_requests.warm(Endpoint::Main);
+    for (Endpoint endpoint : { Endpoint::Bitcoin, Endpoint::Pocketcoin })
+        m_requests.warm(endpoint, kNodeReadsTogether);
 }
 
 void Screens::closeMenu()

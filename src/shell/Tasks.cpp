@@ -96,15 +96,18 @@ QByteArray Tasks::getBytes(const QString& url, Delivery delivery, Peer peer)
     return m_transport.get(url, delivery, peer);
 }
 
-void Tasks::warm(const QString& url, Peer peer)
+void Tasks::warm(const QString& url, Peer peer, int connections)
 {
-    start([this, url, peer] {
-        try {
-            m_transport.warm(url, peer);
-        } catch (const TransportFailure& failure) {
-            qCDebug(lcTasks) << "a warm-up failed:" << failure.kindName();
-        }
-    });
+    // Each connection opens on a task of its own, all at once.
+    for (int i = 0; i < connections; ++i) {
+        start([this, url, peer, connections] {
+            try {
+                m_transport.warm(url, peer, connections);
+            } catch (const TransportFailure& failure) {
+                qCDebug(lcTasks) << "a warm-up failed:" << failure.kindName();
+            }
+        });
+    }
 }
 
 void Tasks::shutdown()

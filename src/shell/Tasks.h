@@ -42,9 +42,9 @@ public:
     // Get: the body's bytes. Throws TransportFailure.
     QByteArray getBytes(const QString& url, Delivery delivery, Peer peer);
 
-    // Opens a connection ahead of a likely request, on a background task. Its
-    // failure costs nothing visible.
-    void warm(const QString& url, Peer peer);
+    // Opens up to `connections` connections ahead of likely requests, on
+    // background tasks. A failure costs nothing visible.
+    void warm(const QString& url, Peer peer, int connections = 1);
 
     static bool onUiThread();
 

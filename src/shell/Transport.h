@@ -43,9 +43,9 @@ public:
         const QString& url, Delivery delivery = Delivery::MayRepeat, Peer peer = Peer::Public)
         = 0;
     // Opens a connection to the URL's place ahead of a likely request, unless
-    // one is open or opening; the next request there reuses it. Sends nothing
-    // that has an effect. Throws TransportFailure.
-    virtual void warm(const QString& /*url*/, Peer /*peer*/) { }
+    // `connections` are open or opening; the next requests there reuse them.
+    // Sends nothing that has an effect. Throws TransportFailure.
+    virtual void warm(const QString& /*url*/, Peer /*peer*/, int /*connections*/) { }
     // Makes requests in flight fail at once (used when the client closes).
     virtual void abortAll() { }
     // The one certificate authority trusted besides the system's, for the bank.

@@ -202,7 +202,8 @@ TEST_F(NetworkTest, TheLogInPanelTheSideMenuAndTheCoinPanelsWarmTheConnectionsTh
     m_client->screens().openMenu();
     idle();
     const QList<int> warmed = m_relay->connections();
-    EXPECT_EQ(warmed.mid(1, 2), QList<int>({ 1, 1 })) << "the ports of the panels the menu lists";
+    // A coin wallet's four reads go out together: as many connections.
+    EXPECT_EQ(warmed.mid(1, 2), QList<int>({ 4, 4 })) << "the ports of the panels the menu lists";
     m_client->screens().closeMenu();
     m_client->screens().openPanel(PanelKind::Bitcoin);
     idle();

@@ -20,6 +20,8 @@ is given (each answered with one line):
                       request of another method than GET is named with it: "HEAD/"
   placed              the same with the connection each came on and its place there,
                       both counted from 1: "HEAD/@1.1 settings@1.2 signin@2.1"
+  timeline            each request as "TYPE@CONNECTION:IN-OUT", the monotonic clock when
+                      it reached the bank and when its answer left it, in the order they came
   delay MS            hold bytes back MS in each direction from now on
   cut                 close every open connection
   refuse on|off       close new connections at once (an unreachable bank)
@@ -46,6 +48,7 @@ class Relay:
         self.last_out = None
         self.requests = []
         self.placed = []
+        self.timeline = []
         self.connections_seen = 0
         self.refusing = False
         self.lose = {}  # type -> remaining count
@@ -168,6 +171,7 @@ class Relay:
         self.connections_seen += 1
         connection = self.connections_seen
         served = 0
+        loop = asyncio.get_running_loop()
         try:
             while True:
                 try:
@@ -190,6 +194,8 @@ class Relay:
                 served += 1
                 self.requests.append(operation)
                 self.placed.append("%s@%d.%d" % (operation, connection, served))
+                entry = [operation, connection, loop.time(), None]
+                self.timeline.append(entry)
                 up_writer.write(request)
                 await up_writer.drain()
                 head = await self.read_head(up_reader)
@@ -198,6 +204,7 @@ class Relay:
                     return
                 writer.write(head + body)
                 await writer.drain()
+                entry[3] = loop.time()
         except (asyncio.IncompleteReadError, ConnectionError, OSError, ssl.SSLError):
             return
         finally:
@@ -218,6 +225,9 @@ class Relay:
             return " ".join(self.requests)
         if name == "placed":
             return " ".join(self.placed)
+        if name == "timeline":
+            return " ".join("%s@%d:%.4f-%s" % (op, conn, came, "lost" if left is None else "%.4f" % left)
+                            for op, conn, came, left in self.timeline)
         if name == "bytes":
             return " ".join(str(b) for b in self.bytes)
         if name == "activity":
@@ -239,6 +249,7 @@ class Relay:
             self.first_in = self.last_out = None
             self.requests = []
             self.placed = []
+            self.timeline = []
             self.lose = {}
             self.lose_after = None
             self.losing_all = False
