@@ -123,6 +123,18 @@ void Account::readSignInReply(const QString& reply)
     emit signedIn();
 }
 
+void Account::signOut()
+{
+    Session& session = m_session;
+    session.token.clear();
+    session.user.token.clear();
+    session.loginPassword.clear();
+    m_passwordTyped = false;
+    for (TextField* password : { &registration.password, &registration.passwordAgain, &profile.newPassword,
+             &profile.newPasswordAgain })
+        password->clear();
+}
+
 void Account::showRegistrationForm()
 {
     m_navigator.fadeOut(view::SignInForm);

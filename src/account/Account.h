@@ -93,6 +93,10 @@ public:
     void OnDelDialog();
     void DelAccountYes();
 
+    // The session ends (an unattended client): the token is forgotten and
+    // every password field emptied; the e-mail stays for the next sign-in.
+    void signOut();
+
     static constexpr const char* kRefusedSignIn = "Login falled or account is not activated.";
 
 signals:

@@ -56,6 +56,7 @@ App::App(std::unique_ptr<Transport> transport, std::unique_ptr<Notifier> notifie
     m_scanApplier = std::make_unique<ScanApplier>(*m_payments, *m_screens, m_opener, m_navigator, m_banner);
     m_links = std::make_unique<LinkInbox>(m_session, *m_screens, *m_scanApplier, m_banner);
     connectSubsystems();
+    connectIdleLock();
 }
 
 WalletAccess App::walletAccess()
@@ -165,6 +166,33 @@ void App::connectSubsystems()
                 screens.openPanel(kind);
         }
     });
+}
+
+void App::connectIdleLock()
+{
+    IdleLock& idle = m_idle;
+    idle.setFlowsUnderWay([this] { return m_payments->flowsUnderWay(); });
+    connect(
+        &m_settings, &SettingsFile::loaded, &idle, [this] { m_idle.setMinutes(m_settings.lockMinutes()); });
+    connect(m_account.get(), &Account::signedIn, &idle, &IdleLock::signedIn);
+    // The log-in panel shown again (a token that expired, the lock itself) ends the session.
+    connect(&m_navigator, &Navigator::viewChanged, &idle, [this](const QString& name) {
+        if (name == view::Account && m_navigator.isShown(name))
+            m_idle.signedOut();
+    });
+    connect(m_payments.get(), &Payments::flowEnded, &idle, &IdleLock::flowEnded);
+
+    connect(&idle, &IdleLock::locked, m_account.get(), &Account::signOut);
+    connect(&idle, &IdleLock::locked, m_payments.get(), &Payments::endSession);
+    for (KeyPanel* keys : { m_bitcoinKeys.get(), m_pocketcoinKeys.get() })
+        connect(&idle, &IdleLock::locked, keys, &KeyPanel::clearKey);
+    connect(&idle, &IdleLock::locked, this, [this] {
+        for (WalletForms* forms : { &m_kvt->forms, &m_bitcoin->forms, &m_pocketcoin->forms })
+            forms->clearPassphrases();
+        m_opener.cancel();
+    });
+    connect(&idle, &IdleLock::locked, m_screens.get(), &Screens::returnToLogIn);
+    connect(&idle, &IdleLock::locked, &m_banner, [this] { m_banner.show(m_idle.message(), 10, 100); });
 }
 
 void App::offerBuyKvtAddress()

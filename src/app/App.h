@@ -19,6 +19,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Feedback.h"
 #include "shell/Forms.h"
+#include "shell/IdleLock.h"
 #include "shell/Navigator.h"
 #include "shell/Notifier.h"
 #include "shell/Requests.h"
@@ -85,6 +86,7 @@ public:
     ChainParts chainParts() { return { *m_market, *m_kvt, *m_fiat, *m_bitcoin, *m_pocketcoin }; }
     Notifier& notifier() { return *m_notifier; }
     TokenExpiry& tokenExpiry() { return m_expiry; }
+    IdleLock& idleLock() { return m_idle; }
     // Links from the command line and from later starts.
     LinkInbox& links() { return *m_links; }
 
@@ -97,6 +99,7 @@ public:
 
 private:
     void connectSubsystems();
+    void connectIdleLock();
     void offerBuyKvtAddress();
     WalletAccess walletAccess();
 
@@ -108,6 +111,7 @@ private:
     WaitHolds m_waitHolds { m_navigator };
     ConnectionNotice m_connectionNotice { m_banner };
     Dialogs m_dialogs;
+    IdleLock m_idle;
     SharedForms m_forms;
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Notifier> m_notifier;

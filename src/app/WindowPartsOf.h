@@ -12,7 +12,7 @@ inline WindowParts windowPartsOf(App& app)
     return { app.session(), app.rates(), app.market(), app.navigator(), app.busy(), app.banner(),
         app.dialogs(), app.forms(), app.settings(), app.startup(), app.serviceInfo(), app.screens(),
         app.appearance(), app.qr(), app.scanner(), app.account(), app.kvt(), app.fiat(), app.bitcoin(),
-        app.pocketcoin(), app.keys(Coin::Btc), app.keys(Coin::Pkoin), app.payments() };
+        app.pocketcoin(), app.keys(Coin::Btc), app.keys(Coin::Pkoin), app.payments(), app.idleLock() };
 }
 
 } // namespace kestrova

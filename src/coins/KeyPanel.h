@@ -41,10 +41,11 @@ public:
     void dumpWallet();
     // Where the wallet dump is written.
     QString dumpPath() const;
+    // Empties the phrase, the WIF and the QR text (also when the session ends).
+    void clearKey();
 
 private:
     bool isPocketcoin() const;
-    void clearKey();
     void GetAddressWIF(const WalletTarget& target);
     void ImportPrivKey(const WalletTarget& target, const QString& wif);
     void DumpWallet(const WalletTarget& target);

@@ -67,4 +67,14 @@ void PaymentSheet::conclude(bool done)
     emit viewChanged();
 }
 
+void PaymentSheet::clearFigures()
+{
+    passphrase.clear();
+    m_view.values = {};
+    m_view.info.clear();
+    m_view.lines = {};
+    m_view.checkBoxVisible = false;
+    conclude(true);
+}
+
 } // namespace kestrova

@@ -49,6 +49,9 @@ public:
     // A flow of this panel ended: nothing is confirmed any more, and after a
     // payment the bank made, its amount is gone, so no second one is one press away.
     void conclude(bool done);
+    // The session ended: the amounts, the passphrase, the agreement and what
+    // the box showed of them are gone; the next tick fills the box again.
+    void clearFigures();
     CalculatorInput input() const;
 
     // The confirm button is taken from its press until its flow ends.

@@ -325,6 +325,19 @@ void Payments::concluded(const Run& run)
         m_pendingRereads.push_back(actionOf(run.member));
         m_afterSend.start();
     }
+    emit flowEnded();
+}
+
+void Payments::endSession()
+{
+    // They would go out without a token; a delivery marked in the book is sent
+    // again, with its id, after the next sign-in.
+    for (QTimer* timer : { &m_afterSend, &m_poll, &m_delivery })
+        timer->stop();
+    m_pendingRereads.clear();
+    m_deliveries.clear();
+    for (const auto& panel : m_sheets)
+        panel->clearFigures();
 }
 
 void Payments::runFlow(Run& run)

@@ -82,6 +82,10 @@ public:
     // Whether a flow that moves money is under way: quitting now would cut it.
     bool flowsUnderWay() const { return m_flows > 0; }
 
+    // The session ended: every panel's figures go, and no timer of the old
+    // session starts a flow or a request (the next sign-in resumes purchases).
+    void endSession();
+
     // After a sign-in: the account's waiting invoices are polled again, those
     // being delivered delivered again (with their request id), and steps that
     // a quit cut off are told.
@@ -96,6 +100,8 @@ signals:
     void fiatPanelWanted();
     // The Bitcoin purchase button writes the settings file.
     void settingsSaveWanted();
+    // A flow has ended, once its panel was reset.
+    void flowEnded();
 
 private:
     // A flow's figures, taken when it starts, and the step it has reached, so

@@ -40,6 +40,13 @@ struct WalletForms {
     TextField addressLabel;
     // "legacy", "p2sh-segwit" or "bech32"; Bitcoin and Pocketcoin addresses only.
     ChoiceField addressType { 2 };
+
+    // The session ended: no passphrase waits in a closed sub-panel.
+    void clearPassphrases()
+    {
+        for (TextField* field : { &walletPassphrase, &encryptPassphrase, &oldPassphrase, &newPassphrase })
+            field->clear();
+    }
 };
 
 } // namespace kestrova

@@ -32,6 +32,14 @@ int slot(PanelKind panel)
     return int(panel);
 }
 
+// The panels that open over the coin panels, topmost first, then every sub-panel.
+const QStringList& overCoinPanels()
+{
+    static const QStringList names
+        = QStringList { view::ScanQrCode, view::QrCode, view::Settings } + view::subPanels();
+    return names;
+}
+
 } // namespace
 
 Screens::Screens(Session& session, Navigator& navigator, Requests& requests, Banner& banner, Dialogs& dialogs,
@@ -305,19 +313,28 @@ bool Screens::escape()
         closeBrowser();
         return true;
     }
-    for (const QString& name : { view::ScanQrCode, view::QrCode, view::Settings }) {
-        if (navigator.isShown(name)) {
-            navigator.fadeOut(name);
-            return true;
-        }
-    }
-    for (const QString& name : view::subPanels()) {
+    for (const QString& name : overCoinPanels()) {
         if (navigator.isShown(name)) {
             navigator.fadeOut(name);
             return true;
         }
     }
     return false;
+}
+
+void Screens::returnToLogIn()
+{
+    closeMenu();
+    Navigator& navigator = m_navigator;
+    navigator.hide(view::Browser);
+    for (const QString& name : overCoinPanels())
+        navigator.hide(name);
+    for (PanelKind panel : kPanels)
+        navigator.hide(panelView(panel));
+    navigator.hide(view::RegistrationForm);
+    navigator.show(view::SignInForm);
+    navigator.show(view::Account);
+    emit passwordFocusRequested();
 }
 
 } // namespace kestrova

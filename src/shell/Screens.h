@@ -103,6 +103,11 @@ public:
     // the bank's site, else to no address.
     void closeBrowser();
 
+    // The session ended: the side menu, every panel and sub-panel over the
+    // coin panels and the coin panels themselves close, and the log-in panel
+    // shows, as on a token that expired.
+    void returnToLogIn();
+
     // Escape: closes the side menu, else the topmost open panel or sub-panel
     // above the coin panels. Returns whether it closed something.
     bool escape();

@@ -65,6 +65,7 @@ void SettingsFile::load()
         file.value(kSettings, QStringLiteral("panel"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
     menuSide.setIndex(
         file.value(kSettings, QStringLiteral("menu"), QStringLiteral("0")).toInt() == 1 ? 1 : 0);
+    m_lockMinutes = IdleLock::minutesOf(file.value(kSettings, QStringLiteral("lock_minutes")));
     emit loaded();
 }
 

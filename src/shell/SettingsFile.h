@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Field.h"
+#include "shell/IdleLock.h"
 #include "shell/IniFile.h"
 
 #include <QObject>
@@ -52,6 +53,10 @@ public:
     void toolbarPositionChosen(int index);
     void menuSideChosen(int index);
 
+    // `lock_minutes`: how long a signed-in client waits for input before it
+    // signs out; the default until the load.
+    int lockMinutes() const { return m_lockMinutes; }
+
 signals:
     void loaded();
 
@@ -59,6 +64,7 @@ private:
     Session& m_session;
     SharedForms& m_forms;
     std::unique_ptr<IniFile> m_file;
+    int m_lockMinutes = IdleLock::kDefaultMinutes;
 };
 
 } // namespace kestrova

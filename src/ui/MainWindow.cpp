@@ -22,6 +22,7 @@
 #include "ui/BrowserPanel.h"
 #include "ui/CoinPanel.h"
 #include "ui/HelloPanel.h"
+#include "ui/InputActivity.h"
 #include "ui/NodeCoinPanel.h"
 #include "ui/Overlays.h"
 #include "ui/PageHost.h"
@@ -109,6 +110,9 @@ MainWindow::MainWindow(const WindowParts& parts, PanelBuild build, QWidget* pare
     m_root->setObjectName(QStringLiteral("Root"));
     m_root->installEventFilter(this);
     setCentralWidget(m_root);
+
+    // Input to any window of the client, its dialogs too, keeps the session.
+    QCoreApplication::instance()->installEventFilter(new InputActivity(parts.idleLock, this));
 
     applyPalette();
     setWindowIcon(QIcon(QStringLiteral(":/ui/bank.kestrova.Wallet.svg")));

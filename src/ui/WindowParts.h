@@ -8,6 +8,7 @@ class Banner;
 class Busy;
 class Dialogs;
 class FiatLedger;
+class IdleLock;
 class KeyPanel;
 class KvtLedger;
 class Market;
@@ -50,6 +51,7 @@ struct WindowParts {
     KeyPanel& bitcoinKeys;
     KeyPanel& pocketcoinKeys;
     Payments& payments;
+    IdleLock& idleLock;
 };
 
 } // namespace kestrova

@@ -33,12 +33,7 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        Rates& rates = client->rates();
-        rates.setKvtRate(0.9);
-        rates.setBtcPerUsd(0.00002);
-        rates.setUsdPerPkoin(0.5);
-        rates.setBtcNetworkFee(0.0001);
-        rates.setPkoinNetworkFee(0.000003);
+        knowRates();
         answerAll(replies::kWallets, replies::addresses(), QStringLiteral("[]"));
         run([this] { kvt().GetWallets(); });
         answer(QStringLiteral("get_bitcoin_wallets"),
@@ -55,18 +50,6 @@ protected:
     }
     Payments& payments() { return client->payments(); }
     PaymentSheet& sheet(Member member) { return payments().sheet(member); }
-    // Fills a panel and ticks its calculator until the confirm button may be pressed.
-    void fill(Member member, const QString& destination, const QString& amount)
-    {
-        PaymentSheet& panel = sheet(member);
-        panel.destination.setText(destination);
-        panel.amount.setText(amount);
-        payments().tick();
-        ASSERT_TRUE(panel.view().checkBoxVisible) << panel.view().lines[0].toStdString();
-        panel.confirmed.setValue(true);
-        payments().tick();
-        ASSERT_TRUE(panel.view().confirmVisible);
-    }
     // The current KVT wallet's history: one send an hour ago.
     void sentAnHourAgo(const QString& address, const QString& amount, const QString& comment)
     {

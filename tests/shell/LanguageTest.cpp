@@ -47,11 +47,11 @@ QHash<QString, Message> readTs(const QString& code)
     return messages;
 }
 
-const char* const kTellingEnglish[]
-    = { "Forgot your password?", "Registration", "Sign in", "Settings", "Dark theme", "Light theme",
-          "Top control panel", "The menu on the right", "The username or password entered is incorrect.",
-          "Passwords do not match.", "Do you really want to exit the application?",
-          "Are you sure you want to delete the wallet", "Bank fee 1% (min 0.50 KVT)", "Successfully!" };
+const char* const kTellingEnglish[] = { "Forgot your password?", "Registration", "Sign in", "Settings",
+    "Dark theme", "Light theme", "Top control panel", "The menu on the right",
+    "The username or password entered is incorrect.", "Passwords do not match.",
+    "Do you really want to exit the application?", "Are you sure you want to delete the wallet",
+    "Bank fee 1% (min 0.50 KVT)", "Successfully!", "Signed out after %1 minutes without activity." };
 
 // ru, uk, de, es of each telling row, in the order above.
 const char* const kTelling[][4] = {
@@ -78,6 +78,8 @@ const char* const kTelling[][4] = {
     { "Банковский сбор 1% (мин. 0,50 KVT)", "Банківський збір 1% (мін. 0,50 KVT)",
         "Bankgebühr 1% (min. 0,50 KVT)", "Comisión bancaria 1% (mín. 0,50 KVT)" },
     { "Успешно!", "Успішно!", "Erfolgreich!", "¡Con éxito!" },
+    { "Сеанс завершён после %1 минут без активности.", "Сеанс завершено після %1 хвилин без активності.",
+        "Nach %1 Minuten ohne Aktivität abgemeldet.", "Sesión cerrada tras %1 minutos sin actividad." },
 };
 
 } // namespace

@@ -273,6 +273,45 @@ TEST_F(SettingsTest, ToolbarChoiceIsSavedOnlyAfterStartUp)
     EXPECT_TRUE(readIni().contains(QStringLiteral("menu=1")));
 }
 
+// How long a signed-in client waits for input: ten minutes unless the file
+// says otherwise, 0 never, no more than an hour, and a value that is no whole
+// number keeps the default.
+TEST_F(SettingsTest, LockMinutesAreReadAsAWholeNumberUpToAnHour)
+{
+    const struct {
+        const char* line;
+        int minutes;
+    } cases[] = {
+        { "", 10 },
+        { "lock_minutes=0\n", 0 },
+        { "lock_minutes=5\n", 5 },
+        { "lock_minutes=61\n", 60 },
+        { "lock_minutes=x\n", 10 },
+        { "lock_minutes=\n", 10 },
+        { "lock_minutes=-3\n", 10 },
+        { "lock_minutes=2.5\n", 10 },
+    };
+    for (const auto& c : cases) {
+        writeIni(QByteArray("[settings]\nemail=ann@mail.example\n") + c.line);
+        auto client = makeClient();
+        client->startup().stopTimer();
+        EXPECT_EQ(client->idleLock().minutes(), 10) << c.line << ": before the load";
+        client->settings().load();
+        IdleLock& lock = client->idleLock();
+        EXPECT_EQ(lock.minutes(), c.minutes) << c.line;
+        EXPECT_EQ(lock.limitMs(), c.minutes * 60 * 1000) << c.line;
+        lock.signedIn();
+        EXPECT_EQ(lock.isArmed(), c.minutes > 0) << c.line;
+        if (c.minutes > 0) {
+            EXPECT_EQ(lock.message(),
+                QStringLiteral("Signed out after %1 minutes without activity.").arg(c.minutes));
+        }
+        // The file keeps the key as it was; the client never writes it.
+        client->settings().saveSettings();
+        EXPECT_EQ(readIni().contains(QStringLiteral("lock_minutes")), c.line[0] != 0) << c.line;
+    }
+}
+
 TEST_F(SettingsTest, ServiceSettingsReply)
 {
     const struct {

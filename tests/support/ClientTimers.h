@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "coins/NodeLedger.h"
+#include "shell/IdleLock.h"
 #include "shell/Screens.h"
 
 #include <QCoreApplication>
@@ -42,13 +43,14 @@ template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
 // then stay the same however fast the machine runs them.
 class ClientTimers : public QObject {
 public:
-    enum Which { NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, Count };
+    enum Which { NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, IdleLimit, Count };
 
     explicit ClientTimers(App& app)
     {
         m_timers[NewestBitcoinWallet] = &(app.bitcoin().*member(timers::NewestWalletTimer {}));
         m_timers[NewestPocketcoinWallet] = &(app.pocketcoin().*member(timers::NewestWalletTimer {}));
         m_timers[FiveMinuteRefresh] = &(app.screens().*member(timers::RefreshTimer {}));
+        m_timers[IdleLimit] = app.idleLock().findChild<QTimer*>(QStringLiteral("IdleLockTimer"));
         for (QTimer* timer : m_timers)
             m_held.insert(timer, true);
         QCoreApplication::instance()->installEventFilter(this);

@@ -175,6 +175,30 @@ protected:
         return list;
     }
 
+    // R = 0.9, 1 BTC = 50000 USD, 1 PKOIN = 0.5 USD, network fees 0.0001 BTC and 0.000003 PKOIN.
+    void knowRates()
+    {
+        Rates& rates = client->rates();
+        rates.setKvtRate(0.9);
+        rates.setBtcPerUsd(0.00002);
+        rates.setUsdPerPkoin(0.5);
+        rates.setBtcNetworkFee(0.0001);
+        rates.setPkoinNetworkFee(0.000003);
+    }
+    // Fills a payment panel and ticks its calculator until the confirm button may be pressed.
+    void fill(Member member, const QString& destination, const QString& amount)
+    {
+        Payments& payments = client->payments();
+        PaymentSheet& panel = payments.sheet(member);
+        panel.destination.setText(destination);
+        panel.amount.setText(amount);
+        payments.tick();
+        ASSERT_TRUE(panel.view().checkBoxVisible) << panel.view().lines[0].toStdString();
+        panel.confirmed.setValue(true);
+        payments.tick();
+        ASSERT_TRUE(panel.view().confirmVisible);
+    }
+
     KvtLedger& kvt() { return client->kvt(); }
     FiatLedger& fiat() { return client->fiat(); }
 

@@ -30,6 +30,7 @@ const Entry kEntries[] = {
     { QT_TRANSLATE_NOOP("Kestrova", "Passwords do not match.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Enter the correct E-mail.") },
     { QT_TRANSLATE_NOOP("Kestrova", "Do you really want to get a new password?") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Signed out after %1 minutes without activity.") },
     // Welcome panel, toolbar and overlays
     { QT_TRANSLATE_NOOP("Kestrova", "Continue") },
     { QT_TRANSLATE_NOOP("Kestrova", "Menu") },

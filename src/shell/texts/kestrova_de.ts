@@ -68,6 +68,10 @@
         <translation>Möchten Sie wirklich ein neues Passwort erhalten?</translation>
     </message>
     <message>
+        <source>Signed out after %1 minutes without activity.</source>
+        <translation>Nach %1 Minuten ohne Aktivität abgemeldet.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>

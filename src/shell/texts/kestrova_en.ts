@@ -68,6 +68,10 @@
         <translation>Do you really want to get a new password?</translation>
     </message>
     <message>
+        <source>Signed out after %1 minutes without activity.</source>
+        <translation>Signed out after %1 minutes without activity.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>¿Realmente desea obtener una nueva contraseña?</translation>
     </message>
     <message>
+        <source>Signed out after %1 minutes without activity.</source>
+        <translation>Sesión cerrada tras %1 minutos sin actividad.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Вы действительно хотите получить новый пароль?</translation>
     </message>
     <message>
+        <source>Signed out after %1 minutes without activity.</source>
+        <translation>Сеанс завершён после %1 минут без активности.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
     </message>

@@ -68,6 +68,10 @@
         <translation>Ви дійсно хочете отримати новий пароль?</translation>
     </message>
     <message>
+        <source>Signed out after %1 minutes without activity.</source>
+        <translation>Сеанс завершено після %1 хвилин без активності.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
     </message>
