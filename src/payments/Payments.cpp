@@ -236,7 +236,7 @@ std::optional<QString> Payments::repeatQuestion(Member member)
 
 Payments::Run Payments::newRun(Member member, std::optional<PendingInvoice> invoice)
 {
-    Run run { member, {}, {}, {}, exchangeAccount(), {}, 0, {}, std::move(invoice), {},
+    Run run { member, {}, {}, {}, exchangeAccount(), {}, 0, {}, std::move(invoice), {}, m_session.user.email,
         Run::Outcome::Unknown };
     if (run.invoice) {
         run.fields = run.invoice->fields;
@@ -275,6 +275,8 @@ void Payments::start(Run run)
         panel.inFlight.setValue(true);
     }
     ++m_flows;
+    if (run.invoice)
+        m_deliveriesInFlight.insert(run.invoice->deliveryId);
     auto state = std::make_shared<Run>(std::move(run));
     m_requests.start([this, state] { runFlow(*state); }, [this, state] { concluded(*state); });
 }
@@ -309,9 +311,26 @@ Action Payments::actionOf(Member member)
 void Payments::concluded(const Run& run)
 {
     --m_flows;
+    if (run.invoice)
+        m_deliveriesInFlight.remove(run.invoice->deliveryId);
     // Cut off by quitting: the journal keeps the step for the next sign-in.
     if (m_requests.tasks().isShuttingDown())
         return;
+    if (run.outcome == Run::Outcome::NotSent) {
+        // Another customer signed in: a delivery waits in its account's book,
+        // and a step begun before is in its account's journal, both for that
+        // account's next sign-in.
+        if (!run.invoice) {
+            PaymentSheet& panel = sheet(run.member);
+            panel.inFlight.setValue(false);
+            panel.conclude(false);
+            QString customer = run.customer;
+            m_dialogs.inform(
+                texts::tr("Not sent: %1 is no longer signed in.").arg(customer.replace(u'$', u'@')));
+        }
+        emit flowEnded();
+        return;
+    }
     m_journal.end(run.id);
     if (!run.invoice) {
         PaymentSheet& panel = sheet(run.member);
@@ -404,6 +423,10 @@ QString Payments::moneyStep(Run& run, const StepUrl& url)
     try {
         return m_requests.get(
             [&] {
+                if (run.customer != m_session.user.email) {
+                    run.outcome = Run::Outcome::NotSent;
+                    throw TaskEnded();
+                }
                 m_journal.begin({ run.id, run.member, run.step, run.values });
                 return url(m_session.requestContext(), id);
             },
@@ -565,12 +588,14 @@ void Payments::resumePurchases(const QString& email)
     m_purchases.setAccount(email);
     m_journal.setAccount(email);
     tellCutOff();
+    // The queue is the book's again: the last customer's wait in theirs.
+    m_deliveries.clear();
     for (const PendingInvoice& invoice : m_purchases.pending()) {
-        if (!invoice.delivering())
+        if (!invoice.delivering() || m_deliveriesInFlight.contains(invoice.deliveryId))
             continue;
         // Its id makes the bank deliver once; without ids the user checks.
         if (m_session.service.requestIds) {
-            m_deliveries.push_back(invoice);
+            queueDelivery(invoice);
         } else {
             const Member member = invoice.coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
             m_dialogs.inform(lost::message(member, 0, invoice.values, m_session.numbers()));
@@ -619,7 +644,7 @@ void Payments::RefreshPayments()
                 if (paid.kind == PurchaseBook::Report::Kind::Unknown) {
                     qCWarning(lcPayments) << "a payment was reported for no invoice this client waits for";
                 } else {
-                    m_deliveries.push_back(*paid.invoice);
+                    queueDelivery(*paid.invoice);
                     if (!m_delivery.isActive())
                         m_delivery.start();
                 }
@@ -630,11 +655,19 @@ void Payments::RefreshPayments()
         [this] { m_pollRunning = false; });
 }
 
+void Payments::queueDelivery(const PendingInvoice& invoice)
+{
+    m_deliveries.push_back({ m_session.user.email, invoice });
+}
+
 void Payments::deliverNext()
 {
+    // A delivery goes out only for the customer whose purchase it is.
+    while (!m_deliveries.empty() && m_deliveries.front().customer != m_session.user.email)
+        m_deliveries.pop_front();
     if (m_deliveries.empty())
         return;
-    PendingInvoice invoice = m_deliveries.front();
+    PendingInvoice invoice = std::move(m_deliveries.front().invoice);
     m_deliveries.pop_front();
     const Member member = invoice.coin == Coin::Btc ? Member::BtcPurchase : Member::KvtPurchase;
     start(newRun(member, std::move(invoice)));

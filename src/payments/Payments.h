@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <array>
@@ -118,7 +119,10 @@ private:
         QString payoutReply; // KVT to coin: the refused payout, shown once the KVT are back
         std::optional<PendingInvoice> invoice; // a delivery's
         QString id; // in the journal
-        enum class Outcome { Unknown, Done, Refused };
+        // The signed-in account whose money the run moves: no step of it goes
+        // out once another has signed in.
+        QString customer;
+        enum class Outcome { Unknown, Done, Refused, NotSent };
         Outcome outcome = Outcome::Unknown;
     };
     using StepUrl = std::function<QString(const RequestContext&, const QString& requestId)>;
@@ -168,7 +172,13 @@ private:
     QTimer m_poll;
     bool m_pollRunning = false;
     QTimer m_delivery;
-    std::deque<PendingInvoice> m_deliveries;
+    struct QueuedDelivery {
+        QString customer;
+        PendingInvoice invoice;
+    };
+    std::deque<QueuedDelivery> m_deliveries;
+    QSet<QString> m_deliveriesInFlight; // their request ids
+    void queueDelivery(const PendingInvoice& invoice);
     QTimer m_purchaseMessage;
     std::function<Chain(Action)> m_rereads;
     std::vector<Action> m_pendingRereads;

@@ -788,6 +788,82 @@ TEST_F(PaymentFlowsTest, ADeliveryWithoutAnAnswerIsTriedAgainWithItsIdAfterTheNe
     }
 }
 
+// A customer's token expires and another signs in at the same client: no
+// step of the first one's money goes out under the second's sign-in. A
+// delivery waits in its account's book and goes at that account's next
+// sign-in, once; a "Try again" of a lost step is not sent, and says so.
+TEST_F(PaymentFlowsTest, NoPaymentOfOneCustomerGoesOutAfterAnotherSignedIn)
+{
+    const auto signInAs = [this](const QString& email) {
+        client->session().user.email = QString(email).replace(u'@', u'$');
+        client->session().loginEmail.setText(email);
+        payments().resumePurchases(email);
+    };
+    const auto sentOf = [this](const char* type) {
+        QStringList ids;
+        for (const QUrlQuery& query : sent()) {
+            if (query.queryItemValue(QStringLiteral("type")) == QLatin1String(type))
+                ids << value(query, "request_id");
+        }
+        return ids;
+    };
+    client->session().service.requestIds = true;
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("send_raw_transaction_bitcoin"), kTxid);
+    answer(QStringLiteral("send_raw_transaction_kestrova"), QStringLiteral("Transaction success"));
+    QTemporaryDir dir;
+    client->keepPurchasesIn(dir.filePath(QStringLiteral("pending-purchases.json")));
+
+    {
+        SCOPED_TRACE("a delivery waiting for its turn");
+        signInAs(QStringLiteral("ann@mail.example"));
+        answer(QStringLiteral("invoice"), invoiceReply(31, QStringLiteral("0.002 BTC")));
+        fill(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.002"));
+        payments().confirm(Member::BtcPurchase);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        answer(QStringLiteral("refresh"), paidReply("BTC", 31));
+        payments().RefreshPayments();
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        ASSERT_EQ(payments().purchases().pending().size(), 1);
+        const QString deliveryId = payments().purchases().pending().first().deliveryId;
+        sent();
+
+        signInAs(QStringLiteral("bob@mail.example"));
+        QTest::qWait(1300);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_TRUE(sentOf("send_raw_transaction_bitcoin").isEmpty());
+
+        answer(QStringLiteral("refresh"), QStringLiteral("0"));
+        signInAs(QStringLiteral("ann@mail.example"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return payments().purchases().isEmpty(); }, 5000));
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        EXPECT_EQ(sentOf("send_raw_transaction_bitcoin"), QStringList({ deliveryId }));
+    }
+    {
+        SCOPED_TRACE("trying a lost payout again");
+        loseAnswer(QStringLiteral("send_raw_transaction_bitcoin"));
+        QSignalSpy asked(&client->dialogs(), &Dialogs::confirmationAsked);
+        QSignalSpy told(&client->dialogs(), &Dialogs::informationShown);
+        fill(Member::KvtToBtc, kBtcAddress, QStringLiteral("100"));
+        payments().confirm(Member::KvtToBtc);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        ASSERT_EQ(asked.size(), 1);
+        loseAnswer(QString(), -1);
+        sent();
+
+        signInAs(QStringLiteral("bob@mail.example"));
+        client->dialogs().answer(asked.first().at(0).toInt(), true);
+        ASSERT_TRUE(client->tasks().waitForIdle());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sentOf("send_raw_transaction_bitcoin").isEmpty());
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.first().at(1).toString(),
+            QStringLiteral("Not sent: ann@mail.example is no longer signed in."));
+        EXPECT_FALSE(sheet(Member::KvtToBtc).inFlight.value());
+    }
+}
+
 namespace {
 
 // Answers from a table; the payout waits until the transfers are aborted, as

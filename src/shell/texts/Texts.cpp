@@ -414,6 +414,7 @@ const Entry kEntries[] = {
         "the answer on returning the KVT did not arrive. Check your KVT wallet's history before you try "
         "again.") },
     { QT_TRANSLATE_NOOP("Kestrova", "A payment is still in progress. Quit anyway?") },
+    { QT_TRANSLATE_NOOP("Kestrova", "Not sent: %1 is no longer signed in.") },
 };
 
 } // namespace

@@ -1259,5 +1259,9 @@
         <source>A payment is still in progress. Quit anyway?</source>
         <translation>Eine Zahlung läuft noch. Trotzdem beenden?</translation>
     </message>
+    <message>
+        <source>Not sent: %1 is no longer signed in.</source>
+        <translation>Nicht gesendet: %1 ist nicht mehr angemeldet.</translation>
+    </message>
 </context>
 </TS>

@@ -1259,5 +1259,9 @@
         <source>A payment is still in progress. Quit anyway?</source>
         <translation>A payment is still in progress. Quit anyway?</translation>
     </message>
+    <message>
+        <source>Not sent: %1 is no longer signed in.</source>
+        <translation>Not sent: %1 is no longer signed in.</translation>
+    </message>
 </context>
 </TS>

@@ -1259,5 +1259,9 @@
         <source>A payment is still in progress. Quit anyway?</source>
         <translation>Un pago todavía está en curso. ¿Salir de todos modos?</translation>
     </message>
+    <message>
+        <source>Not sent: %1 is no longer signed in.</source>
+        <translation>No enviado: %1 ya no tiene la sesión iniciada.</translation>
+    </message>
 </context>
 </TS>

@@ -1259,5 +1259,9 @@
         <source>A payment is still in progress. Quit anyway?</source>
         <translation>Платёж ещё выполняется. Всё равно выйти?</translation>
     </message>
+    <message>
+        <source>Not sent: %1 is no longer signed in.</source>
+        <translation>Не отправлено: %1 больше не в системе.</translation>
+    </message>
 </context>
 </TS>

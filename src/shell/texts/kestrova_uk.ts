@@ -1259,5 +1259,9 @@
         <source>A payment is still in progress. Quit anyway?</source>
         <translation>Платіж ще виконується. Однаково вийти?</translation>
     </message>
+    <message>
+        <source>Not sent: %1 is no longer signed in.</source>
+        <translation>Не надіслано: %1 більше не в системі.</translation>
+    </message>
 </context>
 </TS>
