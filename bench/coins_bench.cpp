@@ -5,7 +5,7 @@
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
 #include "lists/ListSupport.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "ui/ledger/RowListView.h"
 
 #include <benchmark/benchmark.h>

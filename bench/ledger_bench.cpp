@@ -2,7 +2,7 @@
 #include "lists/ListModel.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "ui/ledger/RowListView.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "shell/CurlTransport.h"
+#include "net/CurlTransport.h"
 #include "support/HoldingPeers.h"
 #include "support/LocalService.h"
 #include "support/Relay.h"

@@ -1,5 +1,5 @@
 #include "payments/CalculatorTick.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "lists/ReplyFields.h"
-#include "shell/NumberFormat.h"
-#include "shell/ReplyReader.h"
+#include "net/ReplyReader.h"
+#include "values/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>

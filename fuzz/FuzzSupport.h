@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include "money/Conversions.h"
 

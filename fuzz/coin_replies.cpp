@@ -6,9 +6,9 @@
 #include "coins/KeyReplies.h"
 #include "coins/NodeHistory.h"
 #include "coins/WalletLoad.h"
+#include "desktop/Notifier.h"
 #include "lists/Columns.h"
-#include "shell/Notifier.h"
-#include "shell/ServiceCatalogue.h"
+#include "net/ServiceCatalogue.h"
 
 #include <cmath>
 

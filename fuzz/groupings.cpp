@@ -3,7 +3,7 @@
 
 #include "coins/Groupings.h"
 #include "lists/Columns.h"
-#include "shell/ServiceCatalogue.h"
+#include "net/ServiceCatalogue.h"
 
 using namespace kestrova;
 

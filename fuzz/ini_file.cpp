@@ -1,7 +1,7 @@
 // The INI reader: what it reads it writes back so that it reads the same.
 #include "FuzzSupport.h"
 
-#include "shell/IniFile.h"
+#include "session/IniFile.h"
 
 using namespace kestrova;
 

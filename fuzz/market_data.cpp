@@ -2,8 +2,8 @@
 // from a page, and the mempool fees.
 #include "FuzzSupport.h"
 
+#include "net/ServiceCatalogue.h"
 #include "payments/MarketData.h"
-#include "shell/ServiceCatalogue.h"
 
 #include <cmath>
 

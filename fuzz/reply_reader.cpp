@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "lists/ReplyFields.h"
-#include "shell/ReplyReader.h"
+#include "net/ReplyReader.h"
 
 #include <array>
 #include <span>

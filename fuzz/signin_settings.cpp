@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "account/SignInReply.h"
-#include "shell/SettingsReply.h"
+#include "session/SettingsReply.h"
 
 using namespace kestrova;
 

@@ -3,7 +3,7 @@
 
 #include "coins/Unspent.h"
 #include "lists/Columns.h"
-#include "shell/ServiceCatalogue.h"
+#include "net/ServiceCatalogue.h"
 
 #include <cmath>
 

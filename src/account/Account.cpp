@@ -2,17 +2,17 @@
 
 #include "account/SignInReply.h"
 
-#include "shell/Dialogs.h"
-#include "shell/Feedback.h"
-#include "shell/Forms.h"
-#include "shell/LocalTime.h"
-#include "shell/Navigator.h"
-#include "shell/Requests.h"
-#include "shell/ServiceCatalogue.h"
-#include "shell/ServiceInfo.h"
-#include "shell/Session.h"
-#include "shell/SettingsFile.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Dialogs.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "net/Requests.h"
+#include "net/ServiceCatalogue.h"
+#include "session/Forms.h"
+#include "session/ServiceInfo.h"
+#include "session/Session.h"
+#include "session/SettingsFile.h"
+#include "texts/Texts.h"
+#include "values/LocalTime.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "account/SignInReply.h"
 
-#include "shell/ReplyReader.h"
+#include "net/ReplyReader.h"
 
 namespace kestrova::signin {
 

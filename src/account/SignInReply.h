@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace kestrova::signin {
 

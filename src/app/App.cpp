@@ -1,9 +1,9 @@
 #include "app/App.h"
 
+#include "desktop/DBusNotifier.h"
 #include "lists/ListSupport.h"
-#include "shell/CurlTransport.h"
-#include "shell/DBusNotifier.h"
-#include "shell/LocalTime.h"
+#include "net/CurlTransport.h"
+#include "values/LocalTime.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

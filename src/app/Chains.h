@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Chain.h"
-#include "shell/Rereads.h"
+#include "net/Chain.h"
+#include "net/Rereads.h"
 
 namespace kestrova {
 

@@ -1,11 +1,11 @@
 #include "app/Launch.h"
 
+#include "desktop/CommandLine.h"
+#include "desktop/SingleInstance.h"
 #include "qr/LinkMessage.h"
-#include "shell/CommandLine.h"
-#include "shell/Language.h"
-#include "shell/SingleInstance.h"
-#include "shell/Version.h"
-#include "shell/texts/Texts.h"
+#include "screens/Language.h"
+#include "session/Version.h"
+#include "texts/Texts.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -5,9 +5,9 @@
 #include "app/App.h"
 #include "app/Launch.h"
 #include "app/WindowPartsOf.h"
+#include "desktop/CoreDumps.h"
+#include "desktop/SingleInstance.h"
 #include "qr/LinkMessage.h"
-#include "shell/CoreDumps.h"
-#include "shell/SingleInstance.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char** argv)

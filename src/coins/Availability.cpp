@@ -2,7 +2,7 @@
 
 #include "money/NodeCoin.h"
 #include "money/NumberText.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TextTable.h"
+#include "values/TextTable.h"
 
 #include <QString>
 

@@ -4,15 +4,15 @@
 #include "coins/KeyReplies.h"
 #include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
+#include "desktop/Clipboard.h"
 #include "lists/Columns.h"
-#include "shell/Clipboard.h"
-#include "shell/Dialogs.h"
-#include "shell/Feedback.h"
-#include "shell/Navigator.h"
-#include "shell/Requests.h"
-#include "shell/Session.h"
-#include "shell/Views.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Dialogs.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "navigation/Views.h"
+#include "net/Requests.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 #include <QSaveFile>
 

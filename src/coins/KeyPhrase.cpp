@@ -1,6 +1,6 @@
 #include "coins/KeyPhrase.h"
 
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 
 #include "codec/AddressKind.h"
 #include "codec/Base58.h"

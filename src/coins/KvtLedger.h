@@ -5,11 +5,11 @@
 #include "lists/Columns.h"
 #include "lists/HistoryExport.h"
 #include "lists/ListModel.h"
-#include "shell/Chain.h"
-#include "shell/DateRange.h"
-#include "shell/Field.h"
-#include "shell/Forms.h"
-#include "shell/TextTable.h"
+#include "net/Chain.h"
+#include "session/Forms.h"
+#include "values/DateRange.h"
+#include "values/Field.h"
+#include "values/TextTable.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "coins/NodeHistory.h"
 
+#include "desktop/Notifier.h"
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
 #include "money/NodeCoin.h"
-#include "shell/LocalTime.h"
-#include "shell/Notifier.h"
+#include "values/LocalTime.h"
 
 namespace kestrova::coins {
 

@@ -6,16 +6,16 @@
 #include "coins/Unspent.h"
 #include "coins/WalletBook.h"
 #include "coins/WalletLoad.h"
+#include "desktop/Notifier.h"
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
 #include "money/Rates.h"
-#include "shell/Feedback.h"
-#include "shell/LocalTime.h"
-#include "shell/Navigator.h"
-#include "shell/Notifier.h"
-#include "shell/Requests.h"
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "net/Requests.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
+#include "values/LocalTime.h"
 
 #include <QDateTime>
 

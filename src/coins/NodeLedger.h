@@ -4,11 +4,11 @@
 #include "coins/WalletActions.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
-#include "shell/Chain.h"
-#include "shell/Field.h"
-#include "shell/Forms.h"
-#include "shell/ServiceCatalogue.h"
-#include "shell/TextTable.h"
+#include "net/Chain.h"
+#include "net/ServiceCatalogue.h"
+#include "session/Forms.h"
+#include "values/Field.h"
+#include "values/TextTable.h"
 
 #include <QObject>
 #include <QTimer>

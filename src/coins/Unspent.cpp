@@ -4,7 +4,7 @@
 #include "lists/ReplyFields.h"
 #include "money/NodeCoin.h"
 #include "money/NumberText.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "money/Conversions.h"
-#include "shell/TextTable.h"
+#include "values/TextTable.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "coins/WalletActions.h"
 
-#include "shell/Feedback.h"
-#include "shell/Navigator.h"
-#include "shell/Requests.h"
-#include "shell/Transport.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "net/Requests.h"
+#include "net/Transport.h"
 
 namespace kestrova {
 

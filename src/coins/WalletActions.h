@@ -1,8 +1,8 @@
 #pragma once
 
 #include "coins/WalletBook.h"
-#include "shell/Chain.h"
-#include "shell/Rereads.h"
+#include "net/Chain.h"
+#include "net/Rereads.h"
 
 #include <QHash>
 #include <QObject>

@@ -4,11 +4,11 @@
 #include "coins/NodeLedger.h"
 #include "lists/Columns.h"
 #include "lists/ListSupport.h"
-#include "shell/Dialogs.h"
-#include "shell/Feedback.h"
-#include "shell/Session.h"
-#include "shell/Views.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Dialogs.h"
+#include "navigation/Feedback.h"
+#include "navigation/Views.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 #include <QScopedValueRollback>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lists/ListModel.h"
-#include "shell/ReplyReader.h"
-#include "shell/TextTable.h"
+#include "net/ReplyReader.h"
+#include "values/TextTable.h"
 
 #include <QItemSelectionModel>
 #include <QObject>

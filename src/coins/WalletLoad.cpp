@@ -1,7 +1,7 @@
 #include "coins/WalletLoad.h"
 
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 namespace kestrova::coins {
 

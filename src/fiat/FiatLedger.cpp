@@ -2,13 +2,13 @@
 
 #include "lists/ListSupport.h"
 #include "lists/ReplyFields.h"
-#include "shell/Feedback.h"
-#include "shell/Forms.h"
-#include "shell/Navigator.h"
-#include "shell/Requests.h"
-#include "shell/SendOpener.h"
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "navigation/SendOpener.h"
+#include "net/Requests.h"
+#include "session/Forms.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 namespace kestrova {
 

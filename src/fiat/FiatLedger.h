@@ -3,9 +3,9 @@
 #include "lists/Columns.h"
 #include "lists/HistoryExport.h"
 #include "lists/ListModel.h"
-#include "shell/DateRange.h"
-#include "shell/Field.h"
-#include "shell/TextTable.h"
+#include "values/DateRange.h"
+#include "values/Field.h"
+#include "values/TextTable.h"
 
 #include <QObject>
 

@@ -2,12 +2,12 @@
 
 #include "lists/Columns.h"
 #include "money/NumberText.h"
-#include "shell/DateRange.h"
-#include "shell/Feedback.h"
-#include "shell/LocalTime.h"
-#include "shell/NumberFormat.h"
-#include "shell/TextTable.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Feedback.h"
+#include "texts/Texts.h"
+#include "values/DateRange.h"
+#include "values/LocalTime.h"
+#include "values/NumberFormat.h"
+#include "values/TextTable.h"
 
 #include <QDir>
 #include <QLoggingCategory>

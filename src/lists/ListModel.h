@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/RowBuilders.h"
-#include "shell/TextTable.h"
+#include "values/TextTable.h"
 
 #include <QAbstractListModel>
 

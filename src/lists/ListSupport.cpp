@@ -1,7 +1,7 @@
 #include "lists/ListSupport.h"
 
-#include "shell/Clipboard.h"
-#include "shell/Session.h"
+#include "desktop/Clipboard.h"
+#include "session/Session.h"
 
 #include <QClipboard>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/RowBuilders.h"
-#include "shell/ReplyReader.h"
+#include "net/ReplyReader.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ReplyReader.h"
+#include "net/ReplyReader.h"
 
 // The record fields of every list reply, in table column order.
 namespace kestrova::fields {

@@ -2,9 +2,9 @@
 
 #include "lists/Columns.h"
 #include "money/NumberText.h"
-#include "shell/LocalTime.h"
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
+#include "values/LocalTime.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/NumberFormat.h"
-#include "shell/TextTable.h"
-#include "shell/texts/Palette.h"
+#include "texts/Palette.h"
+#include "values/NumberFormat.h"
+#include "values/TextTable.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "money/NumberText.h"
 
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <cmath>
 

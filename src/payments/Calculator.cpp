@@ -3,9 +3,9 @@
 #include "codec/AddressKind.h"
 #include "money/NumberText.h"
 #include "payments/MarketData.h"
-#include "shell/NumberFormat.h"
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
+#include "values/NumberFormat.h"
 
 #include <QStringBuilder>
 

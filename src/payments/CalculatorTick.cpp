@@ -1,6 +1,6 @@
 #include "payments/CalculatorTick.h"
 
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 namespace kestrova {
 

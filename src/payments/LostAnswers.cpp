@@ -1,8 +1,8 @@
 #include "payments/LostAnswers.h"
 
 #include "money/NumberText.h"
-#include "shell/ServiceCatalogue.h"
-#include "shell/texts/Texts.h"
+#include "net/ServiceCatalogue.h"
+#include "texts/Texts.h"
 
 namespace kestrova::lost {
 

@@ -1,11 +1,11 @@
 #include "payments/Market.h"
 
 #include "money/Rates.h"
+#include "navigation/Feedback.h"
+#include "net/Requests.h"
+#include "net/ServiceCatalogue.h"
 #include "payments/MarketData.h"
-#include "shell/Feedback.h"
-#include "shell/Requests.h"
-#include "shell/ServiceCatalogue.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace kestrova {
 

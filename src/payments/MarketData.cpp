@@ -3,7 +3,7 @@
 #include "money/NodeCoin.h"
 #include "money/NumberText.h"
 #include "money/Rates.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "payments/PaymentReplies.h"
 
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 
 namespace kestrova::reply {
 

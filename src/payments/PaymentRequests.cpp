@@ -1,7 +1,7 @@
 #include "payments/PaymentRequests.h"
 
 #include "money/NumberText.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace kestrova {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "net/ServiceCatalogue.h"
 #include "payments/Calculator.h"
-#include "shell/ServiceCatalogue.h"
 
 #include <QString>
 

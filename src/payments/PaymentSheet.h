@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payments/Calculator.h"
-#include "shell/Field.h"
+#include "values/Field.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "net/Chain.h"
+#include "net/Rereads.h"
 #include "payments/CalculatorTick.h"
 #include "payments/FlowJournal.h"
 #include "payments/PaymentReplies.h"
 #include "payments/PaymentRequests.h"
 #include "payments/PaymentSheet.h"
 #include "payments/Purchases.h"
-#include "shell/Chain.h"
-#include "shell/Rereads.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "payments/Purchases.h"
 
+#include "net/ServiceCatalogue.h"
 #include "payments/AccountFile.h"
-#include "shell/ServiceCatalogue.h"
 
 #include <QJsonObject>
 #include <QLoggingCategory>

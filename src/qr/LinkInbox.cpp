@@ -1,11 +1,11 @@
 #include "qr/LinkInbox.h"
 
+#include "navigation/Feedback.h"
 #include "qr/ScanApplier.h"
 #include "qr/ScanReading.h"
-#include "shell/Feedback.h"
-#include "shell/Screens.h"
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "screens/Screens.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 namespace kestrova {
 

@@ -1,9 +1,9 @@
 #include "qr/LinkMessage.h"
 
+#include "desktop/SingleInstance.h"
 #include "qr/ScanReading.h"
-#include "shell/NumberFormat.h"
-#include "shell/SingleInstance.h"
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
+#include "values/NumberFormat.h"
 
 #include <QStringDecoder>
 

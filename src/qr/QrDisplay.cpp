@@ -1,7 +1,7 @@
 #include "qr/QrDisplay.h"
 
-#include "shell/Navigator.h"
-#include "shell/Views.h"
+#include "navigation/Navigator.h"
+#include "navigation/Views.h"
 
 namespace kestrova {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Field.h"
+#include "values/Field.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "qr/QrScanner.h"
 
+#include "net/Tasks.h"
 #include "qr/QrReader.h"
 #include "qr/ScanCamera.h"
-#include "shell/Tasks.h"
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 
 #include <QPointer>
 

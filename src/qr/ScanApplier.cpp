@@ -1,12 +1,12 @@
 #include "qr/ScanApplier.h"
 
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "navigation/SendOpener.h"
+#include "navigation/Views.h"
 #include "payments/Payments.h"
 #include "qr/ScanTarget.h"
-#include "shell/Feedback.h"
-#include "shell/Navigator.h"
-#include "shell/Screens.h"
-#include "shell/SendOpener.h"
-#include "shell/Views.h"
+#include "screens/Screens.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "qr/ScanReading.h"
 
-#include "shell/NumberFormat.h"
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
+#include "values/NumberFormat.h"
 
 #include <QUrl>
 

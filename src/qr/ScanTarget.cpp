@@ -1,6 +1,6 @@
 #include "qr/ScanTarget.h"
 
-#include "shell/Views.h"
+#include "navigation/Views.h"
 
 namespace kestrova {
 

@@ -13,7 +13,7 @@ namespace kestrova {
 
 // Where a reading of each kind goes: the panel to show, the one-shot timer
 // that opens the send panel two seconds later, and the payment panels that
-// can take it, of which it fills one. Panels are named as in shell/Views.h.
+// can take it, of which it fills one. Panels are named as in navigation/Views.h.
 struct ScanTarget {
     enum class Timer { None, OpenSend, OpenCoinSend };
     enum class Field { Destination, Amount, Comment, Iban, Holder };

@@ -1,6 +1,6 @@
 #include "ui/Binding.h"
 
-#include "shell/Field.h"
+#include "values/Field.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

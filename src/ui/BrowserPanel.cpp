@@ -1,13 +1,13 @@
 #include "ui/BrowserPanel.h"
 
-#include "shell/Field.h"
-#include "shell/Screens.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
+#include "screens/Screens.h"
 #include "ui/AddressLabel.h"
 #include "ui/Controls.h"
 #include "ui/PageHost.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
+#include "values/Field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

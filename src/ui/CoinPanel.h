@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Screens.h"
+#include "screens/Screens.h"
 
 #include <QPointF>
 #include <QWidget>

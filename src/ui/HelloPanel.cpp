@@ -1,6 +1,6 @@
 #include "ui/HelloPanel.h"
 
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/AddressLabel.h"
 #include "ui/PageHost.h"
 #include "ui/TextBinder.h"

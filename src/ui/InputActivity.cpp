@@ -1,6 +1,6 @@
 #include "ui/InputActivity.h"
 
-#include "shell/IdleLock.h"
+#include "session/IdleLock.h"
 
 #include <QEvent>
 

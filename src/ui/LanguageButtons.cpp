@@ -1,7 +1,7 @@
 #include "ui/LanguageButtons.h"
 
-#include "shell/Appearance.h"
-#include "shell/Session.h"
+#include "screens/Appearance.h"
+#include "session/Session.h"
 #include "ui/Controls.h"
 #include "ui/Theme.h"
 

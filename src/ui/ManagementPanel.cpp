@@ -1,8 +1,8 @@
 #include "ui/ManagementPanel.h"
 
-#include "shell/Forms.h"
-#include "shell/Navigator.h"
-#include "shell/Views.h"
+#include "navigation/Navigator.h"
+#include "navigation/Views.h"
+#include "session/Forms.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ServiceCatalogue.h"
+#include "net/ServiceCatalogue.h"
 #include "ui/ledger/ThemedBox.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/Overlays.h"
 
-#include "shell/Feedback.h"
+#include "navigation/Feedback.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 

@@ -1,9 +1,9 @@
 #include "ui/PageHost.h"
 
-#include "shell/CertificateCheck.h"
-#include "shell/Session.h"
-#include "shell/texts/Pages.h"
-#include "shell/texts/Palette.h"
+#include "net/CertificateCheck.h"
+#include "session/Session.h"
+#include "texts/Pages.h"
+#include "texts/Palette.h"
 #include "ui/OfflinePage.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"

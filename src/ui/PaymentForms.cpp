@@ -1,4 +1,4 @@
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/PaymentPanel.h"
 
 namespace kestrova::payment {

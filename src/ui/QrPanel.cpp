@@ -1,7 +1,7 @@
 #include "ui/QrPanel.h"
 
+#include "navigation/Views.h"
 #include "qr/QrDisplay.h"
-#include "shell/Views.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/QrArea.h"

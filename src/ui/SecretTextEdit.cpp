@@ -1,6 +1,6 @@
 #include "ui/SecretTextEdit.h"
 
-#include "shell/Clipboard.h"
+#include "desktop/Clipboard.h"
 
 #include <QMimeData>
 

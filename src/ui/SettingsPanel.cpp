@@ -1,5 +1,5 @@
 #include "ui/SettingsPanel.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
 
 #include "account/Account.h"
 #include "ui/Binding.h"

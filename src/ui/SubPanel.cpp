@@ -1,6 +1,6 @@
 #include "ui/SubPanel.h"
 
-#include "shell/Navigator.h"
+#include "navigation/Navigator.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"

@@ -1,6 +1,6 @@
 #include "ui/TextBinder.h"
 
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/texts/Palette.h"
+#include "texts/Palette.h"
 
 #include <QPalette>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "ui/ToolBar.h"
 
-#include "shell/Feedback.h"
-#include "shell/Field.h"
-#include "shell/Screens.h"
+#include "navigation/Feedback.h"
+#include "screens/Screens.h"
 #include "ui/Binding.h"
 #include "ui/Controls.h"
 #include "ui/Overlays.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
+#include "values/Field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

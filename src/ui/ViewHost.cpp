@@ -1,6 +1,6 @@
 #include "ui/ViewHost.h"
 
-#include "shell/Navigator.h"
+#include "navigation/Navigator.h"
 
 #include <QGraphicsOpacityEffect>
 

@@ -1,7 +1,7 @@
 #include "support/ClientFixture.h"
 
 #include "account/Account.h"
-#include "shell/Screens.h"
+#include "screens/Screens.h"
 
 #include <QRegularExpression>
 #include <QSemaphore>

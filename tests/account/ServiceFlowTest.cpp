@@ -4,8 +4,8 @@
 
 #include "account/Account.h"
 #include "app/App.h"
-#include "shell/CertificateCheck.h"
-#include "shell/Screens.h"
+#include "net/CertificateCheck.h"
+#include "screens/Screens.h"
 
 #include <QDateTime>
 #include <QFile>

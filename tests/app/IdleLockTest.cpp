@@ -3,12 +3,12 @@
 
 #include "account/Account.h"
 #include "coins/KeyPanel.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "navigation/Views.h"
 #include "payments/Payments.h"
-#include "shell/Feedback.h"
-#include "shell/IdleLock.h"
-#include "shell/Navigator.h"
-#include "shell/Screens.h"
-#include "shell/Views.h"
+#include "screens/Screens.h"
+#include "session/IdleLock.h"
 
 #include <QSignalSpy>
 

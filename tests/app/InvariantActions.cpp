@@ -6,9 +6,9 @@
 #include "coins/WalletBook.h"
 #include "fiat/FiatLedger.h"
 #include "lists/Columns.h"
-#include "shell/Navigator.h"
-#include "shell/Screens.h"
-#include "shell/TokenExpiry.h"
+#include "navigation/Navigator.h"
+#include "net/TokenExpiry.h"
+#include "screens/Screens.h"
 #include "ui/CoinPanel.h"
 
 #include <QAbstractButton>

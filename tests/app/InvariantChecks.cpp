@@ -5,7 +5,7 @@
 #include "coins/NodeLedger.h"
 #include "coins/WalletBook.h"
 #include "lists/ListModel.h"
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 #include "ui/BrowserPanel.h"
 #include "ui/ToolBar.h"
 

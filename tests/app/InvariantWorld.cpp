@@ -4,11 +4,11 @@
 
 #include "account/Account.h"
 #include "app/WindowPartsOf.h"
-#include "shell/CurlTransport.h"
-#include "shell/Navigator.h"
-#include "shell/Screens.h"
-#include "shell/Startup.h"
-#include "shell/Tasks.h"
+#include "navigation/Navigator.h"
+#include "net/CurlTransport.h"
+#include "net/Tasks.h"
+#include "screens/Screens.h"
+#include "session/Startup.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>

@@ -6,7 +6,7 @@
 #include "support/WatchingTransport.h"
 
 #include "app/App.h"
-#include "shell/Notifier.h"
+#include "desktop/Notifier.h"
 #include "ui/MainWindow.h"
 
 #include <QHash>

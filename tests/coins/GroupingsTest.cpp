@@ -1,8 +1,8 @@
 #include "coins/Groupings.h"
 #include "lists/Columns.h"
 #include "money/NumberText.h"
-#include "shell/NumberFormat.h"
-#include "shell/Session.h"
+#include "session/Session.h"
+#include "values/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "coins/KeyReplies.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 

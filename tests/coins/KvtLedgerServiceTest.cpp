@@ -4,8 +4,8 @@
 #include "account/Account.h"
 #include "coins/KvtLedger.h"
 #include "fiat/FiatLedger.h"
-#include "shell/CurlTransport.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
+#include "net/CurlTransport.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

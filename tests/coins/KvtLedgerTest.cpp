@@ -1,7 +1,7 @@
 #include "support/LedgerFixture.h"
 
-#include "shell/LocalTime.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
+#include "values/LocalTime.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

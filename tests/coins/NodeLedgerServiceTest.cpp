@@ -1,6 +1,6 @@
 #include "support/SignedInClient.h"
 
-#include "shell/CurlTransport.h"
+#include "net/CurlTransport.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 
 #include "coins/KeyReplies.h"
 #include "coins/Unspent.h"
-#include "shell/Views.h"
-#include "shell/texts/Texts.h"
+#include "navigation/Views.h"
+#include "texts/Texts.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -11,8 +11,8 @@
 #include "coins/WalletLoad.h"
 #include "lists/Columns.h"
 #include "payments/MarketData.h"
-#include "shell/NumberFormat.h"
-#include "shell/Session.h"
+#include "session/Session.h"
+#include "values/NumberFormat.h"
 
 namespace kestrova::test {
 namespace {

@@ -4,9 +4,9 @@
 #include "coins/Unspent.h"
 #include "lists/Columns.h"
 #include "money/Rates.h"
-#include "shell/Language.h"
-#include "shell/NumberFormat.h"
-#include "shell/Session.h"
+#include "screens/Language.h"
+#include "session/Session.h"
+#include "values/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "NodeReplies.h"
 #include "support/LedgerFixture.h"
 
-#include "shell/Views.h"
+#include "navigation/Views.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/LedgerFixture.h"
 
-#include "shell/Views.h"
+#include "navigation/Views.h"
 
 #include <QSignalSpy>
 #include <QTest>

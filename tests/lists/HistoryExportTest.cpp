@@ -1,10 +1,10 @@
 #include "lists/HistoryExport.h"
 #include "lists/Columns.h"
-#include "shell/Feedback.h"
-#include "shell/Language.h"
-#include "shell/Navigator.h"
-#include "shell/NumberFormat.h"
-#include "shell/TextTable.h"
+#include "navigation/Feedback.h"
+#include "navigation/Navigator.h"
+#include "screens/Language.h"
+#include "values/NumberFormat.h"
+#include "values/TextTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "lists/RowBuilders.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "lists/RowLayout.h"
 #include "lists/Columns.h"
 #include "lists/RowBuilders.h"
-#include "shell/Language.h"
-#include "shell/ServiceCatalogue.h"
+#include "net/ServiceCatalogue.h"
+#include "screens/Language.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "money/NumberText.h"
-#include "shell/NumberFormat.h"
-#include "shell/Version.h"
+#include "session/Version.h"
+#include "values/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PaymentsFixture.h"
 
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "payments/MarketData.h"
 #include "money/Rates.h"
-#include "shell/NumberFormat.h"
-#include "shell/Session.h"
+#include "session/Session.h"
+#include "values/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

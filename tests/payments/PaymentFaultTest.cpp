@@ -3,10 +3,10 @@
 #include "support/ServiceSuite.h"
 #include "support/SignedInClient.h"
 
+#include "navigation/Dialogs.h"
+#include "navigation/Views.h"
 #include "payments/LostAnswers.h"
 #include "payments/Payments.h"
-#include "shell/Dialogs.h"
-#include "shell/Views.h"
 
 #include <QTemporaryDir>
 #include <QTest>

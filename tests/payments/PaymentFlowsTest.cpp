@@ -1,11 +1,11 @@
 #include "support/LedgerFixture.h"
 
+#include "navigation/Dialogs.h"
+#include "navigation/Feedback.h"
+#include "navigation/Views.h"
 #include "payments/Payments.h"
-#include "shell/Dialogs.h"
-#include "shell/Feedback.h"
-#include "shell/LocalTime.h"
-#include "shell/Screens.h"
-#include "shell/Views.h"
+#include "screens/Screens.h"
+#include "values/LocalTime.h"
 
 #include <QFile>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #include "PaymentsFixture.h"
 
 #include "payments/PaymentRequests.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/SignedInClient.h"
 
+#include "navigation/Views.h"
+#include "net/CurlTransport.h"
 #include "payments/Payments.h"
-#include "shell/CurlTransport.h"
-#include "shell/Views.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "payments/Calculator.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "qr/LinkInbox.h"
 
+#include "navigation/Views.h"
 #include "payments/PaymentSheet.h"
-#include "shell/Views.h"
 #include "support/ClientFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "qr/LinkMessage.h"
-#include "shell/SingleInstance.h"
+#include "desktop/SingleInstance.h"
 
 #include <gtest/gtest.h>
 

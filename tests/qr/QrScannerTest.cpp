@@ -1,7 +1,7 @@
 #include "qr/QrScanner.h"
+#include "net/Tasks.h"
 #include "qr/QrImage.h"
-#include "shell/NumberFormat.h"
-#include "shell/Tasks.h"
+#include "values/NumberFormat.h"
 
 #include "CameraFrame.h"
 #include "support/FakeTransport.h"

@@ -1,14 +1,14 @@
 #include "qr/ScanApplier.h"
 
 #include "account/Account.h"
+#include "navigation/Navigator.h"
+#include "navigation/SendOpener.h"
+#include "navigation/Views.h"
 #include "payments/PaymentSheet.h"
 #include "payments/Payments.h"
 #include "qr/LinkInbox.h"
 #include "qr/ScanTarget.h"
-#include "shell/Navigator.h"
-#include "shell/Screens.h"
-#include "shell/SendOpener.h"
-#include "shell/Views.h"
+#include "screens/Screens.h"
 #include "support/ClientFixture.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "qr/ScanReading.h"
+#include "navigation/Views.h"
 #include "qr/ScanTarget.h"
-#include "shell/Language.h"
-#include "shell/NumberFormat.h"
-#include "shell/Views.h"
-#include "shell/texts/Texts.h"
+#include "screens/Language.h"
+#include "texts/Texts.h"
+#include "values/NumberFormat.h"
 
 #include "support/TestData.h"
 

@@ -2,8 +2,8 @@
 
 #include "support/LocalService.h"
 
-#include "shell/CurlTransport.h"
-#include "shell/ServiceCatalogue.h"
+#include "net/CurlTransport.h"
+#include "net/ServiceCatalogue.h"
 
 #include <QList>
 #include <QPair>

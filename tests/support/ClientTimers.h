@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "coins/NodeLedger.h"
-#include "shell/IdleLock.h"
-#include "shell/Screens.h"
+#include "screens/Screens.h"
+#include "session/IdleLock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Transport.h"
+#include "net/Transport.h"
 
 #include <QMutex>
 #include <QStringList>

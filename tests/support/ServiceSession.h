@@ -3,7 +3,7 @@
 #include "support/LocalService.h"
 #include "support/Relay.h"
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace kestrova::test {
 

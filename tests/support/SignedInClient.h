@@ -3,7 +3,7 @@
 #include "support/LedgerFixture.h"
 #include "support/ServiceSession.h"
 
-#include "shell/CurlTransport.h"
+#include "net/CurlTransport.h"
 
 #include <gtest/gtest.h>
 

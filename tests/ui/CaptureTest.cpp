@@ -1,4 +1,4 @@
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/MainWindow.h"
 
 #include <QFile>

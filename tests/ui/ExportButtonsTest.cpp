@@ -2,7 +2,7 @@
 
 #include "app/WindowPartsOf.h"
 #include "lists/HistoryExport.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

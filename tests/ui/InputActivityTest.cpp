@@ -2,8 +2,8 @@
 
 #include "support/ClientTimers.h"
 
-#include "shell/IdleLock.h"
-#include "shell/Screens.h"
+#include "screens/Screens.h"
+#include "session/IdleLock.h"
 #include "ui/AccountPanel.h"
 #include "ui/MainWindow.h"
 

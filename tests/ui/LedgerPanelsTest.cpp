@@ -1,7 +1,7 @@
 #include "support/LedgerFixture.h"
 #include "support/LedgerHarness.h"
 
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/Theme.h"
 #include "ui/ledger/RowListView.h"
 

@@ -1,6 +1,6 @@
 #include "ui/OfflinePage.h"
-#include "shell/Session.h"
-#include "shell/texts/Palette.h"
+#include "session/Session.h"
+#include "texts/Palette.h"
 #include "ui/PageHost.h"
 #include "ui/WebView.h"
 #include "ui/WebViewModule.h"

@@ -1,7 +1,7 @@
 #include "ui/ledger/RowListView.h"
 #include "lists/Columns.h"
 #include "lists/ListModel.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 #include <QAccessible>
 #include <QImage>

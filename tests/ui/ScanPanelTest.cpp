@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
+#include "navigation/Views.h"
 #include "payments/Payments.h"
 #include "qr/CameraFrame.h"
 #include "qr/QrImage.h"
 #include "qr/QrScanner.h"
-#include "shell/Screens.h"
-#include "shell/Views.h"
+#include "screens/Screens.h"
 #include "ui/ScanPanel.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // signed by its CA), and a plain server elsewhere that nothing may reach.
 #include "support/LocalService.h"
 
-#include "shell/Session.h"
+#include "session/Session.h"
 #include "ui/OfflinePage.h"
 #include "ui/PageHost.h"
 #include "ui/WebView.h"

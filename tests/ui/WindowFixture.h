@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "app/WindowPartsOf.h"
-#include "shell/Navigator.h"
-#include "shell/Startup.h"
+#include "navigation/Navigator.h"
+#include "session/Startup.h"
 #include "ui/MainWindow.h"
 
 #include <QTemporaryDir>

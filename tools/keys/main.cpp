@@ -1,10 +1,10 @@
 #include "codec/AddressKind.h"
 #include "coins/KeyPhrase.h"
+#include "desktop/CoreDumps.h"
 #include "qr/QrReader.h"
 #include "qr/ScanReading.h"
 #include "qr/ScanTarget.h"
-#include "shell/CoreDumps.h"
-#include "shell/NumberFormat.h"
+#include "values/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

@@ -1,5 +1,5 @@
 #include "ui/fiat/FiatBox.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 

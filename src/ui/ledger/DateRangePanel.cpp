@@ -2,9 +2,9 @@
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 
-#include "shell/DateRange.h"
-#include "shell/Navigator.h"
+#include "navigation/Navigator.h"
 #include "ui/Binding.h"
+#include "values/DateRange.h"
 
 #include <QDateTimeEdit>
 #include <QFormLayout>

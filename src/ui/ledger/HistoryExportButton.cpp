@@ -1,7 +1,7 @@
 #include "ui/ledger/HistoryExportButton.h"
 
-#include "shell/Session.h"
-#include "shell/texts/Texts.h"
+#include "session/Session.h"
+#include "texts/Texts.h"
 #include "ui/TextBinder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/ledger/KvtSubPanels.h"
 
 #include "coins/KvtLedger.h"
-#include "shell/Views.h"
+#include "navigation/Views.h"
 #include "ui/ManagementPanel.h"
 #include "ui/ledger/DateRangePanel.h"
 

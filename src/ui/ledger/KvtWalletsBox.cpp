@@ -2,7 +2,7 @@
 
 #include "coins/KvtLedger.h"
 #include "coins/WalletBook.h"
-#include "shell/texts/Texts.h"
+#include "texts/Texts.h"
 #include "ui/TextBinder.h"
 #include "ui/ledger/RowListView.h"
 

@@ -1,8 +1,8 @@
 #include "ui/ledger/RowListView.h"
 
 #include "lists/ListModel.h"
-#include "shell/Session.h"
-#include "shell/texts/Palette.h"
+#include "session/Session.h"
+#include "texts/Palette.h"
 #include "ui/Theme.h"
 #include "ui/ledger/RowDelegate.h"
 #include "ui/ledger/RowListAccessible.h"

@@ -1,7 +1,7 @@
 #include "ui/ledger/ThemedBox.h"
 
-#include "shell/Session.h"
-#include "shell/texts/Palette.h"
+#include "session/Session.h"
+#include "texts/Palette.h"
 #include "ui/Controls.h"
 #include "ui/TextBinder.h"
 #include "ui/Theme.h"
