@@ -7,8 +7,10 @@
 #include "lists/ListModel.h"
 #include "texts/Texts.h"
 #include "ui/BrowserPanel.h"
+#include "ui/PaymentPanel.h"
 #include "ui/ToolBar.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -76,6 +78,22 @@ const BankWallet* bankWallet(const QList<BankWallet>& wallets, const QString& in
             return &wallet;
     }
     return nullptr;
+}
+
+// The balance the wallet list shows for a wallet, when it shows a number.
+std::optional<QString> shownBalance(World& world, Coin coin, const BankWallet& wallet)
+{
+    const ListModel& model = world.app().book(coin).walletModel();
+    const QList<BankWallet>& bank = world.bankWallets(coin);
+    for (int position = 0; position < qMin(model.shownRows(), int(bank.size())); ++position) {
+        if (bank[position].internal != wallet.internal)
+            continue;
+        const QString balance = shownRow(model, position).balance;
+        if (balance.startsWith(u'?'))
+            return std::nullopt;
+        return balance;
+    }
+    return std::nullopt;
 }
 
 void walletsShown(World& world, QList<Problem>& problems)
@@ -317,6 +335,105 @@ void answerActsOnItsQuestion(World& world, QList<Problem>& problems)
     }
 }
 
+void auditBalanced(World& world, QList<Problem>& problems)
+{
+    if (const auto found = world.audit())
+        problems.append(
+            { QStringLiteral("unbalanced"), QStringLiteral("the bank's audit finds: %1").arg(*found) });
+}
+
+// A payment leaves the balances it moved unread until the reads after it:
+// they are due, and once run they have read every KVT wallet and the current
+// wallet of each coin it moved, whose balances the other checks then compare.
+void balancesReadAfterPayments(World& world, QList<Problem>& problems)
+{
+    if (world.paymentsUnread() && !world.timers().isActive(ClientTimers::AfterSend)) {
+        problems.append({ QStringLiteral("unarmed"),
+            QStringLiteral("a payment went out and no reads after it are due") });
+    }
+    if (!world.rereads)
+        return;
+    const World::Rereads rereads = *std::exchange(world.rereads, std::nullopt);
+    if (rereads.customer != world.signedIn())
+        return;
+    for (int paid : rereads.coins) {
+        const Coin coin = Coin(paid);
+        const WalletBook& book = world.app().book(coin);
+        for (const BankWallet& wallet : world.bankWallets(coin)) {
+            const bool read = coin == Coin::Kvt || wallet.internal == book.currentWalletInternalName();
+            if (!read || !world.paidStale(coin, wallet.internal))
+                continue;
+            const auto shown = shownBalance(world, coin, wallet);
+            if (!shown || amountShown(coin, *shown) == wallet.balance)
+                continue;
+            problems.append({ kindOf("unread", coin),
+                QStringLiteral(
+                    "the reads after a payment ran, but did not read the %1 wallet \"%2\" again: it "
+                    "shows the balance %3, the service holds %4")
+                    .arg(QLatin1String(coinWord(coin)), wallet.display, *shown,
+                        amountText(coin, wallet.balance)) });
+        }
+    }
+}
+
+// Confirm shows for a calculation the user agreed to: a flow that ended
+// took the agreement with it.
+void confirmOnlyWhenAgreed(World& world, QList<Problem>& problems)
+{
+    for (int member = 0; member < kMemberCount; ++member) {
+        if (world.ticked[std::size_t(member)])
+            continue;
+        const auto* panel = world.window().findChild<PaymentPanel*>(paymentView(Member(member)));
+        if (!panel || !panel->confirmButton()->isVisibleTo(panel))
+            continue;
+        problems.append({ QStringLiteral("unticked"),
+            QStringLiteral("the %1 panel shows Confirm, but its agreement was not ticked since its last flow")
+                .arg(paymentName(Member(member))) });
+    }
+}
+
+// Its coins arrive at most once, always out of its own payment; and once its
+// payment was reported to the client and the delivery timer has fired since,
+// they have arrived, unless another customer is signed in: the delivery then
+// waits in its customer's book for their next sign-in.
+void paidInvoicesDeliveredOnce(World& world, QList<Problem>& problems)
+{
+    const bool deliveryDue = world.timers().isActive(ClientTimers::Delivery);
+    for (World::Invoice& invoice : world.invoices) {
+        const World::Purchase& purchase = invoice.purchase;
+        const QString what = QStringLiteral("invoice No. %1 of the %2 customer (%3 %4 to %5)")
+                                 .arg(invoice.number,
+                                     invoice.customer == 0 ? QStringLiteral("demo") : QStringLiteral("other"),
+                                     amountText(invoice.coin, purchase.amount),
+                                     QLatin1String(coinWord(invoice.coin)), purchase.address);
+        if (invoice.deliveries > 1) {
+            problems.append({ kindOf("twice", invoice.coin),
+                QStringLiteral("%1 was delivered %2 times").arg(what).arg(invoice.deliveries) });
+            continue;
+        }
+        if (!invoice.paid)
+            continue;
+        if (invoice.deliveries == 1) {
+            if (world.settled(invoice) == false) {
+                problems.append({ kindOf("elsewhere", invoice.coin),
+                    QStringLiteral("%1 was delivered, but not out of its payment, which is still open")
+                        .arg(what) });
+            }
+            continue;
+        }
+        if (!invoice.reported || deliveryDue || invoice.destinationGone
+            || invoice.customer != world.signedIn())
+            continue;
+        if (!world.destinationHeld(invoice)) {
+            invoice.destinationGone = true;
+            continue;
+        }
+        problems.append({ kindOf("never", invoice.coin),
+            QStringLiteral("%1 was paid and its payment reported to the client, but it was not delivered")
+                .arg(what) });
+    }
+}
+
 } // namespace
 
 const QList<Invariant>& invariants()
@@ -331,6 +448,12 @@ const QList<Invariant>& invariants()
         { "notices", "no notice unless money reached that wallet since its last read", noticesAnnounceNews },
         { "toolbar", "the toolbar shows unless the browser does", toolbarUnlessBrowser },
         { "question", "OK to a delete question acts on what the question named", answerActsOnItsQuestion },
+        { "audit", "the bank's audit is balanced", auditBalanced },
+        { "balances", "every shown balance equals the bank's: the reads after a payment read what it moved",
+            balancesReadAfterPayments },
+        { "confirm", "no Confirm is visible on a panel whose agreement was not ticked since its last flow",
+            confirmOnlyWhenAgreed },
+        { "delivered", "every paid invoice is delivered exactly once", paidInvoicesDeliveredOnce },
     };
     return table;
 }

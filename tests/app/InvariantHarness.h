@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace kestrova {
+enum class Member;
+}
+
 namespace kestrova::test::invariants {
 
 class World;
@@ -48,5 +52,9 @@ struct Invariant {
 const QList<Action>& actions();
 const QList<Invariant>& invariants();
 int actionIndex(const QString& key);
+
+// The payment panel of a calculator, and what it does in words ("KVT send").
+const QString& paymentView(Member member);
+QString paymentName(Member member);
 
 } // namespace kestrova::test::invariants

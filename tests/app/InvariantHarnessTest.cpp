@@ -64,9 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, InvariantHarness, ::testing::Range(0, 5));
 
 // Shortest sequences the harness found, written with small numbers (each is
 // read modulo what the step meets), one per fault it was first run against.
+// One reported and not mended yet says so; it runs with
+// KESTROVA_INVARIANT_UNMENDED=1 and is skipped otherwise.
 struct Found {
     const char* fault;
     const char* steps;
+    const char* unmended = nullptr;
 };
 
 const Found kFound[] = {
@@ -89,12 +92,37 @@ const Found kFound[] = {
     { "NoticeCountAfterDeletingTheCurrentWallet",
         "panel:1:0 create:1:0 choose:0:2 money:1:1 delete:0:0 answer:1:0" },
     { "RefreshTimerUnderTheBrowser", "browse:0:0 time:0:0" },
+    // A purchase's payment is reported; another customer signs in before the
+    // delivery timer fires. The delivery went out with the other customer's
+    // token, the bank refused it, and the invoice left the book undelivered;
+    // it now waits for its customer's next sign-in and goes then.
+    { "DeliveryAfterAnotherSignsIn",
+        "panel:3:0 buybtc:0:1 pay:0:0 time:2:0 signin:0:0 time:2:0 signin:0:0 time:2:0" },
+    // The same with an exchange transfer of the other customer still open: the
+    // bank paid the delivery out of the other customer's money.
+    { "DeliveryPaidByAnotherCustomer",
+        "signin:0:0 topup:0:0 panel:1:0 create:1:0 time:1:0 panel:0:0 lose:0:0 kvttobtc:0:1 reply:0:0 "
+        "time:2:0 signin:0:0 panel:3:0 buybtc:0:1 pay:0:0 time:2:0 signin:0:0 time:2:0" },
+    // A delivery whose answer was lost was resumed at the next sign-in and ran
+    // under the next customer's token: the bank, which keeps request ids per
+    // account, delivered it a second time out of that customer's open transfer.
+    { "LostDeliveryDeliveredTwice",
+        "signin:0:0 topup:0:0 panel:1:0 create:1:0 time:1:0 panel:0:0 lose:0:0 kvttobtc:0:1 reply:0:0 "
+        "time:2:0 signin:0:0 panel:3:0 buybtc:0:1 pay:0:0 lose:1:0 time:2:0 time:2:0 reply:0:0 signin:0:0 "
+        "signin:0:0 signin:0:0 time:2:0 time:2:0" },
 };
+
+void PrintTo(const Found& found, std::ostream* out)
+{
+    *out << found.fault;
+}
 
 class FoundSequence : public ::testing::TestWithParam<Found> { };
 
 TEST_P(FoundSequence, KeepsTheInvariants)
 {
+    if (GetParam().unmended && !qEnvironmentVariableIsSet("KESTROVA_INVARIANT_UNMENDED"))
+        GTEST_SKIP() << "reported, not mended yet: " << GetParam().unmended;
     const Outcome outcome = replay(decode(QLatin1String(GetParam().steps)), {});
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.failed())

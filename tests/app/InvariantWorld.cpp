@@ -13,7 +13,11 @@
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace kestrova::test::invariants {
 
@@ -47,17 +51,25 @@ World::~World()
     m_timers.reset();
     m_window.reset();
     m_app.reset();
+    m_relay.reset();
 }
 
 bool World::open(QString& error)
 {
     LocalService::Options options;
     // Outputs keep their confirmations for the whole run: a balance changes
-    // only when money arrives.
+    // only when money arrives or leaves.
     options.extraArgs = { QStringLiteral("--block-seconds"), QStringLiteral("3600") };
+    // Invoices are paid by a step, not by the clock, so that a sequence runs the same each time.
+    options.invoiceDelaySeconds = -1;
     m_service = std::make_unique<LocalService>(options);
     if (!m_service->start()) {
         error = QStringLiteral("the bundled service did not start");
+        return false;
+    }
+    m_relay = std::make_unique<Relay>(*m_service, Relay::Options { .delayMs = 0, .readHttp = true });
+    if (!m_relay->start()) {
+        error = QStringLiteral("the relay did not start");
         return false;
     }
     m_bank = std::make_unique<BankView>(*m_service);
@@ -76,6 +88,8 @@ bool World::open(QString& error)
     m_app = std::make_unique<App>(std::move(watching), std::move(recorder));
     m_app->session().baseFolder = m_folder.path();
     m_app->serviceConfig().setPaths({ m_folder.filePath(QStringLiteral("service.ini")) });
+    // As the installed client keeps them: an account's invoices wait while another signs in.
+    m_app->keepPurchasesIn(m_folder.filePath(QStringLiteral("data/pending-purchases.json")));
     m_window = std::make_unique<MainWindow>(windowPartsOf(*m_app));
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get())
@@ -85,7 +99,15 @@ bool World::open(QString& error)
     }
     m_timers = std::make_unique<ClientTimers>(*m_app);
     useLocalService(m_app->session(), *m_service);
+    useRelay(m_app->session(), *m_relay);
     m_app->useCaFile(m_service->caFile());
+    for (int member = 0; member < kMemberCount; ++member) {
+        QObject::connect(&m_app->payments().sheet(Member(member)).inFlight, &FlagField::changed, m_app.get(),
+            [this, member](bool inFlight) {
+                if (!inFlight)
+                    ticked[std::size_t(member)] = false;
+            });
+    }
 
     m_app->screens().continueFromWelcome();
     signInAs(0);
@@ -94,6 +116,14 @@ bool World::open(QString& error)
     if (m_app->session().token.isEmpty()) {
         error = QStringLiteral("the client did not sign in");
         return false;
+    }
+    rememberPassphrase(Coin::Kvt, QStringLiteral("Savings"), QStringLiteral("Savings2026"));
+    rememberPassphrase(Coin::Btc, QStringLiteral("Cold storage"), QStringLiteral("ColdVault2026"));
+    for (int customer = 0; customer < kCustomers; ++customer) {
+        for (Coin coin : { Coin::Kvt, Coin::Btc, Coin::Pkoin }) {
+            for (const BankWallet& wallet : bankWallets(coin, customer))
+                scanArrivals(customer, coin, wallet.internal, false);
+        }
     }
     return true;
 }
@@ -139,14 +169,212 @@ void World::noteStep()
     for (Credit& credit : credits)
         credit.fresh = false;
     const QList<SeenRequest> requests = m_watch->take();
+    QSet<int> paidIn;
+    bool payout = false;
     for (const SeenRequest& request : requests) {
         const auto coin = coinOfPort(request.port);
-        if (coin && !isRead(request.type))
-            m_bankWallets[m_signedIn][int(*coin)].reset();
+        if (!coin || isRead(request.type))
+            continue;
+        // A payment may reach a wallet of either customer.
+        for (auto& cached : m_bankWallets)
+            cached[int(*coin)].reset();
+        if (movesMoney(request.type)) {
+            paidIn.insert(int(*coin));
+            payout = payout || request.wallet == m_app->session().exchangeAccount;
+        }
     }
-    for (const SeenRequest& request : requests)
+    bool scanned = false;
+    for (const SeenRequest& request : requests) {
+        const auto coin = coinOfPort(request.port);
+        if (coin && movesMoney(request.type)) {
+            // What arrived counts from the first payment on: reads before it could not have seen it.
+            if (!std::exchange(scanned, true)) {
+                for (int customer = 0; customer < kCustomers; ++customer) {
+                    for (int paid : std::as_const(paidIn)) {
+                        for (const BankWallet& wallet : bankWallets(Coin(paid), customer))
+                            scanArrivals(customer, Coin(paid), wallet.internal, true);
+                    }
+                }
+            }
+            notePayment(*coin);
+        }
         noteRead(request);
+    }
+    for (const SeenAnswer& answer : m_watch->takeAnswers())
+        noteAnswer(answer);
+    if (payout)
+        countDeliveries();
+    m_auditDue = m_auditDue || !paidIn.isEmpty();
     notices = std::exchange(m_notices->bodies, {});
+}
+
+bool World::movesMoney(const QString& type)
+{
+    static const QStringList types { QStringLiteral("send_raw_transaction_kestrova"),
+        QStringLiteral("send_raw_transaction_bitcoin"), QStringLiteral("send_raw_transaction_pocketcoin"),
+        QStringLiteral("withdrawal") };
+    return types.contains(type);
+}
+
+void World::notePayment(Coin coin)
+{
+    m_paidCoins.insert(int(coin));
+    for (const BankWallet& wallet : bankWallets(coin)) {
+        Track& track = m_tracks[trackKey(coin, wallet.internal)];
+        track.balanceStale = true;
+        track.paidStale = true;
+    }
+}
+
+void World::rereadsRun()
+{
+    rereads = Rereads { m_signedIn, std::exchange(m_paidCoins, {}) };
+}
+
+void World::noteAnswer(const SeenAnswer& answer)
+{
+    static const QRegularExpression number(QStringLiteral("Invoice No\\. (\\d+)"));
+    if (!answer.arrived)
+        return;
+    const QRegularExpressionMatch match = number.match(answer.reply);
+    if (!match.hasMatch())
+        return;
+    if (answer.request.type == QLatin1String("invoice")) {
+        const Coin coin = answer.request.value("currency") == QLatin1String("BTC") ? Coin::Btc : Coin::Kvt;
+        if (const auto& filled = purchaseFilled[purchaseIndex(coin)])
+            invoices.append({ m_signedIn, match.captured(1), coin, *filled });
+        return;
+    }
+    if (answer.request.type != QLatin1String("refresh")
+        || !answer.reply.contains(QLatin1String("Payment was successful!")))
+        return;
+    for (Invoice& invoice : invoices) {
+        if (invoice.customer == m_signedIn && invoice.number == match.captured(1))
+            invoice.reported = true;
+    }
+}
+
+void World::scanArrivals(int customer, Coin coin, const QString& wallet, bool arrivals)
+{
+    QList<BankRecord> records;
+    if (!m_bank->history(m_customers[customer], coin, wallet, records))
+        return;
+    QSet<QString>& seen = m_recordsSeen[trackKey(coin, wallet)];
+    Track& track = m_tracks[trackKey(coin, wallet)];
+    // Oldest first, as they came.
+    for (auto record = records.crbegin(); record != records.crend(); ++record) {
+        if (seen.contains(record->key))
+            continue;
+        seen.insert(record->key);
+        if (!arrivals || record->amount <= 0)
+            continue;
+        credits.append({ coin, wallet, record->amount, track.historyRead });
+        track.balanceStale = true;
+    }
+}
+
+// The coins a delivery brings show in the history of the wallet they go to:
+// KVT with the purchase's comment, coins at its address.
+void World::countDeliveries()
+{
+    QHash<QString, QList<BankRecord>> histories;
+    for (Invoice& invoice : invoices) {
+        const Purchase& purchase = invoice.purchase;
+        const QString key = QString::number(purchase.owner) + u'/' + trackKey(invoice.coin, purchase.wallet);
+        if (!histories.contains(key)) {
+            QList<BankRecord> records;
+            if (!m_bank->history(m_customers[purchase.owner], invoice.coin, purchase.wallet, records))
+                records.clear();
+            histories.insert(key, records);
+        }
+        int count = 0;
+        for (const BankRecord& record : histories[key]) {
+            const bool delivery = invoice.coin == Coin::Kvt
+                ? record.comment == purchase.comment && record.amount == purchase.amount
+                : record.address == purchase.address && qAbs(record.amount - purchase.amount) <= 5;
+            count += record.amount > 0 && delivery ? 1 : 0;
+        }
+        invoice.deliveries = qMax(invoice.deliveries, count);
+    }
+}
+
+bool World::pay(Invoice& invoice)
+{
+    const int code = m_service->command({ QStringLiteral("pay-invoice"), QStringLiteral("--email"),
+        m_customers[invoice.customer].email, QStringLiteral("--id"), invoice.number });
+    m_auditDue = true;
+    invoice.paid = code == 0;
+    return invoice.paid;
+}
+
+std::optional<bool> World::settled(Invoice& invoice)
+{
+    if (invoice.settled)
+        return true;
+    sqlite3* db = nullptr;
+    const QByteArray path = (m_service->dataDir() + QStringLiteral("/service.db")).toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::optional<bool> found;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT usd_left FROM credits WHERE invoice_id=?", -1, &statement, nullptr)
+        == SQLITE_OK) {
+        sqlite3_bind_int64(statement, 1, invoice.number.toLongLong());
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found = sqlite3_column_double(statement, 0) <= 1e-9;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    invoice.settled = found.value_or(false);
+    return found;
+}
+
+bool World::destinationHeld(const Invoice& invoice)
+{
+    return bankAddresses(invoice.coin, invoice.purchase.wallet, invoice.purchase.owner)
+        .contains(invoice.purchase.address);
+}
+
+std::optional<QString> World::audit()
+{
+    if (!std::exchange(m_auditDue, false))
+        return std::nullopt;
+    QString output;
+    const int code = m_service->command({ QStringLiteral("audit") }, &output);
+    if (code == 0)
+        return std::nullopt;
+    return output.trimmed().isEmpty() ? QStringLiteral("the audit ended with %1").arg(code)
+                                      : output.trimmed();
+}
+
+QMessageBox* World::paymentDialog() const
+{
+    static const QStringList handlers { QStringLiteral("OnLostAnswerDialog"),
+        QStringLiteral("OnRepeatSendDialog"), QStringLiteral("InformationDialog") };
+    for (QMessageBox* box : m_window->findChildren<QMessageBox*>()) {
+        if (box->isVisible() && handlers.contains(box->objectName()))
+            return box;
+    }
+    return nullptr;
+}
+
+void World::rememberPassphrase(Coin coin, const QString& wallet, const QString& passphrase)
+{
+    m_passphrases.insert(trackKey(coin, wallet), passphrase);
+}
+
+void World::renamed(Coin coin, const QString& before, const QString& after)
+{
+    if (const auto kept = m_passphrases.take(trackKey(coin, before)); !kept.isEmpty())
+        m_passphrases.insert(trackKey(coin, after), kept);
+}
+
+QString World::passphraseOf(Coin coin, const QString& wallet) const
+{
+    return m_passphrases.value(trackKey(coin, wallet));
 }
 
 bool World::isRead(const QString& type)
@@ -163,11 +391,11 @@ bool World::isRead(const QString& type)
 
 std::optional<Coin> World::coinOfPort(int port) const
 {
-    if (port == m_service->mainPort())
+    if (port == m_relay->mainPort() || port == m_service->mainPort())
         return Coin::Kvt;
-    if (port == m_service->bitcoinPort())
+    if (port == m_relay->bitcoinPort() || port == m_service->bitcoinPort())
         return Coin::Btc;
-    if (port == m_service->pocketcoinPort())
+    if (port == m_relay->pocketcoinPort() || port == m_service->pocketcoinPort())
         return Coin::Pkoin;
     return std::nullopt;
 }
@@ -184,12 +412,15 @@ void World::noteRead(const SeenRequest& request)
         return;
     if (*coin == Coin::Kvt && request.type == QLatin1String("get_kestrova_wallets")) {
         // The list carries every KVT balance of the customer signed in.
-        for (const BankWallet& wallet : bankWallets(Coin::Kvt))
-            m_tracks[trackKey(Coin::Kvt, wallet.internal)].balanceStale = false;
+        for (const BankWallet& wallet : bankWallets(Coin::Kvt)) {
+            Track& track = m_tracks[trackKey(Coin::Kvt, wallet.internal)];
+            track.balanceStale = track.paidStale = false;
+        }
         return;
     }
     if (*coin != Coin::Kvt && request.type == QLatin1String("listunspent")) {
-        m_tracks[trackKey(*coin, request.wallet)].balanceStale = false;
+        Track& track = m_tracks[trackKey(*coin, request.wallet)];
+        track.balanceStale = track.paidStale = false;
         return;
     }
     const bool history = *coin == Coin::Kvt ? request.type == QLatin1String("listtransactions_kestrova")
@@ -218,6 +449,13 @@ const QList<BankWallet>& World::bankWallets(Coin coin, int customer)
     return *cached;
 }
 
+QStringList World::bankAddresses(Coin coin, const QString& wallet, int customer)
+{
+    QStringList addresses;
+    m_bank->addresses(m_customers[customer < 0 ? m_signedIn : customer], coin, wallet, addresses);
+    return addresses;
+}
+
 QList<QPair<QString, QString>> World::deletable(const Question& question)
 {
     QList<QPair<QString, QString>> items;
@@ -226,9 +464,7 @@ QList<QPair<QString, QString>> World::deletable(const Question& question)
             items.append({ wallet.internal, wallet.display });
             continue;
         }
-        QStringList addresses;
-        m_bank->addresses(m_customers[m_signedIn], question.coin, wallet.internal, addresses);
-        for (const QString& address : std::as_const(addresses))
+        for (const QString& address : bankAddresses(question.coin, wallet.internal))
             items.append({ address, address });
     }
     return items;
@@ -244,14 +480,18 @@ void World::credit(Coin coin, int customer, const BankWallet& wallet, qint64 amo
                            QStringLiteral("--hash-iterations"), QStringLiteral("1000") },
         &output);
     m_bankWallets[customer][int(coin)].reset();
-    Track& track = m_tracks[trackKey(coin, wallet.internal)];
-    track.balanceStale = true;
-    credits.append({ coin, wallet.internal, amount, track.historyRead });
+    m_auditDue = true;
+    scanArrivals(customer, coin, wallet.internal, true);
 }
 
 bool World::balanceStale(Coin coin, const QString& wallet) const
 {
     return m_tracks.value(trackKey(coin, wallet)).balanceStale;
+}
+
+bool World::paidStale(Coin coin, const QString& wallet) const
+{
+    return m_tracks.value(trackKey(coin, wallet)).paidStale;
 }
 
 std::optional<Coin> World::coinShown() const
@@ -269,7 +509,12 @@ bool World::fiatShown() const
 
 bool World::browserShown() const
 {
-    return m_app->navigator().isShown(view::Browser);
+    return isShown(view::Browser);
+}
+
+bool World::isShown(const QString& view) const
+{
+    return m_app->navigator().isShown(view);
 }
 
 } // namespace kestrova::test::invariants

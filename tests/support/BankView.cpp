@@ -146,4 +146,44 @@ bool BankView::addresses(
     return true;
 }
 
+bool BankView::history(
+    const BankCustomer& customer, Coin coin, const QString& internal, QList<BankRecord>& records)
+{
+    records.clear();
+    Params params = credentials(customer);
+    params.append({ QStringLiteral("wallet_real_name"), internal });
+    // Every parameter is asked for, empty or not: no filter, the whole history.
+    if (coin == Coin::Kvt) {
+        for (const char* key : { "comment", "utime_from", "utime_to" })
+            params.append({ QLatin1String(key), QString() });
+    } else {
+        params.append({ QStringLiteral("label"), QStringLiteral("*") });
+        params.append({ QStringLiteral("count"), QStringLiteral("10000") });
+        params.append({ QStringLiteral("skip"), QStringLiteral("0") });
+    }
+    const QByteArray reply = call(portOf(coin),
+        coin == Coin::Kvt ? QStringLiteral("listtransactions_kestrova") : QStringLiteral("listtransactions"),
+        params);
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    if (coin == Coin::Kvt ? !document.isArray() : !document.isObject())
+        return false;
+    for (const QJsonValue& value : arrayOf(reply)) {
+        const QJsonObject record = value.toObject();
+        BankRecord kept;
+        const double amount = textOf(record, "amount").toDouble();
+        if (coin == Coin::Kvt) {
+            kept.key = textOf(record, "id");
+            kept.amount = std::llround(amount * 100.0);
+            kept.comment = textOf(record, "comment");
+        } else {
+            kept.key
+                = textOf(record, "txid") + u':' + textOf(record, "vout") + u':' + textOf(record, "category");
+            kept.amount = std::llround(amount * 1e8);
+        }
+        kept.address = textOf(record, "address");
+        records.append(kept);
+    }
+    return true;
+}
+
 } // namespace kestrova::test

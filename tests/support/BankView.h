@@ -28,6 +28,15 @@ struct BankWallet {
     qint64 balance = 0;
 };
 
+// One record of a wallet's history: a key of its own, the amount (cents or
+// satoshis; what left the wallet is below 0), and for KVT the comment.
+struct BankRecord {
+    QString key;
+    qint64 amount = 0;
+    QString address;
+    QString comment;
+};
+
 // What the bundled service holds, read over its own API with a token of the
 // view's own and read by a JSON parser, not by the client's readers: the
 // oracle the client's lists are compared with.
@@ -43,6 +52,9 @@ public:
     // could not be read.
     bool wallets(const BankCustomer& customer, Coin coin, QList<BankWallet>& wallets);
     bool addresses(const BankCustomer& customer, Coin coin, const QString& internal, QStringList& addresses);
+    // Newest first; false when the service could not be read.
+    bool history(
+        const BankCustomer& customer, Coin coin, const QString& internal, QList<BankRecord>& records);
 
 private:
     using Params = QList<QPair<QString, QString>>;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "coins/NodeLedger.h"
+#include "payments/Payments.h"
 #include "screens/Screens.h"
 #include "session/IdleLock.h"
 
@@ -33,8 +34,28 @@ struct RefreshTimer {
     friend Member member(RefreshTimer);
 };
 
+// The payments' timers share a member type: a tag each, told apart by number.
+template <int N> struct PaymentsTimer {
+    using Member = QTimer Payments::*;
+};
+using CalculatorTimer = PaymentsTimer<0>;
+using AfterSendTimer = PaymentsTimer<1>;
+using PollTimer = PaymentsTimer<2>;
+using DeliveryTimer = PaymentsTimer<3>;
+using PurchaseMessageTimer = PaymentsTimer<4>;
+QTimer Payments::*member(CalculatorTimer);
+QTimer Payments::*member(AfterSendTimer);
+QTimer Payments::*member(PollTimer);
+QTimer Payments::*member(DeliveryTimer);
+QTimer Payments::*member(PurchaseMessageTimer);
+
 template struct Reach<NewestWalletTimer, &NodeLedger::m_newestWallet>;
 template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
+template struct Reach<CalculatorTimer, &Payments::m_tick>;
+template struct Reach<AfterSendTimer, &Payments::m_afterSend>;
+template struct Reach<PollTimer, &Payments::m_poll>;
+template struct Reach<DeliveryTimer, &Payments::m_delivery>;
+template struct Reach<PurchaseMessageTimer, &Payments::m_purchaseMessage>;
 
 } // namespace timers
 
@@ -43,13 +64,36 @@ template struct Reach<RefreshTimer, &Screens::m_refreshTimer>;
 // then stay the same however fast the machine runs them.
 class ClientTimers : public QObject {
 public:
-    enum Which { NewestBitcoinWallet, NewestPocketcoinWallet, FiveMinuteRefresh, IdleLimit, Count };
+    enum Which {
+        NewestBitcoinWallet,
+        NewestPocketcoinWallet,
+        FiveMinuteRefresh,
+        // The payment calculators' second.
+        CalculatorTick,
+        // The reads 2 s after a payment flow ended.
+        AfterSend,
+        // The 10 s poll of the bank for paid invoices.
+        PaymentPoll,
+        // A second after a payment was reported: the next delivery.
+        Delivery,
+        // A second after a delivery's answer: the banner that shows it.
+        PurchaseMessage,
+        // The minutes without input after which the client signs out.
+        IdleLimit,
+        Count
+    };
 
     explicit ClientTimers(App& app)
     {
         m_timers[NewestBitcoinWallet] = &(app.bitcoin().*member(timers::NewestWalletTimer {}));
         m_timers[NewestPocketcoinWallet] = &(app.pocketcoin().*member(timers::NewestWalletTimer {}));
         m_timers[FiveMinuteRefresh] = &(app.screens().*member(timers::RefreshTimer {}));
+        Payments& payments = app.payments();
+        m_timers[CalculatorTick] = &(payments.*member(timers::CalculatorTimer {}));
+        m_timers[AfterSend] = &(payments.*member(timers::AfterSendTimer {}));
+        m_timers[PaymentPoll] = &(payments.*member(timers::PollTimer {}));
+        m_timers[Delivery] = &(payments.*member(timers::DeliveryTimer {}));
+        m_timers[PurchaseMessage] = &(payments.*member(timers::PurchaseMessageTimer {}));
         m_timers[IdleLimit] = app.idleLock().findChild<QTimer*>(QStringLiteral("IdleLockTimer"));
         for (QTimer* timer : m_timers)
             m_held.insert(timer, true);
