@@ -757,6 +757,19 @@ QString signInAsOther(World& world, const Step&)
         .arg(other == 0 ? QStringLiteral("demo") : QStringLiteral("other"));
 }
 
+// Nobody touches the client for the lock's minutes: it signs out; the same
+// customer comes back and signs in again.
+QString idleSignOut(World& world, const Step&)
+{
+    world.timers().fire(ClientTimers::IdleLimit);
+    world.settle();
+    world.signedOutByClient();
+    world.signInAs(world.signedIn());
+    return QStringLiteral(
+        "ten minutes pass without input: the client signs out, and the %1 customer signs in again")
+        .arg(world.signedIn() == 0 ? QStringLiteral("demo") : QStringLiteral("other"));
+}
+
 } // namespace
 
 const QList<Action>& actions()
@@ -777,6 +790,8 @@ const QList<Action>& actions()
         { "time", 8, always, timePasses },
         { "money", 4, always, moneyArrives },
         { "signin", 1, free, signInAsOther },
+        { "idle", 1, [](const World& w) { return free(w) && w.timers().isActive(ClientTimers::IdleLimit); },
+            idleSignOut },
         { "sendkvt", 4, on<PanelKind::Kestrova>, pay<Member::KvtSend> },
         { "sendbtc", 5, on<PanelKind::Bitcoin>, pay<Member::BtcSend> },
         { "sendpkoin", 5, on<PanelKind::Pocketcoin>, pay<Member::PkoinSend> },

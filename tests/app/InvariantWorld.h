@@ -157,6 +157,9 @@ public:
     void rereadsRun();
     // A payment went out since the reads after the last ones were let run.
     bool paymentsUnread() const { return !m_paidCoins.isEmpty(); }
+    // The client signed out by itself: the reads after a payment go with the
+    // session, and the next one reads each panel as it opens.
+    void signedOutByClient() { m_paidCoins.clear(); }
 
     // What a purchase panel was last filled with: the wallet and address the
     // coins go to, the amount, the comment.
