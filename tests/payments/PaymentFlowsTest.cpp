@@ -788,6 +788,29 @@ TEST_F(PaymentFlowsTest, ADeliveryWithoutAnAnswerIsTriedAgainWithItsIdAfterTheNe
     }
 }
 
+// A link or a scan may fill the purchase panel between the confirm and the
+// request: the invoice, and the delivery it waits for, are what was confirmed.
+TEST_F(PaymentFlowsTest, APurchaseInvoicesWhatWasConfirmed)
+{
+    answer(QStringLiteral("get_bitcoin_available"), QStringLiteral("2"));
+    run([this] { client->bitcoin().GetAvailableSt(); });
+    answer(QStringLiteral("invoice"), invoiceReply(41, QStringLiteral("0.002 BTC")));
+    fill(Member::BtcPurchase, kBtcAddress, QStringLiteral("0.002"));
+    sent();
+    payments().confirm(Member::BtcPurchase);
+    sheet(Member::BtcPurchase).destination.setText(QStringLiteral("bc1q") + QString(38, u'z'));
+    sheet(Member::BtcPurchase).amount.setText(QStringLiteral("0.5"));
+    ASSERT_TRUE(client->tasks().waitForIdle());
+    QStringList amounts;
+    for (const QUrlQuery& query : sent()) {
+        if (query.queryItemValue(QStringLiteral("type")) == QLatin1String("invoice"))
+            amounts << value(query, "amount_currency");
+    }
+    EXPECT_EQ(amounts, QStringList({ QStringLiteral("0.002") }));
+    ASSERT_EQ(payments().purchases().pending().size(), 1);
+    EXPECT_EQ(payments().purchases().pending().first().fields.destination, kBtcAddress);
+}
+
 // A customer's token expires and another signs in at the same client: no
 // step of the first one's money goes out under the second's sign-in. A
 // delivery waits in its account's book and goes at that account's next
